@@ -26,12 +26,21 @@ void CLineTool::LineThroughPoints(float x1, float y1, float x2, float y2, float&
     angle = std::atan(slope);
 }
 
+CLineTool::Direction CLineTool::DirectionOf(float angle) {
+    return {std::cos(angle), std::tan(angle)};
+}
+
 void CLineTool::IntersectLines(float x1, float y1, float angle1, float x2, float y2, float angle2,
                                float& x, float& y) const {
-    const float c1 = std::cos(angle1);
-    const float c2 = std::cos(angle2);
-    const float t1 = std::tan(angle1);
-    const float t2 = std::tan(angle2);
+    IntersectLines(x1, y1, DirectionOf(angle1), x2, y2, DirectionOf(angle2), x, y);
+}
+
+void CLineTool::IntersectLines(float x1, float y1, Direction d1, float x2, float y2, Direction d2,
+                               float& x, float& y) const {
+    const float c1 = d1.cos;
+    const float c2 = d2.cos;
+    const float t1 = d1.tan;
+    const float t2 = d2.tan;
     if (std::fabs(c1) < 1e-5f && std::fabs(c2) > 1e-5f) {
         x = x1;
         y = y2 - t2 * x2 + t2 * x1;

@@ -6,6 +6,13 @@ namespace lab {
 // (0 = horizontal, pi/2 = vertical upwards). Single precision throughout.
 class CLineTool {
 public:
+    // Cosine and tangent of a line's angle, all that a crossing needs: a caller crossing one
+    // line with many others computes them once.
+    struct Direction {
+        float cos;
+        float tan;
+    };
+
     CLineTool();
 
     float Pi() const { return m_pi; }
@@ -21,6 +28,9 @@ public:
     // right when the second line is horizontal or vertical, as every caller passes).
     void IntersectLines(float x1, float y1, float angle1, float x2, float y2, float angle2,
                         float& x, float& y) const;
+    void IntersectLines(float x1, float y1, Direction d1, float x2, float y2, Direction d2,
+                        float& x, float& y) const;
+    static Direction DirectionOf(float angle);
 
 private:
     float m_pi;

@@ -59,6 +59,11 @@ TEST(CLineTool, IntersectLines) {
     for (const Case& c : cases) {
         float x = 0, y = 0;
         tool.IntersectLines(c.x1, c.y1, c.a1, c.x2, c.y2, c.a2, x, y);
+        float xd = 0, yd = 0;
+        tool.IntersectLines(c.x1, c.y1, CLineTool::DirectionOf(c.a1), c.x2, c.y2,
+                            CLineTool::DirectionOf(c.a2), xd, yd);
+        EXPECT_EQ(xd, x) << c.what;
+        EXPECT_EQ(yd, y) << c.what;
         if (c.x == NO_VALUE) {
             EXPECT_EQ(x, NO_VALUE) << c.what;
             EXPECT_EQ(y, NO_VALUE) << c.what;
