@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -64,6 +65,8 @@ MdiMainWindow::MdiMainWindow(ShellResources resources, QWidget* parent)
 }
 
 MdiMainWindow::~MdiMainWindow() {
+    // The MDI area announces activations while it is torn down; nobody is left to hear them.
+    QObject::disconnect(m_mdi, nullptr, nullptr, nullptr);
     // Children release their documents before the window's members go.
     for (MdiChild* child : Children()) {
         if (!child->IsReleased()) child->ReleaseDocument();
@@ -299,7 +302,8 @@ bool MdiMainWindow::OnCommand(int id) {
         const int index = id - ID_FILE_MRU_FILE1;
         if (index >= m_recent.Files().size()) return true;
         const QString path = m_recent.Files()[index];
-        if (!OpenDocumentFile(path)) m_recent.Remove(path);
+        // An entry whose file has gone is dropped; one refused for another reason stays.
+        if (!OpenDocumentFile(path) && !QFileInfo(path).isReadable()) m_recent.Remove(path);
         IdleUpdate();
         return true;
     }
