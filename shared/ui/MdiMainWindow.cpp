@@ -265,7 +265,16 @@ std::vector<CommandTarget*> MdiMainWindow::Chain() const {
     return chain;
 }
 
+void MdiMainWindow::SetCommandHandler(int id, std::function<void()> run,
+                                      std::function<bool()> enabled) {
+    m_handlers[id] = {std::move(run), std::move(enabled)};
+}
+
 bool MdiMainWindow::UpdateCommand(int id, CommandState& state) {
+    if (auto it = m_handlers.find(id); it != m_handlers.end()) {
+        state.enabled = !it->second.enabled || it->second.enabled();
+        return true;
+    }
     if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + m_res.recentCount) {
         state.enabled = id - ID_FILE_MRU_FILE1 < m_recent.Files().size();
         return true;
@@ -298,6 +307,11 @@ bool MdiMainWindow::UpdateCommand(int id, CommandState& state) {
 }
 
 bool MdiMainWindow::OnCommand(int id) {
+    if (auto it = m_handlers.find(id); it != m_handlers.end()) {
+        const auto run = it->second.run;  // the handler may replace itself
+        run();
+        return true;
+    }
     if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + m_res.recentCount) {
         const int index = id - ID_FILE_MRU_FILE1;
         if (index >= m_recent.Files().size()) return true;

@@ -21,11 +21,13 @@
 // main window, and to the application target set with SetAppTarget. The main window itself
 // handles: Open (asks for a file), the recent files, Print / Print direct / Preview / Setup
 // (through the view's lab::Printable), Cascade, Mosaïque, toolbar and status-bar toggles,
-// About and Quitter. Tests call IdleUpdate() instead of waiting for the idle timer.
+// About and Quitter, and every command given a handler with SetCommandHandler. Tests call
+// IdleUpdate() instead of waiting for the idle timer.
 
 #include <QIcon>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -90,6 +92,11 @@ public:
 
     // Application-level handlers, asked after the main window.
     void SetAppTarget(CommandTarget* target) { m_appTarget = target; }
+    // A command of the main frame carried out by run (a dialog opener, for instance), enabled
+    // while enabled() is true (always when not given):
+    //     frame.SetCommandHandler(32798, [&] { CManualAxisDlg dlg(&frame, &app); dlg.DoModal(); });
+    void SetCommandHandler(int id, std::function<void()> run,
+                           std::function<bool()> enabled = nullptr);
 
     // Adds, shows and activates a child window.
     void AddChild(MdiChild* child);
@@ -144,6 +151,11 @@ private:
     QLabel* m_messagePane = nullptr;
     QLabel* m_coordinatePane = nullptr;
     CommandTarget* m_appTarget = nullptr;
+    struct Handler {
+        std::function<void()> run;
+        std::function<bool()> enabled;
+    };
+    std::map<int, Handler> m_handlers;
     int m_menuId = 0;
 };
 
