@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/BenchTable.h"
+#include "shared/fit/CLineTool.h"
 
 namespace lab {
 class ArchiveReader;
@@ -51,12 +53,26 @@ public:
     float CursorX() const { return m_cursorX; }
     float CursorY() const { return m_cursorY; }
 
+    // Fit selection, in display units (table values times the axis multipliers); mode non-zero
+    // adds, zero removes. Is (x, y) within tolerance of the segment from row to row + 1?
+    bool HitSegment(float x, float y, int16_t row, uint8_t xCol, uint8_t yCol,
+                    float tolerance) const;
+    // Toggles the end row of the first segment of the curve hit by a click: +1 selected, -1
+    // deselected, 0 nothing (always 0 in remove mode). Moves the cursor's row and columns.
+    int16_t ToggleNearPoint(int mode, int16_t graph, int16_t curve, float x, float y,
+                            float tolerance);
+    // Selects (or deselects) the curve's points inside the rectangle, bounds included; returns
+    // the signed number of rows that changed.
+    int16_t SelectInRect(int mode, int16_t graph, int16_t curve, float x1, float y1, float x2,
+                         float y2);
+
     // File part: curve definitions, flags of `capacity` rows, fit store. Reading leaves this
     // object unchanged unless the whole part is present and every column and fit type valid.
     void Serialize(lab::ArchiveWriter& ar, int16_t capacity) const;
     bool Serialize(lab::ArchiveReader& ar, int16_t capacity);
 
     CVexDoc* m_pDoc;
+    std::shared_ptr<const lab::CLineTool> m_pLine = std::make_shared<const lab::CLineTool>();
     int16_t m_nRows;
     uint8_t m_xCol[kGraphs][kCurves];
     uint8_t m_yCol[kGraphs][kCurves];
