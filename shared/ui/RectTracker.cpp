@@ -133,7 +133,7 @@ bool RectTracker::Release(QPoint p) {
     m_gesture = Gesture::None;
     const QRect r = Normalised(m_dragged);
     if (g == Gesture::RubberBand && !HasArea(r)) {
-        m_rect = m_start;
+        m_rect = QRect();
         return false;
     }
     m_rect = r;

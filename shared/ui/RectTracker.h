@@ -44,7 +44,7 @@ public:
     Gesture Press(QPoint p);
     void Move(QPoint p);
     // Ends the gesture at p. Adjust: true when the rectangle changed. RubberBand: true when the
-    // new rectangle has an area (a click without a drag leaves the previous rectangle).
+    // new rectangle has an area; a click without a drag leaves no rectangle at all.
     bool Release(QPoint p);
     // Abandons the gesture and restores the rectangle it started from.
     void Cancel();

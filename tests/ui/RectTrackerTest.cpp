@@ -55,16 +55,20 @@ TEST(RectTrackerTest, CurrentRectFollowsTheDragNormalised) {
     EXPECT_TRUE(t.m_rect.isNull());  // the result only changes at release
 }
 
-TEST(RectTrackerTest, ClickWithoutDragKeepsThePreviousRectangle) {
-    RectTracker t;
-    Band(t, {10, 10}, {60, 50});
-    bool done = true;
-    // Outside the rectangle and its handles, no movement: not a new rectangle.
-    EXPECT_EQ(Band(t, {200, 200}, {200, 200}, &done), QRect(QPoint(10, 10), QPoint(60, 50)));
-    EXPECT_FALSE(done);
-    // A drag along one axis only has no area either.
-    EXPECT_EQ(Band(t, {200, 200}, {260, 200}, &done), QRect(QPoint(10, 10), QPoint(60, 50)));
-    EXPECT_FALSE(done);
+TEST(RectTrackerTest, RubberBandWithoutAreaLeavesNoRectangle) {
+    struct Case {
+        QPoint from, to;
+    };
+    // A click outside the rectangle without movement, and drags along one axis only.
+    const Case cases[] = {{{200, 200}, {200, 200}}, {{200, 200}, {260, 200}}, {{90, 5}, {90, 70}}};
+    for (const Case& c : cases) {
+        RectTracker t;
+        Band(t, {10, 10}, {60, 50});
+        bool done = true;
+        EXPECT_FALSE(Band(t, c.from, c.to, &done).isValid());
+        EXPECT_FALSE(done);
+        EXPECT_EQ(t.HitTest(QPoint(30, 30)), RectTracker::HitNothing);
+    }
 }
 
 TEST(RectTrackerTest, PressInsideMovesTheRectangle) {
