@@ -1,0 +1,91 @@
+#include "shared/ui/CommandRouter.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
+
+#include "shared/ui/ControlIds.h"
+
+namespace lab {
+
+CommandRouter::CommandRouter(QObject* owner, TargetChain chain)
+    : QObject(owner), m_owner(owner), m_chain(std::move(chain)), m_idle(new QTimer(this)) {
+    connect(m_idle, &QTimer::timeout, this, &CommandRouter::UpdateAll);
+}
+
+QAction* CommandRouter::Action(int id) {
+    QAction*& action = m_actions[id];
+    if (!action) {
+        action = new QAction(m_owner);
+        action->setObjectName(CommandName(id));
+        connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
+    }
+    return action;
+}
+
+std::vector<int> CommandRouter::Ids() const {
+    std::vector<int> ids;
+    for (const auto& [id, action] : m_actions) ids.push_back(id);
+    return ids;
+}
+
+CommandState CommandRouter::StateOf(int id) const {
+    for (CommandTarget* target : m_chain()) {
+        if (!target) continue;
+        CommandState state;
+        if (target->UpdateCommand(id, state)) return state;
+    }
+    return CommandState{false, false};
+}
+
+bool CommandRouter::Execute(int id) {
+    if (!StateOf(id).enabled) return false;
+    // A handler may close windows, so the chain is taken once, before the first call.
+    for (CommandTarget* target : m_chain())
+        if (target && target->OnCommand(id)) {
+            UpdateAll();
+            return true;
+        }
+    return false;
+}
+
+void CommandRouter::Apply(QAction* action, int, const CommandState& state) const {
+    action->setEnabled(state.enabled);
+    if (action->isCheckable() || state.checked) {
+        action->setCheckable(true);
+        action->setChecked(state.checked);
+    }
+}
+
+void CommandRouter::UpdateAll() {
+    for (const auto& [id, action] : m_actions) Apply(action, id, StateOf(id));
+}
+
+void CommandRouter::WatchMenu(QMenu* menu) {
+    connect(menu, &QMenu::aboutToShow, this, &CommandRouter::UpdateAll);
+    for (QAction* item : menu->actions())
+        if (item->menu()) WatchMenu(item->menu());
+}
+
+void CommandRouter::SetIdlePeriod(int periodMs) {
+    if (periodMs <= 0)
+        m_idle->stop();
+    else
+        m_idle->start(periodMs);
+}
+
+void CommandRouter::UpdatePopup(QMenu* menu, CommandTarget& target) {
+    for (QAction* action : menu->actions()) {
+        const int id = CommandIdOf(action);
+        if (id < 0) continue;
+        CommandState state;
+        const bool claimed = target.UpdateCommand(id, state);
+        action->setEnabled(claimed && state.enabled);
+        if (state.checked || action->isCheckable()) {
+            action->setCheckable(true);
+            action->setChecked(state.checked);
+        }
+    }
+}
+
+}  // namespace lab

@@ -1,0 +1,62 @@
+#pragma once
+
+// A prompt service that never shows a window: it records every message and file request and
+// answers from a script. Tests install it with lab::ScopedPrompt:
+//
+//     lab::ScriptedPrompt prompt;
+//     lab::ScopedPrompt scope(prompt);
+//     prompt.QueueAnswer(lab::Answer::No);            // next Yes/No box answers "Non"
+//     prompt.QueueOpenFile("/tmp/x.ban");             // next open dialog picks this file
+//     ... run the code ...
+//     EXPECT_EQ(prompt.Texts(), QStringList{"Format de fichier inattendu."});
+//
+// With the answer queue empty a box answers OK (Ok, OkCancel) or Yes (YesNo, YesNoCancel);
+// with the file queue empty a file dialog is cancelled.
+
+#include <deque>
+#include <vector>
+
+#include "shared/ui/Prompt.h"
+
+namespace lab {
+
+class ScriptedPrompt : public PromptService {
+public:
+    struct Message {
+        QString title;
+        QString text;
+        Buttons buttons;
+        Icon icon;
+    };
+    struct FileRequest {
+        bool save;
+        QString initialName;
+        QString filter;
+        QString defaultSuffix;
+    };
+
+    Answer ShowMessage(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
+                       Icon icon) override;
+    QString AskOpenFile(QWidget* parent, const QString& initialName,
+                        const QString& filter) override;
+    QString AskSaveFile(QWidget* parent, const QString& initialName, const QString& filter,
+                        const QString& defaultSuffix) override;
+
+    void QueueAnswer(Answer answer) { m_answers.push_back(answer); }
+    void QueueOpenFile(const QString& path) { m_openPaths.push_back(path); }
+    void QueueSaveFile(const QString& path) { m_savePaths.push_back(path); }
+
+    const std::vector<Message>& Messages() const { return m_messages; }
+    const std::vector<FileRequest>& FileRequests() const { return m_files; }
+    QStringList Texts() const;
+    void Clear();
+
+private:
+    std::deque<Answer> m_answers;
+    std::deque<QString> m_openPaths;
+    std::deque<QString> m_savePaths;
+    std::vector<Message> m_messages;
+    std::vector<FileRequest> m_files;
+};
+
+}  // namespace lab
