@@ -3,6 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/CGraphSet.h"
+#include "bench/CVexApp.h"
+#include "bench/CVexDoc.h"
 #include "shared/fit/FitPolynomial.h"
 
 namespace {
@@ -21,6 +24,23 @@ void BM_FitPolynomialOrder7On500Points(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FitPolynomialOrder7On500Points)->Unit(benchmark::kMicrosecond);
+
+// A click that hits nothing on a 50-row curve spanning 1000 units: every segment is walked at
+// steps of the view's 0.03 tolerance, the worst case of a click.
+void BM_ToggleNearPointMissOn50Rows(benchmark::State& state) {
+    vex::CVexApp app;
+    auto doc = vex::CVexDoc::NewDocument(app);
+    for (int r = 0; r < 50; ++r) {
+        const float x = r * (1000.0f / 49.0f);
+        doc->Cell(r, vex::COL_ILASER1) = x;
+        doc->Cell(r, vex::COL_P1) = 0.2f * x + 10.0f * std::sin(0.01f * x);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            doc->m_pGraphs->ToggleNearPoint(1, vex::GRAPH_P_I, 0, 500.0f, -50.0f, 0.03f));
+    }
+}
+BENCHMARK(BM_ToggleNearPointMissOn50Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,0 +1,41 @@
+#include "bench/TextExport.h"
+
+#include <algorithm>
+
+#include "bench/CVexDoc.h"
+#include "shared/core/CrtFormat.h"
+#include "shared/core/FileIO.h"
+#include "shared/core/NoValue.h"
+
+namespace vex {
+
+std::vector<uint8_t> BuildTextExport(const CVexDoc& doc) {
+    std::string text =
+        "LOGICIEL BANC DE TEST LASER\r\n"
+        "Ilaser1(mA)\tVlaser1(V)\tP1(mW)\tIlaser2(mA)\tVlaser2(V)\tP2(mW)\tIlaser3(mA)\t"
+        "Vlaser3(V)\tP3(mW)\tt(s)\tIlaser(mA)\tP(mW)\r\n";
+    const int rows = std::clamp<int>(doc.m_rowCapacity, 0, kTableRows);
+    for (int r = 0; r < rows; ++r) {
+        bool any = false;
+        for (int c = 0; c < kTableCols; ++c) any = any || doc.Cell(r, c) != lab::NO_VALUE;
+        if (!any) continue;
+        std::string line;
+        for (int c = 0; c < kTableCols; ++c) {
+            const float v = doc.Cell(r, c);
+            line += v == lab::NO_VALUE ? std::string(" ") : lab::CrtFormat("%10.2e", v);
+            line += '\t';
+        }
+        text += line;
+        text += "\r\n";
+    }
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+lab::FileResult WriteTextExport(const CVexDoc& doc, const std::string& path) {
+    std::string error;
+    if (!lab::WriteFileAtomically(path, BuildTextExport(doc), &error))
+        return lab::FileResult::Failure(kMsgTextCreateFailed, error);
+    return lab::FileResult::Success();
+}
+
+}  // namespace vex

@@ -1,0 +1,99 @@
+#include <QStringList>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "pattern/BatchVerbs.h"
+#include "pattern/CVexApp.h"
+#include "pattern/CVexDoc.h"
+#include "pattern/TextExport.h"
+#include "shared/core/FileIO.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+using goniax::CVexApp;
+using goniax::CVexDoc;
+
+const std::string kEmptyLine = "   \t   \t   \t   \t   \t   \t   \t   \t   \t   \t\r\n";
+
+std::string Text(const CVexDoc& doc) {
+    const auto b = goniax::BuildTextExport(doc);
+    return std::string(b.begin(), b.end());
+}
+
+TEST(PatternTextExport, HeaderAndEmptyRows) {
+    CVexApp app;
+    auto doc = CVexDoc::Create(app);
+    const std::string text = Text(*doc);
+    const std::string header =
+        "Diagramme(s) de rayonnement\r\n"
+        " a1(\xB0)\tU1(V)/P1(mW)\t a2(\xB0)\tU2(V)/P2(mW)\t a3(\xB0)\tU3(V)/P3(mW)\t a4(\xB0)\t"
+        "U4(V)/P4(mW)\t a5(\xB0)\tU5(V)/P5(mW)\r\n";
+    ASSERT_EQ(text.substr(0, header.size()), header);
+    std::string rows;
+    for (int r = 0; r < 500; ++r) rows += kEmptyLine;
+    EXPECT_EQ(text.substr(header.size()), rows);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 502);
+}
+
+TEST(PatternTextExport, ValuesUseTwoDecimalsInSixCharacters) {
+    CVexApp app;
+    auto doc = CVexDoc::Create(app);
+    doc->Cell(0, 0) = 12.5f;
+    doc->Cell(3, 0) = -30.0f;
+    doc->Cell(3, 1) = 0.004f;
+    doc->Cell(3, 9) = 12345.678f;
+    const std::string text = Text(*doc);
+    const std::size_t start = text.find("\r\n", text.find("\r\n") + 2) + 2;
+    const std::string lines = text.substr(start, 4 * kEmptyLine.size() + 64);
+    std::string row0 = " 12.50\t";
+    for (int c = 1; c < 10; ++c) row0 += "   \t";
+    row0 += "\r\n";
+    std::string row3 = "-30.00\t  0.00\t";
+    for (int c = 2; c < 9; ++c) row3 += "   \t";
+    row3 += "12345.68\t\r\n";
+    EXPECT_EQ(lines.substr(0, row0.size()), row0);
+    EXPECT_EQ(text.substr(start + row0.size() + 2 * kEmptyLine.size(), row3.size()), row3);
+}
+
+TEST(PatternTextExport, VerbWritesTheExportOfTheFile) {
+    CVexApp app;
+    auto doc = CVexDoc::Create(app);
+    doc->m_rowCount = 500;
+    doc->Cell(10, 2) = 1.25f;
+    const std::string dir = labtest::TempDir();
+    ASSERT_TRUE(doc->OnSaveDocument(dir + "/in.dia").ok);
+    const QString out = QString::fromStdString(dir + "/out.txt");
+    EXPECT_EQ(goniax::RunExportTxt({QString::fromStdString(dir + "/in.dia"), out}), 0);
+    EXPECT_EQ(lab::ReadWholeFile(out.toStdString()), goniax::BuildTextExport(*doc));
+}
+
+TEST(PatternTextExport, VerbRefusesBadInputAndArguments) {
+    const std::string dir = labtest::TempDir();
+    const std::string bad = dir + "/bad.dia";
+    ASSERT_TRUE(lab::WriteFileAtomically(bad, std::vector<uint8_t>(300, 0x7F)));
+    const QString out = QString::fromStdString(dir + "/out.txt");
+    const std::string usage = "Usage: goniax --export-txt ENTREE.dia SORTIE.txt\n";
+    struct {
+        QStringList args;
+        int status;
+        std::string error;
+    } cases[] = {
+        {{QString::fromStdString(bad), out}, 1, "Format de fichier inattendu.\n"},
+        {{QString::fromStdString(dir + "/none.dia"), out},
+         1,
+         "L'ouverture du document a échoué.\n"},
+        {{out, out, out}, 2, usage},
+        {{}, 2, usage},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(goniax::RunExportTxt(c.args), c.status);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.error);
+    }
+    EXPECT_FALSE(lab::ReadWholeFile(out.toStdString()));
+}
+
+}  // namespace
