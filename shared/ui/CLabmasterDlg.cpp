@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "shared/core/NoValue.h"
 #include "shared/instruments/CLabmasterLink.h"
 
 namespace lab {

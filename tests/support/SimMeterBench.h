@@ -28,14 +28,15 @@ struct SimMeterBench : SimCardBench {
         for (int port = 0; port < 2; ++port) lab::SetComPortPath(port, previousPaths[port]);
     }
 
-    // Lets the meter answer what it has received, then moves the answer into the link's
-    // buffer through the serial window's tick.
+    // Lets the meter answer the query it was sent, then moves the answer into the link's
+    // buffer through the serial window's tick. The terminal hands bytes over asynchronously, so
+    // each side waits for them to be readable; a silent meter costs no wait.
     void Deliver(lab::CLabmasterLink& link) {
-        meter.Service(clock.NowMs());
+        meter.WaitForInput(2000);
+        const int replies = meter.Service(clock.NowMs());
         lab::SerialMonitor& monitor = link.Window().Monitor();
         pollfd fd{monitor.Port().Descriptor(), POLLIN, 0};
-        // The terminal hands the bytes over asynchronously; wait for them to be readable.
-        if (fd.fd >= 0) ::poll(&fd, 1, 2000);
+        if (replies > 0 && fd.fd >= 0) ::poll(&fd, 1, 2000);
         monitor.OnTimer(lab::SerialMonitor::TIMER_ID);
     }
 
