@@ -32,6 +32,9 @@ lab::MeterQueryCycle::Rules PowerRules(float& power) {
 CAcqTimeDlg::CAcqTimeDlg(CVexApp& app, QWidget* parent)
     : CDialog(parent), m_app(app), m_cycle(m_timerControl, PowerRules(m_power)) {
     setWindowTitle(QStringLiteral("Acq. P=f(t) et ILaser=f(t)"));
+    // Modal to the program's windows only: the simulated bench panel and the serial window
+    // stay usable while measuring.
+    setWindowModality(Qt::WindowModal);
     auto* layout = new QHBoxLayout(this);
 
     auto* left = new QVBoxLayout;

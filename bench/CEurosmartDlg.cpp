@@ -18,6 +18,9 @@ namespace vex {
 
 CEurosmartDlg::CEurosmartDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(app) {
     setWindowTitle(QString::fromUtf8("Lecture paramètres carte Eurosmart"));
+    // Modal to the program's windows only: the simulated bench panel and the serial window
+    // stay usable while measuring.
+    setWindowModality(Qt::WindowModal);
     auto* layout = new QHBoxLayout(this);
 
     auto* left = new QVBoxLayout;

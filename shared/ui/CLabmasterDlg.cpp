@@ -15,6 +15,9 @@ namespace lab {
 CLabmasterDlg::CLabmasterDlg(MeterSettings& settings, LabmasterTextStyle style, QWidget* parent)
     : CDialog(parent), m_settings(settings), m_style(style), m_cycle(m_timerControl, Rules()) {
     setWindowTitle(QStringLiteral("Connexion du Labmaster"));
+    // Modal to the program's windows only: the simulated bench panel and the serial window
+    // stay usable while measuring.
+    setWindowModality(Qt::WindowModal);
     auto* layout = new QHBoxLayout(this);
 
     auto* left = new QVBoxLayout;
