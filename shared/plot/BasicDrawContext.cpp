@@ -1,0 +1,106 @@
+#include "shared/plot/BasicDrawContext.h"
+
+namespace lab {
+
+BasicDrawContext::BasicDrawContext() {
+    m_objects.emplace(STOCK_FONT, FontSpec{"System", 16, 700});
+    m_objects.emplace(STOCK_PEN, PenSpec{0, RGB_BLACK});
+    m_objects.emplace(STOCK_BRUSH, Brush{RGB_WHITE});
+}
+
+DrawObject BasicDrawContext::Add(Object object) {
+    ++m_settingChanges;
+    const DrawObject id = m_next++;
+    m_objects.emplace(id, std::move(object));
+    return id;
+}
+
+DrawObject BasicDrawContext::CreateFont(const FontSpec& font) {
+    return Add(font);
+}
+DrawObject BasicDrawContext::CreatePen(const PenSpec& pen) {
+    return Add(pen);
+}
+DrawObject BasicDrawContext::CreateSolidBrush(Rgb colour) {
+    return Add(Brush{colour});
+}
+
+DrawObject& BasicDrawContext::SlotOf(const Object& object) {
+    if (std::holds_alternative<FontSpec>(object)) return m_font;
+    if (std::holds_alternative<PenSpec>(object)) return m_pen;
+    return m_brush;
+}
+
+DrawObject BasicDrawContext::SelectObject(DrawObject object) {
+    ++m_settingChanges;
+    const auto it = m_objects.find(object);
+    if (it == m_objects.end()) {
+        ++m_faults;
+        return 0;
+    }
+    DrawObject& slot = SlotOf(it->second);
+    const DrawObject previous = slot;
+    slot = object;
+    return previous;
+}
+
+void BasicDrawContext::DeleteObject(DrawObject object) {
+    ++m_settingChanges;
+    const auto it = m_objects.find(object);
+    if (it == m_objects.end() || object <= STOCK_BRUSH || object == m_font || object == m_pen ||
+        object == m_brush) {
+        ++m_faults;
+        return;
+    }
+    m_objects.erase(it);
+}
+
+Rgb BasicDrawContext::SetTextColour(Rgb colour) {
+    ++m_settingChanges;
+    const Rgb previous = m_textColour;
+    m_textColour = colour;
+    return previous;
+}
+
+int BasicDrawContext::SetTextAlign(int align) {
+    ++m_settingChanges;
+    const int previous = m_align;
+    m_align = align;
+    return previous;
+}
+
+void BasicDrawContext::SetWindowOrigin(int x, int y) {
+    ++m_settingChanges;
+    m_originX = x;
+    m_originY = y;
+    WindowOriginChanged();
+}
+
+void BasicDrawContext::MoveTo(int x, int y) {
+    m_posX = x;
+    m_posY = y;
+}
+
+void BasicDrawContext::LineTo(int x, int y) {
+    DrawSegment(m_posX, m_posY, x, y);
+    m_posX = x;
+    m_posY = y;
+}
+
+const FontSpec& BasicDrawContext::CurrentFont() const {
+    return std::get<FontSpec>(m_objects.at(m_font));
+}
+
+const PenSpec& BasicDrawContext::CurrentPen() const {
+    return std::get<PenSpec>(m_objects.at(m_pen));
+}
+
+Rgb BasicDrawContext::CurrentBrush() const {
+    return std::get<Brush>(m_objects.at(m_brush)).colour;
+}
+
+int BasicDrawContext::LiveObjects() const {
+    return static_cast<int>(m_objects.size()) - 3;
+}
+
+}  // namespace lab

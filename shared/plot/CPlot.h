@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "shared/plot/DrawContext.h"
+#include "shared/plot/PlotSource.h"
+#include "shared/plot/PlotStyle.h"
+
+namespace lab {
+
+// The plot engine of both programs, built for one paint or print pass. It works on a page in
+// millimetres (y up), converts each coordinate to logical units by truncation, and leaves its
+// geometry in the document through SaveState.
+class CPlot {
+public:
+    static constexpr float SCREEN_UNITS_PER_MM = 100.0f;
+    static constexpr float PRINT_UNITS_PER_MM = 56.692913f;
+
+    CPlot(DrawContext& dc, PlotDocument& doc, const PlotStyle& style, float unitsPerMm);
+
+    // Data window: only points strictly inside take part.
+    void ResetWindow();
+    void SetWindow(float x1, float y1, float x2, float y2);
+
+    // Curve slots of the pattern program.
+    void SetTitle(const std::string& title) { m_title = title; }
+    void SetXColumn(int16_t slot, int16_t column, const std::string& label);
+    void SetYColumn(int16_t slot, int16_t column, const std::string& label);
+
+    // 0 = drawn, 1 = nothing to draw (and nothing selected or changed on the device).
+    int16_t DrawCartesian(int16_t graph, const std::string& title);  // bench graph set
+    int16_t DrawCartesian();                                         // curve slots
+    int16_t DrawPolar(float radiansPerUnit);
+
+    void DrawCursorMark(Rgb colour, float x, float y);
+    void DrawPolarCursorMark(Rgb colour, float x, float y);
+    void DrawPointMark(Rgb colour, float x, float y);
+
+    void DrawFits(int16_t graph);
+    void DrawFitLine(int16_t fit, float slope, float intercept);
+    void DrawFitCurve(int16_t fit, PatternFitSource& fitSet);
+    void ClippedCircle(float cx, float cy, float r, float left, float bottom, float right,
+                       float top);
+
+    void SaveState();
+
+    // Primitives, page millimetres.
+    void MoveTo(float x, float y);
+    void LineTo(float x, float y);
+    void Line(float x1, float y1, float x2, float y2);
+    void Text(float x, float y, const std::string& text);
+    void Box(float x1, float y1, float x2, float y2);
+    void Outline(float x1, float y1, float x2, float y2);
+    void Circle(float cx, float cy, float r);
+
+    // Logical coordinate of a page coordinate.
+    int ToLogical(float v) const;
+
+    // Working geometry (what SaveState writes).
+    DrawingState Geometry() const;
+
+private:
+    static constexpr int SLOTS = 10;
+
+    struct Slot {
+        int xColumn = -1;
+        int yColumn = -1;
+        std::string xName;
+        std::string yName;
+    };
+
+    int16_t DrawCartesianSlots(const Slot* slots, int count, int graph, const std::string& title);
+    void DrawCartesianCurves(const Slot* slots, int count, int graph);
+    bool ColumnUsable(int column) const;
+    int Rows() const;
+    float Cell(int row, int column) const { return m_doc.Value(row, column); }
+    uint8_t FlagOf(int graph, int slot, int row) const;
+    bool InsideWindow(float x, float y) const;
+    float AxisOrigin(float lo, float hi, float step) const;
+    std::string AxisName(int slot, const std::string& name, float unit, bool bareWhenUnity) const;
+    void DrawFooterDate(float x, float y);
+    void DrawMark(Rgb colour, float X, float Y);
+    // The line y = slope x + intercept between the edges of the inset frame; ends receives
+    // {left x, left y, right x, right y} and drawn whether both crossings exist.
+    void DrawClippedLine(float slope, float intercept, float ends[4], bool& drawn);
+    FontSpec Font(float factor) const;
+
+    DrawContext& m_dc;
+    PlotDocument& m_doc;
+    PlotStyle m_style;
+
+    float m_winXMin = 0, m_winXMax = 0, m_winYMin = 0, m_winYMax = 0;
+    float m_unitX = 1.0f, m_unitY = 1.0f;
+    float m_xMin, m_xMax, m_yMin, m_yMax;
+    float m_originX = 0.0f, m_originY = 0.0f;
+    float m_scaleX = 1.0f, m_scaleY = 1.0f;
+    float m_unitsPerMm;
+    float m_fontSize = 4.5f;
+
+    std::string m_title;
+    int16_t m_xColumn[SLOTS];
+    int16_t m_yColumn[SLOTS];
+    std::string m_xLabel[SLOTS];
+    std::string m_yLabel[SLOTS];
+};
+
+}  // namespace lab

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+#include "shared/plot/CPlot.h"
+#include "shared/ui/QtDrawContext.h"
+#include "tests/plot/PlotFixtures.h"
+
+namespace {
+
+// Bounding box of the pixels darker than mid-grey.
+QRect InkBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+int CountColour(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+}
+
+TEST(QtDrawContextTest, ScreenMappingIsIsotropicOnTheFrame) {
+    lab::DrawingState frame;  // 270 x 195 mm
+    const lab::PlotMapping wide = lab::ScreenPlotMapping(800, 601, frame);
+    EXPECT_DOUBLE_EQ(wide.devicePerUnit, 800.0 / 27000);
+    EXPECT_EQ(wide.unitsPerMm, 100.0f);
+    const lab::PlotMapping tall = lab::ScreenPlotMapping(800, 300, frame);
+    EXPECT_DOUBLE_EQ(tall.devicePerUnit, 300.0 / 19500);
+    const lab::PlotMapping print = lab::PrintPlotMapping(720);
+    EXPECT_DOUBLE_EQ(print.devicePerUnit, 0.5);
+    EXPECT_FLOAT_EQ(print.unitsPerMm, 56.692913f);
+    EXPECT_TRUE(print.printing);
+}
+
+TEST(QtDrawContextTest, TextAlignmentAnchorsTheRightCorner) {
+    struct Case {
+        int align;
+        bool right, top;
+    };
+    for (const Case c : {Case{lab::ALIGN_RIGHT | lab::ALIGN_TOP, true, true},
+                         Case{lab::ALIGN_LEFT | lab::ALIGN_BOTTOM, false, false}}) {
+        QImage image(400, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        lab::PlotMapping m;
+        m.devicePerUnit = 1.0;
+        lab::QtDrawContext dc(painter, m);
+        dc.SetWindowOrigin(0, 200);  // logical (0, 200) at the top-left pixel
+        const lab::DrawObject font = dc.CreateFont({"Arial", 40, 500});
+        const lab::DrawObject old = dc.SelectObject(font);
+        dc.SetTextAlign(c.align);
+        dc.TextOut(200, 100, "HHHH");  // pixel (200, 100)
+        dc.SelectObject(old);
+        dc.DeleteObject(font);
+        painter.end();
+        const QRect ink = InkBox(image);
+        ASSERT_FALSE(ink.isEmpty());
+        if (c.right)
+            EXPECT_NEAR(ink.right(), 200, 6);
+        else
+            EXPECT_NEAR(ink.left(), 200, 6);
+        // Capitals start below the cell top (internal leading) and end on the baseline,
+        // above the cell bottom.
+        if (c.top) {
+            EXPECT_GT(ink.top(), 100);
+            EXPECT_LT(ink.top(), 112);
+        } else {
+            EXPECT_LT(ink.bottom(), 100);
+            EXPECT_GT(ink.bottom(), 88);
+        }
+    }
+}
+
+TEST(QtDrawContextTest, CartesianGraphReachesTheImage) {
+    labtest::TableDocument doc(50, 12, 270, 195);
+    labtest::TableGraphs graphs(50);
+    doc.m_graphs = &graphs;
+    graphs.Define(0, 0, 0, "Ilaser(mA)", 2, "P(mW)");
+    for (int i = 0; i < 11; ++i) {
+        doc.Cell(i, 0) = 10.0f * i;
+        doc.Cell(i, 2) = 5.0f * i;
+    }
+    QImage image(800, 601, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const lab::PlotMapping m = lab::ScreenPlotMapping(800, 601, doc.m_state);
+    {
+        lab::PlotPaintPass pass(painter, m, doc.m_state);
+        lab::CPlot plot(pass.Context(), doc, lab::BENCH_STYLE, pass.UnitsPerMm());
+        ASSERT_EQ(plot.DrawCartesian(0, "TITRE"), 0);
+        plot.SaveState();
+        EXPECT_EQ(pass.Context().Faults(), 0);
+    }
+    painter.end();
+    EXPECT_GT(CountColour(image, qRgb(255, 0, 0)), 300);  // the red curve
+    // The frame's left edge (-40 mm) is the image's left edge: ink in the first columns.
+    const QRect ink = InkBox(image);
+    EXPECT_LE(ink.left(), 1);
+    EXPECT_LE(ink.top(), 1);
+}
+
+}  // namespace
