@@ -25,7 +25,9 @@ void CVexView::OnInitialUpdate() {
     m_pDoc->m_pView = this;
     if (frame) {
         // The client area gets the document's size plus a 2-pixel border on each side.
-        const QSize extra = frame->size() - size();
+        // The frame's title bar and borders are its contents margins.
+        const QMargins m = frame->contentsMargins();
+        const QSize extra(m.left() + m.right(), m.top() + m.bottom());
         frame->resize(m_pDoc->m_frameWidth + 4 + extra.width(),
                       m_pDoc->m_frameHeight + 4 + extra.height());
     }
