@@ -7,8 +7,12 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "bench/AcquisitionCommands.h"
 #include "shared/core/Clock.h"
+#include "shared/instruments/InstrumentSetup.h"
 #include "shared/instruments/sim/SimEnvironment.h"
+#include "shared/instruments/sim/SimWorld.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -63,6 +67,27 @@ TEST_F(BenchSimPanelTest, TemperatureAndCoolerReachTheDiode) {
     panel.RefreshReadout();
     EXPECT_GT(environment.ActualTemperatureC(clock.NowMs()), 35.0);
     EXPECT_FALSE(panel.Readout()->text().startsWith("20.0 °C"));
+}
+
+TEST(SimulatedBenchPanel, ShownOnlyWhenSimulatingAndDrivesTheSimulatedWorld) {
+    EXPECT_EQ(vex::ShowSimulatedBenchPanel({"--simulate"}), nullptr) << "no simulated world";
+    lab::InstrumentChoice choice;
+    choice.simulate = true;
+    lab::InstrumentSettings settings;
+    settings.registryPath = labtest::TempDir() + "/driverx.reg";
+    lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Laser);
+    ASSERT_NE(lab::SimulatedWorld(), nullptr);
+    EXPECT_EQ(vex::ShowSimulatedBenchPanel({}), nullptr);
+
+    auto panel = vex::ShowSimulatedBenchPanel({"--simulate"});
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    auto* bench = qobject_cast<vex::CBenchSimPanel*>(panel.get());
+    ASSERT_NE(bench, nullptr);
+    bench->SetCurrentMa(75.0);
+    EXPECT_DOUBLE_EQ(lab::SimulatedWorld()->Environment().LaserCurrentMa(), 75.0);
+    panel.reset();
+    lab::ShutdownInstruments();
 }
 
 }  // namespace
