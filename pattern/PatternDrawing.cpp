@@ -80,7 +80,7 @@ bool DrawPatternDocument(lab::DrawContext& dc, float unitsPerMm, CVexDoc& doc,
     RegisterCurves(plot, doc);
 
     const bool cartesian = doc.m_shownMask > 0;
-    const float radiansPerDegree = static_cast<float>(4.0 * std::atan(1.0) / 180.0);
+    const float radiansPerDegree = static_cast<float>(4.0 * std::atan(1.0) * 0.0055555557);
     const bool drawn = (cartesian ? plot.DrawCartesian() : plot.DrawPolar(radiansPerDegree)) == 0;
     if (drawn && doc.m_refX != 0 && doc.m_refY != 0) {
         if (cartesian)
