@@ -77,6 +77,7 @@ CFitDlg::CFitDlg(CVexApp& app, QWidget* owner)
     type->lineEdit()->setReadOnly(true);
     type->setInsertPolicy(QComboBox::NoInsert);
     for (const char* text : kFitTypes) type->addItem(QString::fromUtf8(text));
+    type->setCurrentIndex(-1);  // the stored type is shown as edit text only
     auto* typeLabel = new QLabel(QString::fromUtf8("&Type:"));
     typeLabel->setBuddy(type);
 

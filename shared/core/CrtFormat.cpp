@@ -96,10 +96,16 @@ std::string CrtFormat(const char* format, ...) {
             break;
         }
         ++p;
-        std::string spec = "%" + flags;
+        // Built by appending: GCC 12 at -O3 misreads operator+ on short literals as an
+        // overlapping copy (-Wrestrict).
+        std::string spec(1, '%');
+        spec += flags;
         const bool exponentForm = std::strchr("eEgG", conv) != nullptr;
         if (width >= 0 && !exponentForm) spec += std::to_string(width);
-        if (precision >= 0) spec += "." + std::to_string(precision);
+        if (precision >= 0) {
+            spec += '.';
+            spec += std::to_string(precision);
+        }
         std::string piece;
         switch (conv) {
             case 'd':

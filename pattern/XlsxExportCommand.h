@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace goniax {
+
+class CVexDoc;
+
+// Opens a written workbook in the desktop's spreadsheet application; false when nothing could
+// open it. Tests install their own with SetWorkbookOpener (an empty one restores the desktop).
+using WorkbookOpener = std::function<bool(const QString& path)>;
+void SetWorkbookOpener(WorkbookOpener opener);
+
+// The spreadsheet export command: asks where to write the workbook (replacement question for an
+// existing file), writes it and hands it to the spreadsheet application. Every failure ends
+// with "Erreur de démarrage Excel" and the reason on a second line.
+void OnExportXlsx(QWidget* parent, const CVexDoc& doc);
+
+}  // namespace goniax
