@@ -1,14 +1,19 @@
 #include <QApplication>
-#include <QMainWindow>
 
 #include "bench/BatchVerbs.h"
+#include "bench/CShellApp.h"
+#include "shared/ui/GuiArguments.h"
 
 namespace vex {
 
 int RunGui(QApplication& app) {
-    QMainWindow window;
-    window.resize(1024, 768);
-    window.show();
+    QApplication::setOrganizationName(QStringLiteral("Vexlab"));
+    QApplication::setApplicationName(QStringLiteral("vex"));
+    const lab::GuiArguments args = lab::ParseGuiArguments(app.arguments());
+    // Instrument options (args.options: --simulate, --bus NAME) are taken up here, before any
+    // window opens.
+    CShellApp shell;
+    if (!shell.InitInstance(args.file)) return 1;
     return app.exec();
 }
 

@@ -1,12 +1,52 @@
+#include <QFile>
+
 #include <cstdio>
 
 #include "bench/BatchVerbs.h"
+#include "bench/BenchPlotPainter.h"
+#include "bench/CVexApp.h"
+#include "bench/CVexDoc.h"
+#include "shared/ui/PlotFileRenderer.h"
 
 namespace vex {
+namespace {
 
-int RunRender(const QStringList&) {
-    std::fputs("Commande non disponible dans cette version.\n", stderr);
-    return 2;
+constexpr QSize kImagePixels(800, 601);
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int RunRender(const QStringList& args) {
+    if (args.size() != 2 && !(args.size() == 4 && args[2] == "--graph")) {
+        std::fputs("Usage: vex --render ENTREE.ban SORTIE.png|SORTIE.pdf [--graph N]\n", stderr);
+        return 2;
+    }
+    CVexApp app;
+    lab::FileResult result;
+    const auto doc = CVexDoc::OpenDocument(app, QFile::encodeName(args[0]).toStdString(), &result);
+    if (!doc)
+        return Fail(result.detail.empty() ? result.message
+                                          : result.message + " (" + result.detail + ")");
+    int16_t graph = doc->m_graphType;
+    if (args.size() == 4) {
+        bool ok = false;
+        const int n = args[3].toInt(&ok);
+        if (!ok || n < 0 || n >= kGraphTypes) return Fail("Numéro de graphe incorrect (0 à 4).");
+        graph = static_cast<int16_t>(n);
+    }
+    const QSizeF page(doc->m_xMax - doc->m_xMin, doc->m_yMax - doc->m_yMin);
+    std::string error;
+    const bool written = lab::RenderPlotFile(
+        args[1], kImagePixels, page,
+        [&](QPainter& painter, const lab::PlotMapping& mapping) {
+            DrawBenchDocument(painter, *doc, graph, mapping);
+        },
+        &error);
+    return written ? 0 : Fail(error);
 }
 
 }  // namespace vex

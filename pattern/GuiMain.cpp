@@ -1,14 +1,19 @@
 #include <QApplication>
-#include <QMainWindow>
 
 #include "pattern/BatchVerbs.h"
+#include "pattern/CShellApp.h"
+#include "shared/ui/GuiArguments.h"
 
 namespace goniax {
 
 int RunGui(QApplication& app) {
-    QMainWindow window;
-    window.resize(1024, 768);
-    window.show();
+    QApplication::setOrganizationName(QStringLiteral("Vexlab"));
+    QApplication::setApplicationName(QStringLiteral("goniax"));
+    const lab::GuiArguments args = lab::ParseGuiArguments(app.arguments());
+    // Instrument options (args.options: --simulate, --bus NAME) are taken up here, before any
+    // window opens.
+    CShellApp shell;
+    if (!shell.InitInstance(args.file)) return 1;
     return app.exec();
 }
 

@@ -1,12 +1,46 @@
+#include <QFile>
+
 #include <cstdio>
 
 #include "pattern/BatchVerbs.h"
+#include "pattern/CVexApp.h"
+#include "pattern/CVexDoc.h"
+#include "pattern/PatternPlotPainter.h"
+#include "shared/ui/PlotFileRenderer.h"
 
 namespace goniax {
+namespace {
 
-int RunRender(const QStringList&) {
-    std::fputs("Commande non disponible dans cette version.\n", stderr);
-    return 2;
+// The view's client area: the document's frame size plus the 4-pixel border.
+constexpr QSize kImagePixels(804, 561);
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int RunRender(const QStringList& args) {
+    if (args.size() != 2) {
+        std::fputs("Usage: goniax --render ENTREE.dia SORTIE.png|SORTIE.pdf\n", stderr);
+        return 2;
+    }
+    CVexApp app;
+    lab::FileResult result;
+    const auto doc = CVexDoc::OpenDocument(app, QFile::encodeName(args[0]).toStdString(), &result);
+    if (!doc)
+        return Fail(result.detail.empty() ? result.message
+                                          : result.message + " (" + result.detail + ")");
+    const QSizeF page(doc->m_xMax - doc->m_xMin, doc->m_yMax - doc->m_yMin);
+    std::string error;
+    const bool written = lab::RenderPlotFile(
+        args[1], kImagePixels, page,
+        [&](QPainter& painter, const lab::PlotMapping& mapping) {
+            DrawPatternDocument(painter, *doc, mapping);
+        },
+        &error);
+    return written ? 0 : Fail(error);
 }
 
 }  // namespace goniax

@@ -1,0 +1,94 @@
+#include "bench/CMainFrame.h"
+
+#include <QFileInfo>
+#include <QMdiArea>
+
+#include "bench/CChildFrame.h"
+#include "bench/CVexApp.h"
+#include "bench/CVexDoc.h"
+#include "bench/CVexView.h"
+#include "bench/CoordinatePane.h"
+#include "bench/ShellResources.h"
+#include "shared/ui/ProgramIcon.h"
+#include "shared/ui/StandardCommands.h"
+
+namespace vex {
+namespace {
+
+lab::ShellResources WithIcon(lab::ShellResources r) {
+    r.icon = lab::ProgramIcon(QColor(200, 0, 0), QStringLiteral("V"));
+    return r;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CVexApp& app, const QString& profilePath)
+    : MdiMainWindow(WithIcon(BenchResources(profilePath))), m_app(app) {
+    setObjectName(QStringLiteral("CMainFrame"));
+    connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (auto* frame = qobject_cast<CChildFrame*>(sub); frame && frame->Doc())
+            m_app.m_curDoc = frame->Doc()->m_docIndex;
+    });
+}
+
+CChildFrame* CMainFrame::FrameOf(const CVexDoc* doc) const {
+    for (lab::MdiChild* child : Children())
+        if (auto* frame = qobject_cast<CChildFrame*>(child); frame && frame->Doc() == doc)
+            return frame;
+    return nullptr;
+}
+
+void CMainFrame::AddDocument(std::unique_ptr<CVexDoc> doc) {
+    CVexDoc* raw = doc.get();
+    auto* frame = new CChildFrame(this, std::move(doc), m_app);
+    AddChild(frame);
+    frame->View()->OnInitialUpdate();
+    m_app.m_curDoc = raw->m_docIndex;
+}
+
+bool CMainFrame::NewDocument() {
+    std::unique_ptr<CVexDoc> doc = CVexDoc::NewDocument(m_app);
+    if (!doc) return false;
+    AddDocument(std::move(doc));
+    return true;
+}
+
+bool CMainFrame::OpenDocumentFile(const QString& path) {
+    const QString wanted = QFileInfo(path).absoluteFilePath();
+    for (lab::MdiChild* child : Children())
+        if (!child->PathName().isEmpty() &&
+            QFileInfo(child->PathName()).absoluteFilePath() == wanted) {
+            MdiArea()->setActiveSubWindow(child);
+            return true;
+        }
+    lab::FileResult result;
+    std::unique_ptr<CVexDoc> doc = CVexDoc::OpenDocument(m_app, path.toStdString(), &result);
+    if (!doc) {
+        ReportFileError(QString::fromStdString(result.message),
+                        QString::fromStdString(result.detail));
+        return false;
+    }
+    AddDocument(std::move(doc));
+    Recent().Add(path);
+    IdleUpdate();
+    return true;
+}
+
+bool CMainFrame::UpdateCommand(int id, lab::CommandState& state) {
+    if (id == lab::ID_FILE_NEW || id == lab::ID_FILE_OPEN) {
+        state.enabled = m_app.m_nDocs <= m_app.m_maxDocs - 1;
+        return true;
+    }
+    return MdiMainWindow::UpdateCommand(id, state);
+}
+
+void CMainFrame::OnIdle() {
+    const CVexDoc* doc = m_app.CurrentDoc();
+    if (!doc) return;
+    const CChildFrame* frame = FrameOf(doc);
+    const QWidget* view = frame ? frame->widget() : nullptr;
+    if (!view) return;
+    SetPaneText(lab::kCoordinatePane, CoordinateText(*doc, view->width(), view->height()));
+}
+
+}  // namespace vex

@@ -1,0 +1,14 @@
+#pragma once
+
+// Text of the status-bar coordinate pane for a bench document shown in a client area of the
+// given size: "[slot] X:..., Y:..." or, with a reference point, "[slot] dX:..., dY:...".
+
+#include <QString>
+
+namespace vex {
+
+class CVexDoc;
+
+QString CoordinateText(const CVexDoc& doc, int clientWidth, int clientHeight);
+
+}  // namespace vex

@@ -1,0 +1,84 @@
+#include "pattern/CMainFrame.h"
+
+#include <QFileInfo>
+#include <QMdiArea>
+
+#include "pattern/CChildFrame.h"
+#include "pattern/CVexApp.h"
+#include "pattern/CVexDoc.h"
+#include "pattern/CVexView.h"
+#include "pattern/CoordinatePane.h"
+#include "pattern/ShellResources.h"
+#include "shared/ui/ProgramIcon.h"
+#include "shared/ui/StandardCommands.h"
+
+namespace goniax {
+namespace {
+
+lab::ShellResources WithIcon(lab::ShellResources r) {
+    r.icon = lab::ProgramIcon(QColor(0, 90, 200), QStringLiteral("G"));
+    return r;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CVexApp& app, const QString& profilePath)
+    : MdiMainWindow(WithIcon(PatternResources(profilePath))), m_app(app) {
+    setObjectName(QStringLiteral("CMainFrame"));
+}
+
+CVexDoc* CMainFrame::ActiveDocument() const {
+    auto* frame = qobject_cast<CChildFrame*>(ActiveChild());
+    return frame ? frame->Doc() : nullptr;
+}
+
+void CMainFrame::AddDocument(std::unique_ptr<CVexDoc> doc) {
+    auto* frame = new CChildFrame(this, std::move(doc), m_app);
+    AddChild(frame);
+    frame->View()->OnInitialUpdate();
+}
+
+bool CMainFrame::NewDocument() {
+    std::unique_ptr<CVexDoc> doc = CVexDoc::Create(m_app);
+    if (!doc) return false;
+    AddDocument(std::move(doc));
+    return true;
+}
+
+bool CMainFrame::OpenDocumentFile(const QString& path) {
+    const QString wanted = QFileInfo(path).absoluteFilePath();
+    for (lab::MdiChild* child : Children())
+        if (!child->PathName().isEmpty() &&
+            QFileInfo(child->PathName()).absoluteFilePath() == wanted) {
+            MdiArea()->setActiveSubWindow(child);
+            return true;
+        }
+    lab::FileResult result;
+    std::unique_ptr<CVexDoc> doc = CVexDoc::OpenDocument(m_app, path.toStdString(), &result);
+    if (!doc) {
+        ReportFileError(QString::fromStdString(result.message),
+                        QString::fromStdString(result.detail));
+        return false;
+    }
+    AddDocument(std::move(doc));
+    Recent().Add(path);
+    IdleUpdate();
+    return true;
+}
+
+bool CMainFrame::UpdateCommand(int id, lab::CommandState& state) {
+    if (id == lab::ID_FILE_NEW || id == lab::ID_FILE_OPEN) {
+        state.enabled = m_app.CanOpenDocument();
+        return true;
+    }
+    return MdiMainWindow::UpdateCommand(id, state);
+}
+
+void CMainFrame::OnIdle() {
+    auto* frame = qobject_cast<CChildFrame*>(ActiveChild());
+    if (!frame || !frame->Doc() || !frame->widget()) return;
+    const QWidget* view = frame->widget();
+    SetPaneText(lab::kCoordinatePane, CoordinateText(*frame->Doc(), view->width(), view->height()));
+}
+
+}  // namespace goniax

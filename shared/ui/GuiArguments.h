@@ -1,0 +1,22 @@
+#pragma once
+
+// The windowed programs' command line: one optional document file, plus options starting with
+// "--" (with "--bus" taking the next word as its value), which are kept for their owners.
+//
+//     lab::GuiArguments a = lab::ParseGuiArguments(app.arguments());
+//     a.file      -> "" or the first plain argument
+//     a.options   -> {"--simulate", "--bus", "sim"}
+
+#include <QStringList>
+
+namespace lab {
+
+struct GuiArguments {
+    QString file;
+    QStringList options;
+};
+
+// arguments[0] is the program name.
+GuiArguments ParseGuiArguments(const QStringList& arguments);
+
+}  // namespace lab

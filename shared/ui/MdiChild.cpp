@@ -1,0 +1,94 @@
+#include "shared/ui/MdiChild.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+#include "shared/ui/MdiMainWindow.h"
+#include "shared/ui/Prompt.h"
+#include "shared/ui/StandardCommands.h"
+
+namespace lab {
+
+MdiChild::MdiChild(MdiMainWindow* mainWindow) : m_main(mainWindow) {
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+bool MdiChild::DoFileSave() {
+    const QString path = PathName();
+    if (path.isEmpty()) return DoFileSaveAs();
+    const QString error = SaveDocument(path);
+    if (!error.isEmpty()) {
+        MdiMainWindow::ReportFileError(error);
+        return false;
+    }
+    m_main->Recent().Add(path);
+    RefreshTitle();
+    return true;
+}
+
+bool MdiChild::DoFileSaveAs() {
+    const ShellResources& res = m_main->Resources();
+    QString initial = PathName().isEmpty() ? DocTitle().trimmed() : PathName();
+    if (!res.defaultSuffix.isEmpty() && !initial.contains(QLatin1Char('.')))
+        initial += QLatin1Char('.') + res.defaultSuffix;
+    const QString path = SaveFileName(m_main, initial, res.fileFilter, res.defaultSuffix);
+    if (path.isEmpty()) return false;
+    const QString error = SaveDocument(path);
+    if (!error.isEmpty()) {
+        MdiMainWindow::ReportFileError(error);
+        return false;
+    }
+    m_main->Recent().Add(path);
+    RefreshTitle();
+    return true;
+}
+
+bool MdiChild::SaveModified() {
+    if (!m_main->Resources().askToSave || !IsModified()) return true;
+    const Answer answer =
+        MessageBox(QStringLiteral("Enregistrer les modifications apportées à %1?").arg(DocTitle()),
+                   Buttons::YesNoCancel, Icon::Warning, m_main);
+    if (answer == Answer::Cancel) return false;
+    if (answer == Answer::No) return true;
+    return DoFileSave();
+}
+
+void MdiChild::RefreshTitle() {
+    const QString title = DocTitle();
+    if (windowTitle() != title) setWindowTitle(title);
+}
+
+bool MdiChild::UpdateCommand(int id, CommandState&) {
+    return id == ID_FILE_CLOSE || id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS;
+}
+
+bool MdiChild::OnCommand(int id) {
+    switch (id) {
+        case ID_FILE_CLOSE:
+            close();
+            return true;
+        case ID_FILE_SAVE:
+            DoFileSave();
+            return true;
+        case ID_FILE_SAVE_AS:
+            DoFileSaveAs();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void MdiChild::closeEvent(QCloseEvent* event) {
+    if (!m_released) {
+        if (!SaveModified()) {
+            event->ignore();
+            return;
+        }
+        m_released = true;
+        ReleaseDocument();
+    }
+    QMdiSubWindow::closeEvent(event);
+    QTimer::singleShot(0, m_main, [main = m_main] { main->IdleUpdate(); });
+}
+
+}  // namespace lab

@@ -1,0 +1,64 @@
+#pragma once
+
+// The child frame of one document window, with the framework's file commands: Close (57602),
+// Save (57603) and Save as (57604), and the question before closing a modified document.
+//
+// A program's CChildFrame derives from it, owns its document and gives the hooks:
+//
+//     class CChildFrame : public lab::MdiChild {
+//         QString DocTitle() const override;          // window title
+//         QString PathName() const override;          // "" before the first save
+//         bool IsModified() const override;
+//         QString SaveDocument(const QString& path) override;   // "" or the French reason
+//         void ReleaseDocument() override;            // delete the view, then the document
+//     };
+//
+// The view is the frame's widget() (setWidget(view)); the main window routes commands to the
+// view first, then to this frame. Saving asks for a name through the prompt service.
+
+#include <QMdiSubWindow>
+
+#include "shared/ui/CommandTarget.h"
+
+namespace lab {
+
+class MdiMainWindow;
+
+class MdiChild : public QMdiSubWindow, public CommandTarget {
+    Q_OBJECT
+public:
+    explicit MdiChild(MdiMainWindow* mainWindow);
+
+    virtual QString DocTitle() const = 0;
+    virtual QString PathName() const = 0;
+    virtual bool IsModified() const = 0;
+    virtual QString SaveDocument(const QString& path) = 0;
+    // Called once when the window has agreed to close: destroy the view, then the document,
+    // so the program's document count drops at once.
+    virtual void ReleaseDocument() {}
+    bool IsReleased() const { return m_released; }
+
+    // Save to the document's file, or ask for one; false when cancelled or failed (the reason
+    // was shown).
+    bool DoFileSave();
+    bool DoFileSaveAs();
+    // Asks "Enregistrer les modifications apportées à <title>?" when the document is
+    // modified and the program asks at all; false when the window must stay.
+    bool SaveModified();
+    // Shows DocTitle() as the window title.
+    void RefreshTitle();
+
+    MdiMainWindow* MainWindow() const { return m_main; }
+
+    bool UpdateCommand(int id, CommandState& state) override;
+    bool OnCommand(int id) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    MdiMainWindow* m_main;
+    bool m_released = false;
+};
+
+}  // namespace lab

@@ -1,0 +1,384 @@
+#include "shared/ui/MdiMainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <set>
+
+#include "shared/ui/CAboutDlg.h"
+#include "shared/ui/ControlIds.h"
+#include "shared/ui/MdiChild.h"
+#include "shared/ui/Prompt.h"
+#include "shared/ui/StandardCommands.h"
+
+namespace lab {
+namespace {
+
+constexpr int kIdlePeriodMs = 100;
+constexpr int kCapsPane = 57409;
+constexpr int kNumPane = 57410;
+
+void CollectIds(const std::vector<MenuItem>& items, std::set<int>& ids) {
+    for (const MenuItem& item : items) {
+        if (item.id != 0) ids.insert(item.id);
+        CollectIds(item.items, ids);
+    }
+}
+
+QLabel* IndicatorPane(int id, const QString& text) {
+    auto* pane = WithId(new QLabel(text), id);
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(text) + 8);
+    return pane;
+}
+
+}  // namespace
+
+MdiMainWindow::MdiMainWindow(ShellResources resources, QWidget* parent)
+    : QMainWindow(parent),
+      m_res(std::move(resources)),
+      m_mdi(new QMdiArea(this)),
+      m_router(std::make_unique<CommandRouter>(this, [this] { return Chain(); })),
+      m_recent(m_res.recentCount, m_res.profilePath) {
+    setCentralWidget(m_mdi);
+    setWindowIcon(m_res.icon);
+    setDockOptions(dockOptions() | QMainWindow::AllowNestedDocks);
+    BuildActions();
+    BuildToolBar();
+    BuildStatusBar();
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { IdleUpdate(); });
+    m_router->SetIdlePeriod(0);
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, &MdiMainWindow::IdleUpdate);
+    idle->start(kIdlePeriodMs);
+    RefreshMenus();
+    UpdateFrameTitle();
+}
+
+MdiMainWindow::~MdiMainWindow() {
+    // The MDI area announces activations while it is torn down; nobody is left to hear them.
+    QObject::disconnect(m_mdi, nullptr, nullptr, nullptr);
+    // Children release their documents before the window's members go.
+    for (MdiChild* child : Children()) {
+        if (!child->IsReleased()) child->ReleaseDocument();
+    }
+}
+
+void MdiMainWindow::BuildActions() {
+    std::set<int> ids;
+    CollectIds(m_res.noDocumentMenu, ids);
+    CollectIds(m_res.documentMenu, ids);
+    for (const ToolButton& b : m_res.toolbar)
+        if (b.id) ids.insert(b.id);
+    for (const Accelerator& a : m_res.accelerators) ids.insert(a.id);
+    for (int i = 0; i < m_res.recentCount; ++i) ids.insert(ID_FILE_MRU_FILE1 + i);
+    for (int id : ids) {
+        QAction* action = m_router->Action(id);
+        auto own = m_res.prompts.find(id);
+        const char* prompt = own != m_res.prompts.end() ? own->second : StandardPrompt(id);
+        if (prompt) ApplyPrompt(action, QString::fromUtf8(prompt));
+        addAction(action);  // shortcuts work whichever menu shows
+    }
+    std::map<int, QList<QKeySequence>> keys;
+    for (const Accelerator& a : m_res.accelerators)
+        keys[a.id] << QKeySequence(QString::fromUtf8(a.keys));
+    for (auto& [id, list] : keys) {
+        QAction* action = m_router->Action(id);
+        action->setShortcuts(list);
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+}
+
+QIcon MdiMainWindow::ButtonIcon(const ToolButton& button) const {
+    QStyle* s = style();
+    switch (button.id) {
+        case ID_FILE_NEW:
+            return s->standardIcon(QStyle::SP_FileIcon);
+        case ID_FILE_OPEN:
+            return s->standardIcon(QStyle::SP_DialogOpenButton);
+        case ID_FILE_SAVE:
+            return s->standardIcon(QStyle::SP_DialogSaveButton);
+        default:
+            break;
+    }
+    QPixmap pixmap(16, 15);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(0, 0, 160));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QString::fromUtf8(button.label));
+    return QIcon(pixmap);
+}
+
+void MdiMainWindow::BuildToolBar() {
+    m_toolBar = new QToolBar(QStringLiteral("Barre d'outils"), this);
+    m_toolBar->setObjectName(QStringLiteral("toolbar128"));
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_toolBar->setMovable(true);
+    m_toolBar->setFloatable(true);
+    m_toolBar->setIconSize(QSize(16, 15));
+    for (const ToolButton& button : m_res.toolbar) {
+        if (button.id == 0) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        QAction* action = m_router->Action(button.id);
+        if (action->icon().isNull()) action->setIcon(ButtonIcon(button));
+        if (action->text().isEmpty()) action->setText(action->toolTip());
+        m_toolBar->addAction(action);
+    }
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+void MdiMainWindow::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    m_messagePane = WithId(new QLabel(m_res.idleText), 0);
+    bar->addWidget(m_messagePane, 1);
+    m_coordinatePane = WithId(new QLabel(QStringLiteral(" ")), kCoordinatePane);
+    m_coordinatePane->setFixedWidth(250);
+    bar->addPermanentWidget(m_coordinatePane);
+    // The lock states are not readable portably; the panes keep their place and text.
+    bar->addPermanentWidget(IndicatorPane(kCapsPane, QStringLiteral("MAJ")));
+    bar->addPermanentWidget(IndicatorPane(kNumPane, QStringLiteral("NUM")));
+}
+
+void MdiMainWindow::RefreshMenus() {
+    const int wanted = Children().isEmpty() ? 128 : 129;
+    if (wanted == m_menuId) return;
+    m_menuId = wanted;
+    BuildMenuBar(menuBar(), wanted == 128 ? m_res.noDocumentMenu : m_res.documentMenu, *m_router);
+    // The recent-file placeholder stands for the whole list.
+    QAction* first = m_router->Action(ID_FILE_MRU_FILE1);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        const QList<QAction*> items = menu->actions();
+        const qsizetype at = items.indexOf(first);
+        if (at < 0) continue;
+        QAction* before = at + 1 < items.size() ? items[at + 1] : nullptr;
+        for (int i = 1; i < m_res.recentCount; ++i)
+            menu->insertAction(before, m_router->Action(ID_FILE_MRU_FILE1 + i));
+    }
+    RefreshRecentEntries();
+}
+
+void MdiMainWindow::RefreshRecentEntries() {
+    const QStringList& files = m_recent.Files();
+    for (int i = 0; i < m_res.recentCount; ++i) {
+        QAction* action = m_router->Action(ID_FILE_MRU_FILE1 + i);
+        if (i < files.size()) {
+            action->setText(m_recent.MenuText(i));
+            action->setVisible(true);
+        } else {
+            action->setText(QStringLiteral("Fichier récent"));
+            action->setVisible(i == 0);
+        }
+    }
+}
+
+void MdiMainWindow::UpdateFrameTitle() {
+    MdiChild* child = ActiveChild();
+    if (child && child->isMaximized()) return;  // the MDI area shows "<title> - [<document>]"
+    const QString title = child
+                              ? QStringLiteral("%1 - %2").arg(m_res.appTitle, child->windowTitle())
+                              : m_res.appTitle;
+    if (windowTitle() != title) setWindowTitle(title);
+}
+
+void MdiMainWindow::AddChild(MdiChild* child) {
+    m_mdi->addSubWindow(child);
+    connect(child, &QWidget::windowTitleChanged, this, [this] { UpdateFrameTitle(); });
+    child->RefreshTitle();
+    child->show();
+    m_mdi->setActiveSubWindow(child);
+    IdleUpdate();
+}
+
+MdiChild* MdiMainWindow::ActiveChild() const {
+    auto* child = qobject_cast<MdiChild*>(m_mdi->currentSubWindow());
+    if (child && !child->IsReleased()) return child;
+    const QList<MdiChild*> all = Children();
+    return all.isEmpty() ? nullptr : all.last();
+}
+
+QWidget* MdiMainWindow::ActiveView() const {
+    MdiChild* child = ActiveChild();
+    return child ? child->widget() : nullptr;
+}
+
+QList<MdiChild*> MdiMainWindow::Children() const {
+    QList<MdiChild*> children;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList(QMdiArea::CreationOrder))
+        if (auto* child = qobject_cast<MdiChild*>(sub); child && !child->IsReleased())
+            children << child;
+    return children;
+}
+
+QLabel* MdiMainWindow::Pane(int id) const {
+    if (id == 0) return m_messagePane;
+    if (id == kCoordinatePane) return m_coordinatePane;
+    return FindControl<QLabel>(statusBar(), id);
+}
+
+void MdiMainWindow::SetPaneText(int id, const QString& text) {
+    if (QLabel* pane = Pane(id); pane && pane->text() != text) pane->setText(text);
+}
+
+void MdiMainWindow::IdleUpdate() {
+    RefreshMenus();
+    RefreshRecentEntries();
+    m_router->UpdateAll();
+    UpdateFrameTitle();
+    OnIdle();
+}
+
+bool MdiMainWindow::CloseAllDocuments() {
+    for (MdiChild* child : Children())
+        if (!child->close()) return false;
+    IdleUpdate();
+    return true;
+}
+
+void MdiMainWindow::ReportFileError(const QString& message, const QString& detail) {
+    MessageBox(detail.isEmpty() ? message : message + QLatin1Char('\n') + detail, Buttons::Ok,
+               Icon::Warning);
+}
+
+std::vector<CommandTarget*> MdiMainWindow::Chain() const {
+    std::vector<CommandTarget*> chain;
+    if (MdiChild* child = ActiveChild()) {
+        if (auto* view = dynamic_cast<CommandTarget*>(child->widget())) chain.push_back(view);
+        chain.push_back(child);
+    }
+    chain.push_back(const_cast<MdiMainWindow*>(this));
+    if (m_appTarget) chain.push_back(m_appTarget);
+    return chain;
+}
+
+void MdiMainWindow::SetCommandHandler(int id, std::function<void()> run,
+                                      std::function<bool()> enabled) {
+    m_handlers[id] = {std::move(run), std::move(enabled)};
+}
+
+bool MdiMainWindow::UpdateCommand(int id, CommandState& state) {
+    if (auto it = m_handlers.find(id); it != m_handlers.end()) {
+        state.enabled = !it->second.enabled || it->second.enabled();
+        return true;
+    }
+    if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + m_res.recentCount) {
+        state.enabled = id - ID_FILE_MRU_FILE1 < m_recent.Files().size();
+        return true;
+    }
+    switch (id) {
+        case ID_FILE_NEW:
+        case ID_FILE_OPEN:
+        case ID_FILE_PRINT_SETUP:
+        case ID_APP_ABOUT:
+        case ID_APP_EXIT:
+            return true;
+        case ID_FILE_PRINT:
+        case ID_FILE_PRINT_DIRECT:
+        case ID_FILE_PRINT_PREVIEW:
+            state.enabled = dynamic_cast<Printable*>(ActiveView()) != nullptr;
+            return true;
+        case ID_WINDOW_CASCADE:
+        case ID_WINDOW_TILE_HORZ:
+            state.enabled = ActiveChild() != nullptr;
+            return true;
+        case ID_VIEW_TOOLBAR:
+            state.checked = m_toolBar->isVisibleTo(this);
+            return true;
+        case ID_VIEW_STATUS_BAR:
+            state.checked = statusBar()->isVisibleTo(this);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool MdiMainWindow::OnCommand(int id) {
+    if (auto it = m_handlers.find(id); it != m_handlers.end()) {
+        const auto run = it->second.run;  // the handler may replace itself
+        run();
+        return true;
+    }
+    if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + m_res.recentCount) {
+        const int index = id - ID_FILE_MRU_FILE1;
+        if (index >= m_recent.Files().size()) return true;
+        const QString path = m_recent.Files()[index];
+        // An entry whose file has gone is dropped; one refused for another reason stays.
+        if (!OpenDocumentFile(path) && !QFileInfo(path).isReadable()) m_recent.Remove(path);
+        IdleUpdate();
+        return true;
+    }
+    auto* printable = dynamic_cast<Printable*>(ActiveView());
+    switch (id) {
+        case ID_FILE_NEW:
+            OnFileNew();
+            return true;
+        case ID_FILE_OPEN:
+            OnFileOpen();
+            return true;
+        case ID_FILE_PRINT_SETUP:
+            m_print.Setup(this);
+            return true;
+        case ID_FILE_PRINT:
+            if (printable) m_print.Print(this, *printable);
+            return true;
+        case ID_FILE_PRINT_DIRECT:
+            if (printable) m_print.PrintDirect(*printable);
+            return true;
+        case ID_FILE_PRINT_PREVIEW:
+            if (printable) m_print.Preview(this, *printable);
+            return true;
+        case ID_WINDOW_CASCADE:
+            m_mdi->cascadeSubWindows();
+            return true;
+        case ID_WINDOW_TILE_HORZ:
+            m_mdi->tileSubWindows();
+            return true;
+        case ID_VIEW_TOOLBAR:
+            m_toolBar->setVisible(!m_toolBar->isVisibleTo(this));
+            return true;
+        case ID_VIEW_STATUS_BAR:
+            statusBar()->setVisible(!statusBar()->isVisibleTo(this));
+            return true;
+        case ID_APP_ABOUT:
+            OnAppAbout();
+            return true;
+        case ID_APP_EXIT:
+            close();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void MdiMainWindow::OnFileOpen() {
+    const QString path = OpenFileName(this, QString(), m_res.fileFilter);
+    if (!path.isEmpty()) OpenDocumentFile(path);
+}
+
+void MdiMainWindow::OnAppAbout() {
+    CAboutDlg dlg(this, m_res.icon, m_res.aboutText, m_res.ownerText, m_res.history);
+    dlg.DoModal();
+}
+
+void MdiMainWindow::closeEvent(QCloseEvent* event) {
+    if (CloseAllDocuments())
+        event->accept();
+    else
+        event->ignore();
+}
+
+}  // namespace lab

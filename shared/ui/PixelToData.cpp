@@ -1,0 +1,17 @@
+#include "shared/ui/PixelToData.h"
+
+#include <algorithm>
+
+namespace lab {
+
+DataPoint PixelToData(const DrawingState& s, int clientWidth, int clientHeight, float px,
+                      float py) {
+    const float k = std::min(static_cast<float>(clientWidth) / (s.m_xMax - s.m_xMin),
+                             static_cast<float>(clientHeight) / (s.m_yMax - s.m_yMin));
+    const float pageX = px / k + s.m_xMin;
+    const float pageY = s.m_yMax - py / k;
+    return {(pageX / s.m_scaleX + s.m_originX) * s.m_unitX,
+            (pageY / s.m_scaleY + s.m_originY) * s.m_unitY};
+}
+
+}  // namespace lab

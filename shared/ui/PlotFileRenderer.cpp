@@ -1,0 +1,71 @@
+#include "shared/ui/PlotFileRenderer.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <span>
+
+#include "shared/core/FileIO.h"
+
+namespace lab {
+namespace {
+
+constexpr int kPdfDotsPerInch = 1200;
+
+bool Write(const QString& path, const QByteArray& bytes, std::string* error) {
+    const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                        static_cast<std::size_t>(bytes.size()));
+    std::string reason;
+    if (WriteFileAtomically(QFile::encodeName(path).toStdString(), data, &reason)) return true;
+    if (error)
+        *error = "L'écriture du fichier a échoué." + (reason.empty() ? "" : " (" + reason + ")");
+    return false;
+}
+
+}  // namespace
+
+bool RenderPlotFile(const QString& path, QSize pixels, QSizeF pageMm, const PlotPassFunction& draw,
+                    std::string* error) {
+    QByteArray bytes;
+    if (path.endsWith(".png", Qt::CaseInsensitive)) {
+        QImage image(pixels, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            DrawingState frame;
+            frame.m_xMin = 0;
+            frame.m_xMax = static_cast<float>(pageMm.width());
+            frame.m_yMin = 0;
+            frame.m_yMax = static_cast<float>(pageMm.height());
+            draw(painter, ScreenPlotMapping(pixels.width(), pixels.height(), frame));
+        }
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG")) {
+            if (error) *error = "L'écriture du fichier a échoué.";
+            return false;
+        }
+    } else if (path.endsWith(".pdf", Qt::CaseInsensitive)) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setResolution(kPdfDotsPerInch);
+            writer.setPageLayout(QPageLayout(QPageSize(pageMm, QPageSize::Millimeter),
+                                             QPageLayout::Portrait, QMarginsF()));
+            QPainter painter(&writer);
+            draw(painter, PrintPlotMapping(writer.resolution()));
+        }
+    } else {
+        if (error) *error = "Format de sortie inattendu (png ou pdf).";
+        return false;
+    }
+    return Write(path, bytes, error);
+}
+
+}  // namespace lab

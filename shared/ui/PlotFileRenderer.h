@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPainter>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+#include "shared/ui/QtDrawContext.h"
+
+namespace lab {
+
+// Draws one pass into a file: a .png of `pixels` through the screen mapping of a frame of
+// `pageMm`, or a .pdf page of exactly `pageMm` printed at true size. On failure returns false
+// with a French message in *error.
+using PlotPassFunction = std::function<void(QPainter&, const PlotMapping&)>;
+bool RenderPlotFile(const QString& path, QSize pixels, QSizeF pageMm, const PlotPassFunction& draw,
+                    std::string* error);
+
+}  // namespace lab

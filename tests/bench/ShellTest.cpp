@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "bench/CChildFrame.h"
+#include "bench/CMainFrame.h"
+#include "bench/CShellApp.h"
+#include "bench/CVexDoc.h"
+#include "bench/CoordinatePane.h"
+#include "shared/ui/ControlIds.h"
+#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/StandardCommands.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+using vex::CChildFrame;
+using vex::CMainFrame;
+using vex::CShellApp;
+using vex::CVexDoc;
+
+QStringList MenuTitles(QMainWindow* w) {
+    QStringList titles;
+    for (QAction* a : w->menuBar()->actions()) titles << a->text();
+    return titles;
+}
+
+void Flush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class BenchShellTest : public ::testing::Test {
+protected:
+    void Start(const QString& file = QString()) {
+        started = app.InitInstance(file, {dir + "/profile.ini", true});
+        frame = app.MainFrame();
+    }
+    bool Enabled(int id) {
+        frame->IdleUpdate();
+        return frame->Router().Action(id)->isEnabled();
+    }
+    QString WriteTruncatedBan() {
+        CShellApp scratch;
+        auto doc = CVexDoc::NewDocument(scratch);
+        std::vector<uint8_t> bytes = doc->SaveBytes();
+        bytes.resize(bytes.size() - 3);  // inside the last coefficient
+        const QString path = dir + "/cut.ban";
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+        return path;
+    }
+    QString WriteGoodBan(const QString& name) {
+        CShellApp scratch;
+        auto doc = CVexDoc::NewDocument(scratch);
+        const QString path = dir + "/" + name;
+        EXPECT_TRUE(doc->OnSaveDocument(path.toStdString()).ok);
+        return path;
+    }
+
+    QString dir = QString::fromStdString(labtest::TempDir());
+    lab::ScriptedPrompt prompt;
+    lab::ScopedPrompt scope{prompt};
+    CShellApp app;
+    CMainFrame* frame = nullptr;
+    bool started = false;
+};
+
+TEST_F(BenchShellTest, StartsWithDocumentZeroAndTheDocumentMenu) {
+    Start();
+    ASSERT_TRUE(started);
+    ASSERT_EQ(frame->Children().size(), 1);
+    EXPECT_EQ(frame->Children()[0]->windowTitle(), "0");
+    EXPECT_EQ(frame->windowTitle(), "Banc de test laser - 0");
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(app.m_nDocs, 1);
+    EXPECT_EQ(frame->CurrentMenuId(), 129);
+    EXPECT_EQ(MenuTitles(frame),
+              (QStringList{"&Fichier", "&Affichage", "Fe&nêtre", "&Zoom", "&Graphe", "&Labmaster",
+                           "&Carte Eurosmart", "&Acquisition", "&Options", "&?"}));
+    EXPECT_TRUE(prompt.Messages().empty());
+}
+
+TEST_F(BenchShellTest, MenusFollowWhetherADocumentIsOpen) {
+    Start();
+    frame->Children()[0]->close();
+    Flush();
+    frame->IdleUpdate();
+    EXPECT_EQ(app.m_nDocs, 0);
+    EXPECT_EQ(frame->CurrentMenuId(), 128);
+    EXPECT_EQ(MenuTitles(frame), (QStringList{"&Fichier", "&Affichage", "&?"}));
+    EXPECT_EQ(frame->windowTitle(), "Banc de test laser");
+    EXPECT_FALSE(Enabled(lab::ID_FILE_SAVE));
+    frame->Router().Execute(lab::ID_FILE_NEW);
+    EXPECT_EQ(frame->CurrentMenuId(), 129);
+    EXPECT_EQ(frame->windowTitle(), "Banc de test laser - 0");  // slot 0 is free again
+}
+
+TEST_F(BenchShellTest, NewAndOpenAreDisabledWhileEightDocumentsAreOpen) {
+    Start();
+    for (int i = 1; i < 8; ++i) ASSERT_TRUE(frame->Router().Execute(lab::ID_FILE_NEW));
+    EXPECT_EQ(app.m_nDocs, 8);
+    EXPECT_FALSE(Enabled(lab::ID_FILE_NEW));
+    EXPECT_FALSE(Enabled(lab::ID_FILE_OPEN));
+    EXPECT_FALSE(frame->Router().Execute(lab::ID_FILE_NEW));
+    frame->Children()[3]->close();
+    Flush();
+    EXPECT_TRUE(Enabled(lab::ID_FILE_NEW));
+    EXPECT_TRUE(Enabled(lab::ID_FILE_OPEN));
+    ASSERT_TRUE(frame->NewDocument());
+    EXPECT_EQ(frame->Children().last()->windowTitle(), "3");
+}
+
+TEST_F(BenchShellTest, NinthDocumentFromARecentEntryIsRefusedWithAMessage) {
+    const QString path = WriteGoodBan("kept.ban");
+    Start();
+    for (int i = 1; i < 8; ++i) frame->NewDocument();
+    frame->Recent().Add(path);
+    frame->IdleUpdate();
+    EXPECT_TRUE(frame->Router().Execute(lab::ID_FILE_MRU_FILE1));
+    EXPECT_EQ(frame->Children().size(), 8);
+    EXPECT_EQ(app.m_nDocs, 8);
+    ASSERT_EQ(prompt.Texts().size(), 1);
+    EXPECT_TRUE(prompt.Texts()[0].startsWith("L'ouverture du document a échoué."));
+    EXPECT_EQ(frame->Recent().Files().size(), 1);  // the entry stays
+}
+
+TEST_F(BenchShellTest, TruncatedFileOnTheCommandLineOpensNoWindow) {
+    Start(WriteTruncatedBan());
+    EXPECT_FALSE(started);
+    EXPECT_EQ(prompt.Texts(), QStringList{"Format de fichier inattendu."});
+    EXPECT_EQ(prompt.Messages()[0].title, "Banc de test laser");
+    EXPECT_TRUE(frame->Children().isEmpty());
+    EXPECT_EQ(app.m_nDocs, 0);
+}
+
+TEST_F(BenchShellTest, OpeningAFileTitlesItsWindowAndFillsTheRecentList) {
+    const QString path = WriteGoodBan("diode.ban");
+    Start();
+    prompt.QueueOpenFile(path);
+    frame->Router().Execute(lab::ID_FILE_OPEN);
+    ASSERT_EQ(frame->Children().size(), 2);
+    EXPECT_EQ(frame->windowTitle(), "Banc de test laser - diode.ban");
+    EXPECT_EQ(frame->Recent().Files(), QStringList{path});
+    const QString entry = frame->Router().Action(lab::ID_FILE_MRU_FILE1)->text();
+    EXPECT_TRUE(entry.startsWith("&1 ") && entry.endsWith("diode.ban")) << entry.toStdString();
+    frame->Router().Execute(lab::ID_FILE_MRU_FILE1);  // already open: activated, not reopened
+    EXPECT_EQ(frame->Children().size(), 2);
+}
+
+TEST_F(BenchShellTest, ModifiedDocumentAsksBeforeClosing) {
+    Start();
+    CChildFrame* child = qobject_cast<CChildFrame*>(frame->Children()[0]);
+    child->Doc()->SetModifiedFlag(true);
+    prompt.QueueAnswer(lab::Answer::Cancel);
+    EXPECT_FALSE(child->close());
+    EXPECT_EQ(prompt.Texts(), QStringList{"Enregistrer les modifications apportées à 0?"});
+    EXPECT_EQ(prompt.Messages()[0].buttons, lab::Buttons::YesNoCancel);
+    const QString target = dir + "/saved.ban";
+    prompt.QueueAnswer(lab::Answer::Yes);
+    prompt.QueueSaveFile(target);
+    EXPECT_TRUE(frame->close());
+    ASSERT_EQ(prompt.FileRequests().size(), 1);
+    EXPECT_EQ(prompt.FileRequests()[0].initialName, "0.ban");
+    EXPECT_EQ(QFile(target).size(), 6521);
+    Flush();
+    EXPECT_EQ(app.m_nDocs, 0);
+}
+
+TEST_F(BenchShellTest, CoordinatePaneShowsTheActiveSlotAfterDocumentZeroCloses) {
+    Start();
+    frame->NewDocument();
+    frame->Children()[0]->close();
+    Flush();
+    frame->IdleUpdate();
+    const QString text = frame->Pane(lab::kCoordinatePane)->text();
+    EXPECT_TRUE(text.startsWith("[1] X:")) << text.toStdString();
+    EXPECT_EQ(frame->Pane(lab::kCoordinatePane)->width(), 250);
+}
+
+TEST_F(BenchShellTest, StatusBarAndToolbarFollowTheResources) {
+    Start();
+    EXPECT_EQ(frame->Pane(0)->text(), "Vexlab");
+    EXPECT_EQ(lab::FindControl<QLabel>(frame->statusBar(), 57409)->text(), "MAJ");
+    EXPECT_EQ(lab::FindControl<QLabel>(frame->statusBar(), 57410)->text(), "NUM");
+    QStringList ids;
+    for (QAction* a : frame->ToolBar()->actions())
+        ids << (a->isSeparator() ? QString("|") : QString::number(lab::CommandIdOf(a)));
+    EXPECT_EQ(ids.join(' '),
+              "57600 57601 57603 57609 57607 | 32771 32773 | 32795 32796 | 32797 32798 | 32791 | "
+              "57664");
+    QAction* zoom = frame->Router().Action(32771);
+    EXPECT_EQ(zoom->statusTip(), "Zoomer une zone du graphe à la souris");
+    EXPECT_EQ(zoom->toolTip(), "Zoom fenêtre");
+    EXPECT_EQ(frame->Router().Action(lab::ID_EDIT_COPY)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}));
+    EXPECT_FALSE(Enabled(lab::ID_EDIT_COPY));
+    EXPECT_TRUE(frame->ToolBar()->isAreaAllowed(Qt::LeftToolBarArea));
+    EXPECT_TRUE(frame->ToolBar()->isAreaAllowed(Qt::BottomToolBarArea));
+}
+
+struct PaneCase {
+    int mouseX, mouseY, refX, refY;
+    const char* text;
+};
+
+class BenchCoordinateText : public ::testing::TestWithParam<PaneCase> {};
+
+TEST_P(BenchCoordinateText, FormatsAbsoluteAndRelativeReadouts) {
+    const PaneCase c = GetParam();
+    CShellApp app;
+    auto first = CVexDoc::NewDocument(app);  // takes slot 0
+    auto doc = CVexDoc::NewDocument(app);
+    // 540 x 390 pixels show the 270 x 195 mm page at 2 pixels per millimetre.
+    doc->m_scaleX = 2.0f;
+    doc->m_originX = 10.0f;
+    doc->m_unitX = 0.1f;
+    doc->m_mouseX = static_cast<int16_t>(c.mouseX);
+    doc->m_mouseY = static_cast<int16_t>(c.mouseY);
+    doc->m_refX = static_cast<int16_t>(c.refX);
+    doc->m_refY = static_cast<int16_t>(c.refY);
+    EXPECT_EQ(vex::CoordinateText(*doc, 540, 390), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BenchCoordinateText,
+                         ::testing::Values(PaneCase{370, 95, 0, 0, "[1] X:3.500, Y:50.000"},
+                                           PaneCase{270, 195, 0, 0, "[1] X:1.000, Y:0.000"},
+                                           PaneCase{-1, -1, 0, 0, "[1] X:-5.775, Y:98.000"},
+                                           PaneCase{370, 95, 270, 195, "[1] dX:2.500, dY:50.000"},
+                                           PaneCase{270, 195, 270, 195, "[1] dX:0.000, dY:0.000"}));
+
+}  // namespace

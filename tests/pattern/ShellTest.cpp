@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "pattern/CChildFrame.h"
+#include "pattern/CMainFrame.h"
+#include "pattern/CShellApp.h"
+#include "pattern/CVexDoc.h"
+#include "pattern/CoordinatePane.h"
+#include "pattern/ShellResources.h"
+#include "shared/ui/ControlIds.h"
+#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/StandardCommands.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+using goniax::CChildFrame;
+using goniax::CMainFrame;
+using goniax::CShellApp;
+using goniax::CVexDoc;
+
+// "Popup: id id id" for each popup of the menu bar (separators as |).
+QStringList MenuLayout(QMainWindow* w) {
+    QStringList layout;
+    for (QAction* popup : w->menuBar()->actions()) {
+        QStringList ids;
+        for (QAction* a : popup->menu()->actions())
+            if (a->isSeparator())
+                ids << "|";
+            else if (a->isVisible())
+                ids << QString::number(lab::CommandIdOf(a));
+        layout << popup->text() + ": " + ids.join(' ');
+    }
+    return layout;
+}
+
+void Flush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class PatternShellTest : public ::testing::Test {
+protected:
+    void Start(const QString& file = QString()) {
+        started = app.InitInstance(file, {dir + "/profile.ini", true});
+        frame = app.MainFrame();
+    }
+    bool Enabled(int id) {
+        frame->IdleUpdate();
+        return frame->Router().Action(id)->isEnabled();
+    }
+    QString WriteDia(const QString& name, int cut) {
+        CShellApp scratch;
+        auto doc = CVexDoc::Create(scratch);
+        std::vector<uint8_t> bytes = doc->SaveBytes();
+        bytes.resize(bytes.size() - static_cast<size_t>(cut));
+        const QString path = dir + "/" + name;
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+        return path;
+    }
+
+    QString dir = QString::fromStdString(labtest::TempDir());
+    lab::ScriptedPrompt prompt;
+    lab::ScopedPrompt scope{prompt};
+    CShellApp app;
+    CMainFrame* frame = nullptr;
+    bool started = false;
+};
+
+TEST_F(PatternShellTest, StartsWithSansNom0AndMenu129) {
+    Start();
+    ASSERT_TRUE(started);
+    ASSERT_EQ(frame->Children().size(), 1);
+    EXPECT_EQ(frame->Children()[0]->windowTitle(), "SansNom0");
+    EXPECT_EQ(frame->windowTitle(), "Goniax V4.0 - SansNom0");
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(app.m_nDocs, 1);
+    EXPECT_EQ(frame->CurrentMenuId(), 129);
+    EXPECT_EQ(
+        MenuLayout(frame),
+        (QStringList{"&Fichier: 57600 57601 57602 57603 57604 | 32804 32796 | 57607 57609 57606 | "
+                     "57616 | 57665",
+                     "&Affichage: 59392 59393", "&Edition: 32805", "Fe&nêtre: 57650 57651",
+                     "&Zoom: 32771 32773", "&Platine de rotation: 32798", "&Labmaster: 32799",
+                     "&Carte A/N: 32800", "&Acquisition: 32802", "&Graphes: 32803",
+                     "&Options: 32797 32801", "&?: 57664"}));
+}
+
+TEST_F(PatternShellTest, Menu128ReturnsWhenTheLastWindowCloses) {
+    Start();
+    frame->Children()[0]->close();
+    Flush();
+    frame->IdleUpdate();
+    EXPECT_EQ(app.m_nDocs, 0);
+    EXPECT_EQ(frame->CurrentMenuId(), 128);
+    EXPECT_EQ(MenuLayout(frame),
+              (QStringList{"&Fichier: 57600 57601 | 57606 | 57616 | 57665",
+                           "&Affichage: 59392 59393", "&Platine de rotation: 32798",
+                           "&Labmaster: 32799", "&Carte A/N: 32800", "&?: 57664"}));
+    EXPECT_EQ(frame->windowTitle(), "Goniax V4.0");
+    ASSERT_TRUE(frame->Router().Execute(lab::ID_FILE_NEW));
+    EXPECT_EQ(frame->Children()[0]->windowTitle(), "SansNom1");  // numbers are not reused
+}
+
+TEST_F(PatternShellTest, NewAndOpenAreDisabledAtFourDocuments) {
+    Start();
+    for (int i = 1; i < 4; ++i) ASSERT_TRUE(frame->Router().Execute(lab::ID_FILE_NEW));
+    EXPECT_FALSE(Enabled(lab::ID_FILE_NEW));
+    EXPECT_FALSE(Enabled(lab::ID_FILE_OPEN));
+    EXPECT_FALSE(frame->NewDocument());
+    EXPECT_EQ(frame->Children().size(), 4);
+    frame->Children()[0]->close();
+    Flush();
+    EXPECT_TRUE(Enabled(lab::ID_FILE_NEW));
+}
+
+TEST_F(PatternShellTest, OpenedFileShowsItsNameWithoutFolderAndConsumesANumber) {
+    const QString path = WriteDia("mesure.dia", 0);
+    Start();
+    prompt.QueueOpenFile(path);
+    frame->Router().Execute(lab::ID_FILE_OPEN);
+    ASSERT_EQ(frame->Children().size(), 2);
+    EXPECT_EQ(frame->Children()[1]->windowTitle(), "mesure.dia");
+    EXPECT_EQ(frame->windowTitle(), "Goniax V4.0 - mesure.dia");
+    frame->NewDocument();
+    EXPECT_EQ(frame->Children()[2]->windowTitle(), "SansNom2");
+    EXPECT_TRUE(prompt.Messages().empty());
+}
+
+TEST_F(PatternShellTest, TruncatedFileOnTheCommandLineOpensNoWindow) {
+    Start(WriteDia("cut.dia", 1));
+    EXPECT_FALSE(started);
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(prompt.Messages()[0].title, "Logiciel Goniax V4.0");
+    EXPECT_TRUE(frame->Children().isEmpty());
+    EXPECT_EQ(app.m_nDocs, 0);
+}
+
+TEST_F(PatternShellTest, ClosingNeverAsksToSave) {
+    Start();
+    qobject_cast<CChildFrame*>(frame->Children()[0])->Doc()->SetModifiedFlag(true);
+    EXPECT_TRUE(frame->close());
+    EXPECT_TRUE(prompt.Messages().empty());
+}
+
+TEST_F(PatternShellTest, FrameCommandsAreDisabledUntilTheyHaveAHandler) {
+    Start();
+    EXPECT_FALSE(Enabled(32798));
+    int runs = 0;
+    frame->SetCommandHandler(32798, [&runs] { ++runs; });
+    EXPECT_TRUE(Enabled(32798));
+    frame->Router().Action(32798)->trigger();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(frame->Router().Action(32798)->statusTip(),
+              "Déplacement manuel de la platine de rotation");
+}
+
+TEST_F(PatternShellTest, CoordinatePaneFollowsTheActiveDocumentAndStaysWithoutOne) {
+    Start();
+    CVexDoc* doc = frame->ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    QLabel* pane = frame->Pane(lab::kCoordinatePane);
+    doc->m_mouseX = 120;
+    doc->m_mouseY = 80;
+    frame->IdleUpdate();
+    EXPECT_TRUE(pane->text().startsWith("X:")) << pane->text().toStdString();
+    doc->m_refX = 120;  // reference on the pointer: zero differences whatever the view size
+    doc->m_refY = 80;
+    frame->IdleUpdate();
+    EXPECT_EQ(pane->text(), "dX:0.000, dY:0.000");
+    doc->m_shownMask = -1;
+    frame->IdleUpdate();
+    EXPECT_EQ(pane->text(), "dR:0.000, da(°):0.000");
+    frame->Children()[0]->close();
+    Flush();
+    frame->IdleUpdate();
+    EXPECT_EQ(pane->text(), "dR:0.000, da(°):0.000");
+}
+
+TEST(PatternContextMenu, HoldsCursorResetAndBothZooms) {
+    const auto& menu = goniax::ContextMenu130();
+    ASSERT_EQ(menu.size(), 1u);
+    ASSERT_EQ(menu[0].items.size(), 3u);
+    EXPECT_EQ(menu[0].items[0].id, 131);
+    EXPECT_STREQ(menu[0].items[0].text, "Initialiser curseur souris");
+    EXPECT_EQ(menu[0].items[1].id, 32794);
+    EXPECT_EQ(menu[0].items[2].id, 32795);
+}
+
+struct ReadoutCase {
+    float x, y;
+    bool ref;
+    float xr, yr;
+    bool polar;
+    const char* text;
+};
+
+class PatternReadout : public ::testing::TestWithParam<ReadoutCase> {};
+
+TEST_P(PatternReadout, GivesTheFourForms) {
+    const ReadoutCase c = GetParam();
+    EXPECT_EQ(goniax::Readout(c.x, c.y, c.ref, c.xr, c.yr, c.polar), QString::fromUtf8(c.text));
+}
+
+const float kCos10 = static_cast<float>(std::cos(10.0 * 3.14159265358979 / 180.0));
+const float kSin10 = static_cast<float>(std::sin(10.0 * 3.14159265358979 / 180.0));
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PatternReadout,
+    ::testing::Values(ReadoutCase{1, 1, false, 0, 0, true, "R:1.414, a(°):45.000"},
+                      ReadoutCase{-1, 1, false, 0, 0, true, "R:1.414, a(°):135.000"},
+                      ReadoutCase{-1, -1, false, 0, 0, true, "R:1.414, a(°):-135.000"},
+                      ReadoutCase{0, 5, false, 0, 0, true, "R:5.000, a(°):90.000"},
+                      ReadoutCase{-1, 0, false, 0, 0, true, "R:1.000, a(°):180.000"},
+                      ReadoutCase{2 * kCos10, -2 * kSin10, true, 2 * kCos10, 2 * kSin10, true,
+                                  "dR:0.000, da(°):-20.000"},
+                      ReadoutCase{-1, -0.01f, true, -1, 0.01f, true,
+                                  "dR:0.000, da(°):1.146"},  // across 180°: wrapped
+                      ReadoutCase{1.5f, -2, false, 0, 0, false, "X:1.500, Y:-2.000"},
+                      ReadoutCase{1.5f, -2, true, 0.5f, 1, false, "dX:1.000, dY:-3.000"}));
+
+TEST(PatternAngles, WrapKeepsReadoutsWithinHalfATurn) {
+    EXPECT_DOUBLE_EQ(goniax::WrapDegrees(340.0), -20.0);
+    EXPECT_DOUBLE_EQ(goniax::WrapDegrees(-340.0), 20.0);
+    EXPECT_DOUBLE_EQ(goniax::WrapDegrees(180.0), 180.0);
+    EXPECT_DOUBLE_EQ(goniax::WrapDegrees(-180.0), -180.0);
+    EXPECT_NEAR(goniax::AngleDegrees(1.0, -1.0), -45.0, 1e-12);
+}
+
+}  // namespace
