@@ -8,6 +8,7 @@
 #include "pattern/CVexDoc.h"
 #include "pattern/CVexView.h"
 #include "pattern/CoordinatePane.h"
+#include "pattern/DocumentCommands.h"
 #include "pattern/ShellResources.h"
 #include "shared/ui/ProgramIcon.h"
 #include "shared/ui/StandardCommands.h"
@@ -25,6 +26,7 @@ lab::ShellResources WithIcon(lab::ShellResources r) {
 CMainFrame::CMainFrame(CVexApp& app, const QString& profilePath)
     : MdiMainWindow(WithIcon(PatternResources(profilePath))), m_app(app) {
     setObjectName(QStringLiteral("CMainFrame"));
+    WireDocumentCommands(*this);
 }
 
 CVexDoc* CMainFrame::ActiveDocument() const {
