@@ -62,9 +62,8 @@ CCurveOpsDlg::CCurveOpsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_p
     layout->addLayout(buttons);
 
     connect(list, &QComboBox::activated, this, [this] { OnSelectCurve(); });
-    connect(offset, &QCheckBox::clicked, this, [this] { OnClickOffset(); });
-    connect(shift, &QCheckBox::clicked, this, [this] { OnClickShift(); });
-    connect(retitle, &QCheckBox::clicked, this, [this] { OnClickRetitle(); });
+    for (QCheckBox* box : {offset, shift, retitle})
+        connect(box, &QCheckBox::clicked, this, [this] { OnClickEditBox(); });
     connect(apply, &QPushButton::clicked, this, [this] { OnApply(); });
     connect(close, &QPushButton::clicked, this, [this] { OnCancel(); });
 }
@@ -121,13 +120,7 @@ void CCurveOpsDlg::OnSelectCurve() {
     EnableEdits();
 }
 
-void CCurveOpsDlg::OnClickOffset() {
-    EnableEdits();
-}
-void CCurveOpsDlg::OnClickShift() {
-    EnableEdits();
-}
-void CCurveOpsDlg::OnClickRetitle() {
+void CCurveOpsDlg::OnClickEditBox() {
     EnableEdits();
 }
 

@@ -20,10 +20,9 @@ public:
     void OnInitDialog() override;
     // List 1023 changed: shows the chosen curve's stored settings.
     void OnSelectCurve();
-    // Boxes with an edit beside them enable it at once.
-    void OnClickOffset();
-    void OnClickShift();
-    void OnClickRetitle();
+    // "Ajouter offset", "Décaler angulairement", "Changer intitulé": the edit beside the box
+    // follows it at once.
+    void OnClickEditBox();
     void OnApply();
 
     int32_t m_curve = 0;
