@@ -10,6 +10,7 @@
 #include "pattern/CoordinatePane.h"
 #include "pattern/DocumentCommands.h"
 #include "pattern/ShellResources.h"
+#include "pattern/XlsxExportCommand.h"
 #include "shared/ui/ProgramIcon.h"
 #include "shared/ui/StandardCommands.h"
 
@@ -26,6 +27,7 @@ lab::ShellResources WithIcon(lab::ShellResources r) {
 CMainFrame::CMainFrame(CVexApp& app, const QString& profilePath)
     : MdiMainWindow(WithIcon(PatternResources(profilePath))), m_app(app) {
     setObjectName(QStringLiteral("CMainFrame"));
+    InstallXlsxExportCommand(*this);
     WireDocumentCommands(*this);
 }
 

@@ -57,23 +57,8 @@ QWidget* CVexView::Frame() const {
 void CVexView::OnInitialUpdate() {
     m_pDoc->m_pView = this;
     m_pDoc->m_pFrame = Frame();
-    // A frame not shown yet has not placed the view, so its borders are not known: the size is
-    // then given when the view is first shown.
-    m_pendingClient = QSize(m_pDoc->m_frameWidth + 4, m_pDoc->m_frameHeight + 4);
-    if (isVisible()) ApplyPendingClientSize();
+    SizeFrameToClient(m_pDoc->m_frameWidth + 4, m_pDoc->m_frameHeight + 4);
     m_pCursor = std::make_unique<CPointCursor>(m_pDoc, 10);
-}
-
-void CVexView::ApplyPendingClientSize() {
-    if (m_pendingClient.isEmpty()) return;
-    const QSize client = m_pendingClient;
-    m_pendingClient = QSize();
-    SizeFrameToClient(client.width(), client.height());
-}
-
-void CVexView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    ApplyPendingClientSize();
 }
 
 void CVexView::SizeFrameToClient(int width, int height) {
@@ -82,7 +67,10 @@ void CVexView::SizeFrameToClient(int width, int height) {
         resize(width, height);
         return;
     }
-    frame->resize(frame->size() + QSize(width, height) - size());
+    // The frame's title bar and borders are its contents margins, known even before the frame
+    // has placed the view.
+    const QMargins m = frame->contentsMargins();
+    frame->resize(width + m.left() + m.right(), height + m.top() + m.bottom());
 }
 
 void CVexView::MoveFrameToTopLeft() {

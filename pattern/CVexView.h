@@ -77,17 +77,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void ApplyPendingClientSize();
     void PickRegressionPoint();
     bool InsideZoom(float x, float y, bool inclusive) const;
     QWidget* Frame() const;
 
     CVexDoc* m_pDoc;
-    QSize m_pendingClient;
 };
 
 }  // namespace goniax

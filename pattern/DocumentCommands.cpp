@@ -8,7 +8,6 @@
 #include "pattern/CVexApp.h"
 #include "pattern/CVexDoc.h"
 #include "pattern/CVexView.h"
-#include "pattern/XlsxExportCommand.h"
 
 namespace goniax {
 namespace {
@@ -38,15 +37,6 @@ void OpenRegressionDialog(CMainFrame& frame) {
 }
 
 void WireDocumentCommands(CMainFrame& frame) {
-    frame.SetCommandHandler(
-        32796,
-        [&frame] {
-            if (const CVexDoc* doc = frame.ActiveDocument()) OnExportXlsx(&frame, *doc);
-        },
-        [&frame] {
-            const CVexDoc* doc = frame.ActiveDocument();
-            return doc && doc->m_rowCount != 0;
-        });
     frame.SetCommandHandler(
         32797, [&frame] { OpenRegressionDialog(frame); },
         [&frame] { return CanOpenRegression(frame); });

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -195,7 +196,13 @@ void MdiMainWindow::UpdateFrameTitle() {
     if (windowTitle() != title) setWindowTitle(title);
 }
 
+void MdiMainWindow::ShowMaximised() {
+    if (QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
+    showMaximized();
+}
+
 void MdiMainWindow::AddChild(MdiChild* child) {
+    child->setWindowIcon(m_res.icon);
     m_mdi->addSubWindow(child);
     connect(child, &QWidget::windowTitleChanged, this, [this] { UpdateFrameTitle(); });
     child->RefreshTitle();

@@ -71,16 +71,22 @@ RectTracker::Hit RectTracker::HitTest(QPoint p) const {
 }
 
 RectTracker::Gesture RectTracker::Press(QPoint p) {
+    const Hit grab = HitTest(p);
+    if (grab == HitNothing) return PressNew(p);
     m_anchor = p;
     m_start = m_rect;
-    m_grab = HitTest(p);
-    if (m_grab == HitNothing) {
-        m_gesture = Gesture::RubberBand;
-        m_dragged = QRect(p, p);
-    } else {
-        m_gesture = Gesture::Adjust;
-        m_dragged = m_rect;
-    }
+    m_grab = grab;
+    m_gesture = Gesture::Adjust;
+    m_dragged = m_rect;
+    return m_gesture;
+}
+
+RectTracker::Gesture RectTracker::PressNew(QPoint p) {
+    m_anchor = p;
+    m_start = m_rect;
+    m_grab = HitNothing;
+    m_gesture = Gesture::RubberBand;
+    m_dragged = QRect(p, p);
     return m_gesture;
 }
 

@@ -42,6 +42,8 @@ public:
 
     // Starts moving or resizing when p grabs the rectangle, else a new rubber band from p.
     Gesture Press(QPoint p);
+    // Starts a new rubber band from p even where p would grab the current rectangle.
+    Gesture PressNew(QPoint p);
     void Move(QPoint p);
     // Ends the gesture at p. Adjust: true when the rectangle changed. RubberBand: true when the
     // new rectangle has an area; a click without a drag leaves no rectangle at all.

@@ -81,6 +81,14 @@ TEST(RectTrackerTest, PressInsideMovesTheRectangle) {
     EXPECT_EQ(t.m_rect, QRect(QPoint(20, 15), QPoint(70, 55)));
 }
 
+TEST(RectTrackerTest, PressNewIgnoresTheCurrentRectangle) {
+    RectTracker t;
+    Band(t, {10, 10}, {60, 50});
+    EXPECT_EQ(t.PressNew(QPoint(30, 30)), RectTracker::Gesture::RubberBand);
+    EXPECT_TRUE(t.Release(QPoint(20, 25)));
+    EXPECT_EQ(t.m_rect, QRect(QPoint(20, 25), QPoint(30, 30)));
+}
+
 TEST(RectTrackerTest, AdjustWithoutMovementReportsNoChange) {
     RectTracker t;
     Band(t, {10, 10}, {60, 50});

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "shared/instruments/SerialMonitor.h"
+
+namespace lab {
+
+// The power-meter link a measuring dialog holds: the serial window with the open port, the
+// buffer of every character received, the query and the reading.
+class CLabmasterLink {
+public:
+    // model 0 = Labmaster, 1 = Labmaster Ultima; port 0 = COM1, 1 = COM2.
+    CLabmasterLink(int model, int port);
+    ~CLabmasterLink();
+    CLabmasterLink(const CLabmasterLink&) = delete;
+    CLabmasterLink& operator=(const CLabmasterLink&) = delete;
+
+    void Query();
+    // One byte at a time, 3 ms apart; write errors are not reported.
+    void Send(const std::string& text);
+    // The latest reading in watts, or NO_VALUE; the buffer is left as it is.
+    float Parse() const;
+
+    const std::string& Buffer() const { return *m_buffer; }
+    int Model() const { return m_model; }
+    SerialWindow& Window() { return *m_window; }
+
+private:
+    std::unique_ptr<std::string> m_buffer;
+    std::unique_ptr<SerialWindow> m_window;
+    int m_model;
+};
+
+}  // namespace lab

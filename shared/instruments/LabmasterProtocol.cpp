@@ -1,0 +1,59 @@
+#include "shared/instruments/LabmasterProtocol.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "shared/core/NoValue.h"
+
+namespace lab {
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::optional<float> NumberAround(std::string_view b, size_t point) {
+    size_t start = point;
+    while (start > 0 && IsDigit(b[start - 1])) --start;
+    size_t end = point + 1;
+    while (end < b.size() && IsDigit(b[end])) ++end;
+    if (start == point && end == point + 1) return std::nullopt;
+    const bool negative = start > 0 && b[start - 1] == '-';
+    if (end < b.size() && (b[end] == 'e' || b[end] == 'E')) {
+        size_t k = end + 1;
+        if (k < b.size() && (b[k] == '+' || b[k] == '-')) ++k;
+        if (k < b.size() && IsDigit(b[k])) {
+            while (k < b.size() && IsDigit(b[k])) ++k;
+            end = k;
+        }
+    }
+    double value = 0.0;
+    const auto [ptr, ec] =
+        std::from_chars(b.data() + start, b.data() + end, value, std::chars_format::general);
+    if (ec != std::errc() || ptr != b.data() + end) return std::nullopt;
+    const float result = float(negative ? -value : value);
+    if (!std::isfinite(result)) return std::nullopt;
+    return result;
+}
+
+}  // namespace
+
+const char* LabmasterQuery(int model) {
+    return model == 1 ? "pw? a\n" : "r";
+}
+
+int LabmasterBaud(int model) {
+    return model == 1 ? 2400 : 1200;
+}
+
+float ParseLabmasterReading(std::string_view buffer) {
+    for (ptrdiff_t p = ptrdiff_t(buffer.size()) - 5; p > 0; --p) {
+        if (buffer[size_t(p)] != '.') continue;
+        if (const auto value = NumberAround(buffer, size_t(p))) return *value;
+    }
+    return NO_VALUE;
+}
+
+}  // namespace lab

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "shared/instruments/SerialPort.h"
+#include "shared/instruments/TimerControl.h"
+
+namespace lab {
+
+// What the "Connexion au port série" window does, without the window: it owns the open
+// serial port, moves what arrives into the link's buffer and into a display text on each tick
+// of timer 99, and keeps a status line describing the link.
+class SerialMonitor {
+public:
+    static constexpr int TIMER_ID = 99;
+    static constexpr int TIMER_PERIOD_MS = 1;
+    static constexpr size_t BUFFER_LIMIT = 1000;
+    static constexpr size_t BUFFER_KEPT = 20;
+
+    explicit SerialMonitor(TimerControl& timers) : m_timers(timers) {}
+    ~SerialMonitor() { Close(); }
+    SerialMonitor(const SerialMonitor&) = delete;
+    SerialMonitor& operator=(const SerialMonitor&) = delete;
+
+    // Opens COM(port + 1) for the model and starts timer 99; false (status "Erreur de
+    // connexion au port COM%d !", no timer) when the port cannot be opened.
+    bool Open(int port, int model, std::string* buffer);
+    bool ReadCom();
+    void OnTimer(int id);
+    void Close();
+
+    SerialPort& Port() { return m_port; }
+    const std::string& DisplayText() const { return m_display; }
+    const std::string& StatusText() const { return m_status; }
+    // Called whenever the texts change, so a window can show them.
+    std::function<void()> onTextsChanged;
+
+private:
+    void Changed() {
+        if (onTextsChanged) onTextsChanged();
+    }
+
+    TimerControl& m_timers;
+    SerialPort m_port;
+    std::string m_display;
+    std::string m_status;
+    std::string* m_buffer = nullptr;
+    bool m_busy = false;
+    bool m_timerRunning = false;
+    int64_t m_startMs = 0;
+    int m_portIndex = 0;
+    int m_model = 0;
+};
+
+// The window that shows a SerialMonitor. The windowed programs install a factory making the Qt
+// window; without one, a monitor with no window and no running timers is used, whose ticks the
+// caller delivers itself.
+class SerialWindow {
+public:
+    virtual ~SerialWindow() = default;
+    virtual SerialMonitor& Monitor() = 0;
+};
+
+using SerialWindowFactory = std::function<std::unique_ptr<SerialWindow>()>;
+
+std::unique_ptr<SerialWindow> CreateSerialWindow();
+// Returns the previous factory; an empty one restores the default.
+SerialWindowFactory SetSerialWindowFactory(SerialWindowFactory factory);
+
+}  // namespace lab

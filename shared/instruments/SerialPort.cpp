@@ -1,0 +1,74 @@
+#include "shared/instruments/SerialPort.h"
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace lab {
+namespace {
+std::string g_paths[2] = {"/dev/ttyS0", "/dev/ttyS1"};
+}  // namespace
+
+bool SerialPort::Open(const std::string& path) {
+    Close();
+    m_fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (m_fd < 0) return false;
+    if (!::isatty(m_fd) || ::ioctl(m_fd, TIOCEXCL) != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        return false;
+    }
+    return true;
+}
+
+bool SerialPort::Configure(int baud) {
+    termios tio{};
+    if (!IsOpen() || ::tcgetattr(m_fd, &tio) != 0) return false;
+    ::cfmakeraw(&tio);
+    tio.c_cflag &= ~(CSTOPB | PARENB | CSIZE | CRTSCTS);
+    tio.c_cflag |= CS8 | CLOCAL | CREAD;
+    tio.c_iflag |= IXON | IXOFF;
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+    const speed_t speed = baud == 2400 ? B2400 : B1200;
+    if (::cfsetispeed(&tio, speed) != 0 || ::cfsetospeed(&tio, speed) != 0) return false;
+    return ::tcsetattr(m_fd, TCSANOW, &tio) == 0;
+}
+
+size_t SerialPort::Read(uint8_t* data, size_t size) {
+    if (!IsOpen()) return 0;
+    ssize_t n;
+    do {
+        n = ::read(m_fd, data, size);
+    } while (n < 0 && errno == EINTR);
+    return n > 0 ? size_t(n) : 0;
+}
+
+bool SerialPort::WriteByte(uint8_t value) {
+    if (!IsOpen()) return false;
+    ssize_t n;
+    do {
+        n = ::write(m_fd, &value, 1);
+    } while (n < 0 && errno == EINTR);
+    return n == 1;
+}
+
+void SerialPort::Close() {
+    if (!IsOpen()) return;
+    ::ioctl(m_fd, TIOCNXCL);
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+std::string ComPortPath(int port) {
+    return g_paths[port == 1 ? 1 : 0];
+}
+
+void SetComPortPath(int port, const std::string& path) {
+    g_paths[port == 1 ? 1 : 0] = path;
+}
+
+}  // namespace lab

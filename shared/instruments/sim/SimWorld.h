@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+
+#include "shared/instruments/sim/SimC832Card.h"
+#include "shared/instruments/sim/SimEnvironment.h"
+#include "shared/instruments/sim/SimEurosmartCard.h"
+#include "shared/instruments/sim/SimPortBus.h"
+#include "shared/instruments/sim/SimPowerMeter.h"
+
+namespace lab {
+
+// The whole simulated bench: the environment, the two cards on their bus and the power meter,
+// wired so that the A/D channels and the meter read the environment at the stage's angle.
+class SimWorld {
+public:
+    explicit SimWorld(SimEnvironment::Bench bench);
+    SimWorld(const SimWorld&) = delete;
+    SimWorld& operator=(const SimWorld&) = delete;
+
+    SimEnvironment& Environment() { return m_environment; }
+    SimEurosmartCard& Eurosmart() { return m_eurosmart; }
+    SimC832Card& Stage() { return m_stage; }
+    PortBus& Bus() { return m_bus; }
+    SimPowerMeter& Meter() { return m_meter; }
+    // Locks the cards against the meter's thread while a test or panel reads them.
+    std::mutex& Lock() { return m_lock; }
+
+    // Opens the meter's pseudo-terminal (and serves it from a thread when threaded).
+    bool StartMeter(bool threaded);
+
+private:
+    std::mutex m_lock;
+    SimEnvironment m_environment;
+    SimEurosmartCard m_eurosmart;
+    SimC832Card m_stage;
+    SimPortBus m_bus;
+    SimPowerMeter m_meter;
+};
+
+}  // namespace lab

@@ -1,0 +1,62 @@
+#include "shared/ui/CConRsDlg.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QSocketNotifier>
+#include <QVBoxLayout>
+
+namespace lab {
+
+CConRsDlg::CConRsDlg(QWidget* parent) : CDialog(parent), m_monitor(*this) {
+    setWindowTitle(QString::fromUtf8("Connexion au port série"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* layout = new QVBoxLayout(this);
+    auto* group = new QGroupBox(QString::fromUtf8("Caractères reçus"));
+    auto* groupLayout = new QVBoxLayout(group);
+    auto* received = WithId(new QLabel, CONTROL_RECEIVED);
+    received->setMinimumSize(260, 90);
+    received->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    groupLayout->addWidget(received);
+    layout->addWidget(group);
+    layout->addWidget(WithId(new QLabel, CONTROL_STATUS));
+    move(600, 80);
+    m_monitor.onTextsChanged = [this] {
+        m_display = m_monitor.DisplayText();
+        m_status = m_monitor.StatusText();
+        UpdateData(false);
+    };
+    OnInitDialog();
+    show();
+}
+
+CConRsDlg::~CConRsDlg() {
+    m_monitor.onTextsChanged = nullptr;
+    m_monitor.Close();
+}
+
+void CConRsDlg::DoDataExchange(DataExchange& dx) {
+    dx.Text(CONTROL_RECEIVED, m_display);
+    dx.Text(CONTROL_STATUS, m_status);
+}
+
+void CConRsDlg::OnTimer(int id) {
+    m_monitor.OnTimer(id);
+}
+
+void CConRsDlg::StartTimer(int id, int) {
+    if (id != SerialMonitor::TIMER_ID) return;
+    SetTimer(id, STATUS_REFRESH_MS);
+    const int fd = m_monitor.Port().Descriptor();
+    if (fd < 0) return;
+    m_notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this,
+            [this] { m_monitor.OnTimer(SerialMonitor::TIMER_ID); });
+}
+
+void CConRsDlg::StopTimer(int id) {
+    if (id != SerialMonitor::TIMER_ID) return;
+    KillTimer(id);
+    m_notifier.reset();
+}
+
+}  // namespace lab

@@ -1,0 +1,44 @@
+#include "shared/ui/InstrumentServices.h"
+
+#include <QSettings>
+#include <cstdio>
+
+#include "shared/instruments/InstrumentMessages.h"
+#include "shared/instruments/InstrumentSetup.h"
+#include "shared/ui/CConRsDlg.h"
+#include "shared/ui/Prompt.h"
+
+namespace lab {
+
+void InstallQtInstrumentServices() {
+    SetInstrumentMessageSink([](const std::string& text) {
+        MessageBox(QString::fromStdString(text), Buttons::Ok, Icon::Warning);
+    });
+    SetSerialWindowFactory([] { return std::make_unique<CConRsDlg>(); });
+}
+
+bool StartInstruments(const QStringList& args, SimEnvironment::Bench bench) {
+    std::vector<std::string> arguments;
+    for (const QString& arg : args) arguments.push_back(arg.toStdString());
+    InstrumentChoice choice;
+    std::string error;
+    if (!ParseInstrumentArguments(arguments, choice, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    QSettings settings;
+    InstrumentSettings values;
+    values.bus = settings.value("instruments/bus").toString().toStdString();
+    values.registryPath = settings.value("instruments/registry").toString().toStdString();
+    values.com1Path = settings.value("instruments/com1").toString().toStdString();
+    values.com2Path = settings.value("instruments/com2").toString().toStdString();
+    const InstrumentSetupResult result = SetupInstruments(choice, values, bench);
+    if (result.kind == BusKind::Direct && !result.directAccess)
+        std::fprintf(stderr,
+                     "Accès direct aux ports refusé (ioperm) : droits root ou CAP_SYS_RAWIO "
+                     "nécessaires.\n");
+    InstallQtInstrumentServices();
+    return true;
+}
+
+}  // namespace lab

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "shared/core/Clock.h"
+#include "shared/core/NoValue.h"
+#include "shared/instruments/CLabmasterLink.h"
+#include "shared/instruments/MeterQueryCycle.h"
+#include "shared/instruments/SerialPort.h"
+#include "shared/instruments/sim/SimPowerMeter.h"
+
+namespace {
+
+using lab::CLabmasterLink;
+using lab::MeterQueryCycle;
+
+// Moves what the terminal has delivered into the link, one timer-99 tick at a time, until done
+// says so (or nothing more comes).
+template <class Done>
+void DeliverUntil(CLabmasterLink& link, Done done) {
+    lab::SerialMonitor& monitor = link.Window().Monitor();
+    for (int idle = 0; !done() && idle < 100;) {
+        pollfd fd{monitor.Port().Descriptor(), POLLIN, 0};
+        if (::poll(&fd, 1, 20) != 1) {
+            ++idle;
+            continue;
+        }
+        monitor.OnTimer(99);
+    }
+}
+
+void Deliver(CLabmasterLink& link, size_t length) {
+    DeliverUntil(link, [&] { return link.Buffer().size() >= length; });
+}
+
+// Serves queries of the simulated meter until it has seen count of them.
+void ServeQueries(lab::SimPowerMeter& meter, int count) {
+    for (int idle = 0; meter.Queries() < count && idle < 100;) {
+        if (!meter.WaitForInput(20)) ++idle;
+        meter.Service(lab::Clock::Current().NowMs());
+    }
+}
+
+class ComPathFixture : public ::testing::Test {
+protected:
+    void TearDown() override {
+        lab::SetComPortPath(0, "/dev/ttyS0");
+        lab::SetComPortPath(1, "/dev/ttyS1");
+    }
+    lab::ManualClock clock{1000};
+    lab::ScopedClock scoped{clock};
+};
+
+class SimulatedMeterTest : public ComPathFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(meter.Open());
+        lab::SetComPortPath(0, meter.DevicePath());
+        lab::SetComPortPath(1, meter.DevicePath());
+    }
+    float watts = 0.001234f;
+    lab::SimPowerMeter meter{[this] { return double(watts); }};
+    lab::ManualTimerControl timers;
+    std::vector<float> accepted;
+    int missing = 0;
+    MeterQueryCycle cycle{timers,
+                          {.accept = [](float v) { return v < 0.03f; },
+                           .onAccepted = [this](float v) { accepted.push_back(v); },
+                           .onMissing = [this] { ++missing; }}};
+};
+
+TEST_F(SimulatedMeterTest, QueryCycleReadsTheMeterEndToEnd) {
+    for (int model : {0, 1}) {
+        accepted.clear();
+        CLabmasterLink link(model, model);
+        cycle.SetLink(&link);
+        cycle.Start();
+        EXPECT_EQ(timers.Period(1), 100);
+        const int64_t before = clock.NowMs();
+        cycle.OnTimer(1);
+        EXPECT_EQ(clock.NowMs() - before, model == 0 ? 3 : 18);  // 3 ms after each byte
+        EXPECT_FALSE(timers.IsActive(1));
+        EXPECT_EQ(timers.Period(2), 200);
+        ServeQueries(meter, model + 1);
+        Deliver(link, 12);
+        EXPECT_EQ(link.Buffer(), "+1.234E-03\r\n");
+        EXPECT_EQ(link.Window().Monitor().DisplayText(),
+                  model == 0 ? "+1.234E-03\r" : "+1.234E-03\r\n");
+        cycle.OnTimer(2);
+        EXPECT_EQ(accepted, std::vector<float>{0.001234f}) << model;
+        EXPECT_EQ(cycle.Attempts(), 1);
+        EXPECT_FALSE(timers.IsActive(2));
+        EXPECT_TRUE(timers.IsActive(1));
+    }
+}
+
+TEST_F(SimulatedMeterTest, SilentOrOutOfRangeMeterIsGivenUpAfterTenLooks) {
+    struct Case {
+        lab::SimPowerMeter::Mode mode;
+        float watts;
+    };
+    for (const Case c : {Case{lab::SimPowerMeter::Mode::Silent, 0.001f},
+                         Case{lab::SimPowerMeter::Mode::Normal, 0.031f},
+                         Case{lab::SimPowerMeter::Mode::Garbage, 0.001f}}) {
+        meter.SetMode(c.mode);
+        watts = c.watts;
+        missing = 0;
+        CLabmasterLink link(0, 0);
+        cycle.SetLink(&link);
+        cycle.OnTimer(1);
+        ServeQueries(meter, meter.Queries() + 1);
+        if (c.mode != lab::SimPowerMeter::Mode::Silent) Deliver(link, 11);
+        for (int look = 1; look <= 10; ++look) {
+            cycle.OnTimer(2);
+            EXPECT_TRUE(timers.IsActive(2));
+        }
+        EXPECT_EQ(missing, 0);
+        cycle.OnTimer(2);
+        EXPECT_EQ(missing, 1);
+        EXPECT_EQ(cycle.Attempts(), 11);
+        EXPECT_FALSE(timers.IsActive(2));
+        EXPECT_TRUE(timers.IsActive(1));
+        EXPECT_TRUE(accepted.empty());
+    }
+}
+
+TEST_F(SimulatedMeterTest, DelayedReplyIsSentWhenDue) {
+    meter.SetDelayMs(500);
+    CLabmasterLink link(0, 0);
+    link.Query();
+    ServeQueries(meter, 1);
+    EXPECT_EQ(meter.Service(clock.NowMs()), 0);
+    clock.Advance(500);
+    EXPECT_EQ(meter.Service(clock.NowMs()), 1);
+    Deliver(link, 12);
+    EXPECT_FLOAT_EQ(link.Parse(), 0.001234f);
+}
+
+TEST_F(ComPathFixture, UnopenablePortGivesAnInertLink) {
+    lab::SetComPortPath(1, "/nonexistent/tty");
+    CLabmasterLink link(1, 1);
+    EXPECT_EQ(link.Window().Monitor().StatusText(), "Erreur de connexion au port COM2 !");
+    link.Query();
+    link.Window().Monitor().OnTimer(99);
+    EXPECT_EQ(link.Parse(), lab::NO_VALUE);
+
+    lab::ManualTimerControl timers;
+    int missing = 0;
+    MeterQueryCycle cycle(timers,
+                          {.accept = [](float) { return true; }, .onMissing = [&] { ++missing; }});
+    cycle.SetLink(&link);
+    cycle.OnTimer(1);
+    for (int i = 0; i < 11; ++i) cycle.OnTimer(2);
+    EXPECT_EQ(missing, 1);
+}
+
+TEST(MeterQueryCycle, WithoutALinkStopsAtTheQueryTimer) {
+    lab::ManualTimerControl timers;
+    int looks = 0;
+    MeterQueryCycle cycle(
+        timers, {.accept = [](float) { return true; }, .onLook = [&](float) { ++looks; }});
+    cycle.Start();
+    EXPECT_TRUE(cycle.OnTimer(1));
+    EXPECT_TRUE(timers.Active().empty());
+    EXPECT_FALSE(cycle.OnTimer(10));
+    EXPECT_EQ(looks, 0);
+}
+
+// A terminal whose far end the test writes itself.
+class RawTerminalTest : public ComPathFixture {
+protected:
+    void SetUp() override {
+        char name[128];
+        ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+        lab::SetComPortPath(0, name);
+    }
+    void TearDown() override {
+        ::close(master);
+        ::close(slave);
+        ComPathFixture::TearDown();
+    }
+    void Send(const std::string& text) {
+        ASSERT_EQ(::write(master, text.data(), text.size()), ssize_t(text.size()));
+    }
+    int master = -1;
+    int slave = -1;
+};
+
+TEST_F(RawTerminalTest, StatusLineAndLineFeedsPerModel) {
+    for (int model : {0, 1}) {
+        CLabmasterLink link(model, 0);
+        clock.Advance(5000);
+        Send("a\nb\n");
+        Deliver(link, 4);
+        const lab::SerialMonitor& monitor = link.Window().Monitor();
+        EXPECT_EQ(link.Buffer(), "a\nb\n");
+        EXPECT_EQ(monitor.DisplayText(), model == 0 ? "ab" : "a\nb\n");
+        EXPECT_EQ(monitor.StatusText(),
+                  model == 0 ? "Connecté à COM1:1200,8,'N',1 depuis 00:00:05\n(L) Le buffer "
+                               "contient 4 caractère(s)."
+                             : "Connecté à COM1:2400,8,'N',1 depuis 00:00:05\n(U) Le buffer "
+                               "contient 4 caractère(s).");
+    }
+}
+
+TEST_F(RawTerminalTest, LongBufferKeepsItsLastTwentyCharacters) {
+    CLabmasterLink link(0, 0);
+    std::string text;
+    for (int i = 0; i < 1001; ++i) text += char('A' + i % 26);
+    Send(text);
+    const int64_t before = clock.NowMs();
+    DeliverUntil(link, [&] { return link.Window().Monitor().StatusText()[0] == 'I'; });
+    EXPECT_EQ(link.Buffer(), text.substr(1001 - 20));
+    EXPECT_EQ(link.Window().Monitor().StatusText(), "Initialisation buffer ...");
+    EXPECT_EQ(clock.NowMs() - before, 200);
+}
+
+TEST_F(RawTerminalTest, DisplayWithSixLineEndsIsCut) {
+    CLabmasterLink link(1, 0);
+    Send("1\r\n2\r\n3\r\n4");
+    Deliver(link, 10);
+    EXPECT_EQ(link.Window().Monitor().DisplayText(), "... 3\r\n4");
+    EXPECT_EQ(link.Buffer(), "1\r\n2\r\n3\r\n4");
+}
+
+TEST_F(RawTerminalTest, ClosingReleasesThePort) {
+    { CLabmasterLink first(0, 0); }
+    CLabmasterLink second(0, 0);
+    EXPECT_EQ(second.Window().Monitor().StatusText(), "");
+    EXPECT_TRUE(second.Window().Monitor().Port().IsOpen());
+    lab::SerialPort other;
+    EXPECT_TRUE(other.Open(lab::ComPortPath(0)) == (::geteuid() == 0));
+}
+
+}  // namespace

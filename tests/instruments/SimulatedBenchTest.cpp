@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "shared/core/Clock.h"
+#include "shared/core/NoValue.h"
+#include "shared/instruments/CEurosmart.h"
+#include "shared/instruments/InstrumentSetup.h"
+#include "shared/instruments/PortBus.h"
+#include "shared/instruments/SerialPort.h"
+#include "shared/instruments/sim/SimWorld.h"
+
+namespace {
+
+using Bench = lab::SimEnvironment::Bench;
+
+class SimulatedBench : public ::testing::Test {
+protected:
+    explicit SimulatedBench(Bench bench = Bench::Laser) : world(bench) {
+        lab::EmissionSource quiet;
+        quiet.noiseFraction = 0.0;
+        world.Environment().SetSource(quiet);
+    }
+    lab::ManualClock clock;
+    lab::ScopedClock scopedClock{clock};
+    lab::SimWorld world;
+    lab::ScopedPortAccess access{{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}};
+    const float lsb = float(lab::CEurosmart::VOLTS_PER_STEP);
+};
+
+TEST_F(SimulatedBench, CardReadsTheLaserSupplyAndDiode) {
+    lab::SimEnvironment& env = world.Environment();
+    env.SetLaserCurrentMa(100.0);
+    lab::CEurosmart card;
+    ASSERT_TRUE(card.m_present);
+    EXPECT_NEAR(card.ReadVolts(0, 0, 8), 1.0f, lsb);
+    const double vf = env.Diode().ForwardVolts(100.0, 25.0);
+    EXPECT_GT(vf, 1.0);
+    EXPECT_LT(vf, 2.0);
+    EXPECT_NEAR(card.ReadVolts(1, 0, 8), vf, lsb);
+    EXPECT_NEAR(card.ReadVolts(1, 1, 8), vf, lsb);
+    EXPECT_NEAR(card.ReadVolts(5, 0, 8), 0.0f, lsb);
+    env.SetLaserCurrentMa(400.0);
+    EXPECT_EQ(env.LaserCurrentMa(), 150.0);
+}
+
+TEST_F(SimulatedBench, DiodeModelFollowsTemperature) {
+    const lab::LaserDiodeModel diode;
+    EXPECT_GT(diode.ThresholdMa(40.0), diode.ThresholdMa(25.0));
+    EXPECT_LT(diode.PowerMw(100.0, 40.0), diode.PowerMw(100.0, 25.0));
+    EXPECT_LT(diode.PowerMw(10.0, 25.0), 0.01);  // below threshold
+    EXPECT_NEAR(diode.PowerMw(118.0, 25.0) - diode.PowerMw(18.0 + 1e-9, 25.0), 12.0, 0.02);
+    EXPECT_LT(diode.PowerMw(150.0, 25.0), 30.0);
+    EXPECT_EQ(diode.ForwardVolts(0.0, 25.0), 0.0);
+}
+
+TEST_F(SimulatedBench, CoolerOffWarmsTheDiode) {
+    lab::SimEnvironment& env = world.Environment();
+    env.SetLaserCurrentMa(150.0);
+    env.SetDiodeTemperatureC(20.0);
+    const double coldWatts = env.MeterWatts(0.0, 0);
+    env.SetCoolerOn(false, 0);
+    EXPECT_DOUBLE_EQ(env.ActualTemperatureC(0), 20.0);
+    EXPECT_NEAR(env.ActualTemperatureC(120000), 20.0 + 20.0 * (1 - std::exp(-1.0)), 1e-9);
+    EXPECT_NEAR(env.ActualTemperatureC(10000000), 40.0, 1e-6);
+    EXPECT_LT(env.MeterWatts(0.0, 600000), coldWatts);
+    env.SetCoolerOn(true, 600000);
+    EXPECT_DOUBLE_EQ(env.ActualTemperatureC(600000), 20.0);
+}
+
+class SimulatedPatternBench : public SimulatedBench {
+protected:
+    SimulatedPatternBench() : SimulatedBench(Bench::Pattern) {}
+};
+
+TEST_F(SimulatedPatternBench, PhotodiodeFollowsTheStageAngle) {
+    lab::CEurosmart card;
+    ASSERT_TRUE(card.m_present);
+    EXPECT_NEAR(card.ReadVolts(0, 0, 4), 5.0f, lsb);
+    world.Stage().PlaceStage(1, 30.0);
+    EXPECT_NEAR(card.ReadVolts(0, 0, 4), 5.0 * std::pow(std::cos(M_PI / 6), 20.0), lsb);
+    world.Stage().PlaceStage(1, -120.0);
+    EXPECT_NEAR(card.ReadVolts(0, 1, 4), 0.0f, lsb);
+    EXPECT_NEAR(world.Environment().MeterWatts(0.0, 0), 0.02, 1e-12);
+}
+
+TEST_F(SimulatedPatternBench, CardFaults) {
+    lab::CEurosmart card;
+    world.Eurosmart().stuckBusy = true;
+    EXPECT_EQ(card.ReadVolts(0, 0, 4), lab::NO_VALUE);
+    world.Eurosmart().stuckBusy = false;
+    world.Eurosmart().present = false;
+    lab::CEurosmart absent;
+    EXPECT_FALSE(absent.m_present);
+}
+
+TEST(InstrumentSetup, ArgumentsChooseTheBus) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::optional<lab::BusKind> bus;
+        bool simulate;
+    };
+    const Case cases[] = {
+        {{"goniax", "--simulate", "a.dia"}, true, std::nullopt, true},
+        {{"vex", "--bus", "direct"}, true, lab::BusKind::Direct, false},
+        {{"vex", "--bus=sim"}, true, lab::BusKind::Sim, false},
+        {{"vex", "--bus", "isa"}, false, std::nullopt, false},
+        {{"vex", "--bus"}, false, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        lab::InstrumentChoice choice;
+        std::string error;
+        EXPECT_EQ(lab::ParseInstrumentArguments(c.args, choice, &error), c.ok) << c.args.back();
+        EXPECT_EQ(choice.bus, c.bus) << c.args.back();
+        EXPECT_EQ(choice.simulate, c.simulate);
+        EXPECT_EQ(error.empty(), c.ok);
+    }
+}
+
+TEST(InstrumentSetup, SimulateInstallsTheCardsAndTheMeter) {
+    lab::InstrumentSettings settings;
+    settings.bus = "device";
+    lab::InstrumentChoice choice;
+    choice.simulate = true;
+    const auto result = lab::SetupInstruments(choice, settings, Bench::Laser);
+    EXPECT_EQ(result.kind, lab::BusKind::Sim);
+    EXPECT_TRUE(result.meterSimulated);
+    ASSERT_NE(lab::SimulatedWorld(), nullptr);
+    EXPECT_EQ(lab::CurrentPortAccess().cardBus, &lab::SimulatedWorld()->Bus());
+    EXPECT_EQ(lab::ComPortPath(0), lab::SimulatedWorld()->Meter().DevicePath());
+    EXPECT_EQ(lab::ComPortPath(1), lab::SimulatedWorld()->Meter().DevicePath());
+    lab::ShutdownInstruments();
+    EXPECT_EQ(lab::SimulatedWorld(), nullptr);
+    EXPECT_EQ(lab::CurrentPortAccess().cardBus, nullptr);
+}
+
+TEST(InstrumentSetup, SettingsThenDeviceByDefault) {
+    lab::InstrumentSettings settings;
+    settings.bus = "sim";
+    settings.com1Path = "/dev/ttyUSB0";
+    EXPECT_EQ(lab::SetupInstruments({}, settings, Bench::Laser).kind, lab::BusKind::Sim);
+    EXPECT_FALSE(lab::SetupInstruments({}, settings, Bench::Laser).meterSimulated);
+    EXPECT_EQ(lab::ComPortPath(0), "/dev/ttyUSB0");
+    EXPECT_EQ(lab::ComPortPath(1), "/dev/ttyS1");
+    settings.bus = "";
+    const auto result = lab::SetupInstruments({}, settings, Bench::Laser);
+    EXPECT_EQ(result.kind, lab::BusKind::Device);
+    EXPECT_NE(lab::CurrentPortAccess().driver, nullptr);
+    EXPECT_EQ(lab::CurrentPortAccess().cardBus, nullptr);
+    lab::ShutdownInstruments();
+    lab::SetComPortPath(0, "/dev/ttyS0");
+}
+
+}  // namespace

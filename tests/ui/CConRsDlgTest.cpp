@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include "shared/core/Clock.h"
+#include "shared/instruments/CLabmasterLink.h"
+#include "shared/instruments/SerialPort.h"
+#include "shared/ui/CConRsDlg.h"
+#include "shared/ui/InstrumentServices.h"
+
+namespace {
+
+class CConRsDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[128];
+        ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+        lab::SetComPortPath(0, name);
+        lab::InstallQtInstrumentServices();
+    }
+    void TearDown() override {
+        lab::SetSerialWindowFactory({});
+        lab::SetComPortPath(0, "/dev/ttyS0");
+        lab::SetComPortPath(1, "/dev/ttyS1");
+        ::close(master);
+        ::close(slave);
+    }
+    lab::ManualClock clock;
+    lab::ScopedClock scoped{clock};
+    int master = -1;
+    int slave = -1;
+};
+
+TEST_F(CConRsDlgTest, LinkShowsItsWindowAndWhatArrives) {
+    lab::CLabmasterLink link(1, 0);
+    auto* window = dynamic_cast<lab::CConRsDlg*>(&link.Window());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Connexion au port série"));
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(window->Timers().IsActive(99));
+
+    ASSERT_EQ(::write(master, "+2.000E-03\r\n", 12), 12);
+    for (int i = 0; i < 200 && link.Buffer().size() < 12; ++i) {
+        pollfd fd{link.Window().Monitor().Port().Descriptor(), POLLIN, 0};
+        ::poll(&fd, 1, 10);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(link.Buffer(), "+2.000E-03\r\n");
+    EXPECT_EQ(window->Control<QLabel>(1001)->text(), "+2.000E-03\n");
+    EXPECT_EQ(window->Control<QLabel>(1002)->text(),
+              QString::fromUtf8("Connecté à COM1:2400,8,'N',1 depuis 00:00:00\n(U) Le buffer "
+                                "contient 12 caractère(s)."));
+    EXPECT_FLOAT_EQ(link.Parse(), 0.002f);
+}
+
+TEST_F(CConRsDlgTest, PortThatCannotBeOpenedIsShown) {
+    lab::SetComPortPath(1, "/nonexistent/tty");
+    lab::CLabmasterLink link(0, 1);
+    auto* window = dynamic_cast<lab::CConRsDlg*>(&link.Window());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Control<QLabel>(1002)->text(), "Erreur de connexion au port COM2 !");
+    EXPECT_FALSE(window->Timers().IsActive(99));
+}
+
+}  // namespace
