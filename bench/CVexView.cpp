@@ -311,8 +311,8 @@ void CVexView::OnExportText() {
 }
 
 void CVexView::OnRegressions() {
-    if (m_pApp->m_fitDlgOpen) return;
     SelectThisDocument();
+    if (m_pApp->m_fitDlgOpen) return;
     m_pFitDlg = new CFitDlg(*m_pApp, this);
     connect(m_pFitDlg, &CFitDlg::RedrawViews, this, [this] { RedrawDocumentViews(*m_pDoc); });
     connect(m_pFitDlg, &CFitDlg::Closed, this, [this] {

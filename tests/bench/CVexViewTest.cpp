@@ -252,15 +252,16 @@ TEST_F(ViewTest, RenderedMarkAppearsAndInitialiserHidesIt) {
         return n;
     };
     EXPECT_GT(bluePixels(), 5);  // the blue square and its read-out
-    view->grab().save(dir + "/mark.png");
     view->OnCommand(32775);
     Redraw();
     EXPECT_EQ(bluePixels(), 0);
 }
 
 TEST_F(ViewTest, PointReadingMovesTheOpenEditor) {
+    app.m_curDoc = 5;  // another window was current: the editor still edits this document
     ASSERT_TRUE(view->OnCommand(32799));
     ASSERT_NE(view->m_pEditDlg, nullptr);
+    EXPECT_EQ(view->m_pEditDlg->m_pDoc, doc);
     EXPECT_EQ(app.m_editDlgOpen, 1);
     Click(PixelOf(kCurrent(7), kPower(7)));
     EXPECT_EQ(view->m_pEditDlg->m_row, 7);
@@ -353,8 +354,10 @@ TEST_F(ViewTest, ExportCreationFailureIsReported) {
 }
 
 TEST_F(ViewTest, FitSelectionByClickAndByRectangle) {
+    app.m_curDoc = 5;
     ASSERT_TRUE(view->OnCommand(32791));
     ASSERT_NE(view->m_pFitDlg, nullptr);
+    EXPECT_EQ(view->m_pFitDlg->m_pDoc, doc);
     EXPECT_EQ(app.m_fitDlgOpen, 1);
     // Exactly on the drawn segment from row 3 to row 4.
     const QPoint onSegment =
