@@ -8,6 +8,7 @@
 #include "pattern/CVexDoc.h"
 #include "pattern/CVexView.h"
 #include "pattern/CoordinatePane.h"
+#include "pattern/DocumentCommands.h"
 #include "pattern/ShellResources.h"
 #include "pattern/XlsxExportCommand.h"
 #include "shared/ui/ProgramIcon.h"
@@ -27,6 +28,7 @@ CMainFrame::CMainFrame(CVexApp& app, const QString& profilePath)
     : MdiMainWindow(WithIcon(PatternResources(profilePath))), m_app(app) {
     setObjectName(QStringLiteral("CMainFrame"));
     InstallXlsxExportCommand(*this);
+    WireDocumentCommands(*this);
 }
 
 CVexDoc* CMainFrame::ActiveDocument() const {
