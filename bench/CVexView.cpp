@@ -1,57 +1,430 @@
 #include "bench/CVexView.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPrinter>
 
+#include <algorithm>
+
+#include "bench/AcquisitionCommands.h"
+#include "bench/BenchPlotPainter.h"
+#include "bench/CCurveSelectDlg.h"
+#include "bench/CFitDlg.h"
+#include "bench/CGraphSet.h"
+#include "bench/CPointEditDlg.h"
 #include "bench/CVexApp.h"
 #include "bench/CVexDoc.h"
+#include "bench/DocumentViews.h"
 #include "bench/ShellResources.h"
+#include "bench/TextExport.h"
+#include "shared/core/NoValue.h"
+#include "shared/ui/MenuResource.h"
+#include "shared/ui/Prompt.h"
+#include "shared/ui/QtDrawContext.h"
 
 namespace vex {
 
+namespace {
+
+constexpr const char* kTextFilter =
+    "Fichiers texte (*.txt) | *.txt |Tous les fichiers (*.*) | *.* ||";
+
+}  // namespace
+
 CVexView::CVexView(CVexDoc* doc, CVexApp* app, QWidget* parent)
-    : QWidget(parent), m_pDoc(doc), m_pApp(app) {
+    : QWidget(parent), m_pApp(app), m_pDoc(doc) {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_pGraphs = doc->m_pGraphs.get();
+}
+
+CVexView::~CVexView() {
+    if (m_pFitDlg) {
+        CFitDlg* dlg = m_pFitDlg;
+        m_pFitDlg = nullptr;
+        disconnect(dlg, nullptr, this, nullptr);
+        dlg->CloseWithView();
+        delete dlg;
+    }
+    if (m_pEditDlg) {
+        m_pEditDlg->DetachFromView();
+        delete m_pEditDlg;
+        m_pEditDlg = nullptr;
+    }
+    if (m_pDoc->m_pView == this) m_pDoc->m_pView = nullptr;
 }
 
 void CVexView::OnInitialUpdate() {
     QWidget* frame = parentWidget();
     while (frame && !qobject_cast<QMdiSubWindow*>(frame)) frame = frame->parentWidget();
-    if (frame) frame->resize(m_pDoc->m_frameWidth, m_pDoc->m_frameHeight + 24);
+    if (frame) {
+        // The child window is made taller than the client height by its caption.
+        frame->resize(m_pDoc->m_frameWidth, m_pDoc->m_frameHeight + 24);
+        frame->update();
+    }
     m_pDoc->m_pFrame = frame;
     m_pDoc->m_pView = this;
+    m_pGraphs = m_pDoc->m_pGraphs.get();
 }
 
-bool CVexView::UpdateCommand(int id, lab::CommandState&) {
-    return id == 32775;
+void CVexView::OnActivateView(bool activate) {
+    if (activate) SelectThisDocument();
 }
 
-bool CVexView::OnCommand(int id) {
-    if (id != 32775) return false;
-    m_pDoc->m_refX = 0;
-    m_pDoc->m_refY = 0;
-    update();
-    return true;
-}
-
-void CVexView::OnPrint(QPainter&, QPrinter&) {}
-
-void CVexView::paintEvent(QPaintEvent*) {
+void CVexView::SelectThisDocument() {
     m_pApp->m_curDoc = m_pDoc->m_docIndex;
+}
+
+PointF CVexView::PixelToLogical(float px, float py) const {
+    return vex::PixelToLogical(*m_pDoc, width(), height(), px, py);
+}
+
+PointF CVexView::LogicalToData(PointF l) const {
+    return vex::LogicalToData(*m_pDoc, l);
+}
+
+PointF CVexView::DataToRaw(PointF d) const {
+    return vex::DataToRaw(*m_pDoc, d);
+}
+
+PointF CVexView::RawToData(PointF r) const {
+    return vex::RawToData(*m_pDoc, r);
+}
+
+PointF CVexView::DataToLogical(PointF d) const {
+    return vex::DataToLogical(*m_pDoc, d);
+}
+
+PixelPoint CVexView::LogicalToPixel(PointF l) const {
+    return vex::LogicalToPixel(*m_pDoc, width(), height(), l);
+}
+
+void CVexView::InvalidateMark(float x, float y) {
+    update(MarkPixelRect(LogicalToPixel(DataToLogical({x, y}))));
+}
+
+void CVexView::OnDraw(QPainter& painter, const lab::PlotMapping& mapping) {
+    SelectThisDocument();
+    if (!mapping.printing && m_pFitDlg) m_tracker.Draw(painter);
+    const lab::DataWindow zoom{m_zoomXMin, m_zoomYMin, m_zoomXMax, m_zoomYMax};
+    if (DrawBenchDocument(painter, *m_pDoc, m_pDoc->m_graphType, mapping, zoom) == 0)
+        m_zoomArm = -1;
+}
+
+void CVexView::OnPrint(QPainter& painter, QPrinter& printer) {
+    OnDraw(painter, lab::PrintPlotMapping(printer.resolution()));
+}
+
+void CVexView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(event->rect(), Qt::white);
+    OnDraw(painter, lab::ScreenPlotMapping(width(), height(), *m_pDoc));
+    // While a zoom rectangle is dragged it shows as a rubber band over the graph.
+    if (!m_pFitDlg && m_tracker.CurrentGesture() != lab::RectTracker::Gesture::None)
+        m_tracker.Draw(painter);
+}
+
+void CVexView::OnLButtonDown(QPoint point) {
+    SelectThisDocument();
+    const PointF d = LogicalToData(PixelToLogical(point.x(), point.y()));
+    if (m_pFitDlg) {
+        const int16_t r = m_pGraphs->ToggleNearPoint(m_pFitDlg->m_pickMode, m_pDoc->m_graphType,
+                                                     m_pDoc->m_curve, d.x, d.y, 0.03f);
+        if (r != 0) {
+            m_pFitDlg->UpdateCount(r);
+            update(PickPixelRect(point));
+            return;
+        }
+        m_tracker.Press(point);
+        m_pending = Pending::Select;
+        return;
+    }
+    if (m_zoomArm != 0) {
+        m_pDoc->m_refX = static_cast<int16_t>(point.x());
+        m_pDoc->m_refY = static_cast<int16_t>(point.y());
+        InvalidateMark(m_pDoc->m_markX, m_pDoc->m_markY);
+        if (m_pGraphs->FindPoint(d.x, d.y, 0.02f)) {
+            m_pDoc->m_markX = m_pGraphs->CursorX() * m_pDoc->m_unitX;
+            m_pDoc->m_markY = m_pGraphs->CursorY() * m_pDoc->m_unitY;
+            if (m_pEditDlg) m_pEditDlg->ShowRow(m_pGraphs->CursorRow());
+        } else {
+            m_pDoc->m_markX = d.x;
+            m_pDoc->m_markY = d.y;
+        }
+        InvalidateMark(m_pDoc->m_markX, m_pDoc->m_markY);
+        return;
+    }
+    // Always a new rectangle: the previous one is not shown in this mode and was drawn at an
+    // earlier scale, so grabbing it would zoom somewhere the user did not drag.
+    m_tracker.PressNew(point);
+    m_pending = Pending::Zoom;
+}
+
+void CVexView::OnMouseMove(QPoint point) {
+    m_pDoc->m_mouseX = static_cast<int16_t>(std::clamp(point.x(), -32768, 32767));
+    m_pDoc->m_mouseY = static_cast<int16_t>(std::clamp(point.y(), -32768, 32767));
+    if (m_pending == Pending::None) return;
+    m_tracker.Move(point);
+    update();
+}
+
+void CVexView::OnLButtonUp(QPoint point) {
+    if (m_pending == Pending::None) return;
+    const Pending pending = m_pending;
+    m_pending = Pending::None;
+    const bool newBand = m_tracker.CurrentGesture() == lab::RectTracker::Gesture::RubberBand;
+    const bool done = m_tracker.Release(point);
+    if (newBand && done) m_tracker.ToggleResizeStyle();
+    RedrawDocumentViews(*m_pDoc);
+    // A click that drew no rectangle selects nothing and zooms nowhere.
+    if (newBand && !done) return;
+    if (pending == Pending::Select)
+        FinishSelection();
+    else
+        FinishZoom();
+}
+
+void CVexView::FinishSelection() {
+    if (!m_pFitDlg) return;
+    const QRect r = m_tracker.m_rect;
+    const PointF lowLeft = LogicalToData(PixelToLogical(r.left(), r.bottom()));
+    const PointF upRight = LogicalToData(PixelToLogical(r.right(), r.top()));
+    const int16_t count =
+        m_pGraphs->SelectInRect(m_pFitDlg->m_pickMode, m_pDoc->m_graphType, m_pDoc->m_curve,
+                                lowLeft.x, lowLeft.y, upRight.x, upRight.y);
+    m_pFitDlg->UpdateCount(count);
+}
+
+void CVexView::FinishZoom() {
+    const QRect r = m_tracker.m_rect;
+    const PointF a = DataToRaw(LogicalToData(PixelToLogical(r.left(), r.top())));
+    const PointF b = DataToRaw(LogicalToData(PixelToLogical(r.right(), r.bottom())));
+    const RawWindow w = WindowFromCorners(a, b);
+    m_zoomXMin = w.xMin;
+    m_zoomXMax = w.xMax;
+    m_zoomYMin = w.yMin;
+    m_zoomYMax = w.yMax;
+    RedrawDocumentViews(*m_pDoc);
+}
+
+void CVexView::MoveMark(float x, float y) {
+    InvalidateMark(m_pDoc->m_markX, m_pDoc->m_markY);
+    m_pDoc->m_markX = x;
+    m_pDoc->m_markY = y;
+    InvalidateMark(x, y);
+}
+
+void CVexView::OnKeyDown(int key, int repeat) {
+    if (!m_pGraphs->HasCursor()) return;
+    if (key != Qt::Key_Left && key != Qt::Key_Right) return;
+    for (int i = 0; i < repeat; ++i) {
+        if (key == Qt::Key_Left)
+            m_pGraphs->CursorPrev();
+        else
+            m_pGraphs->CursorNext();
+    }
+    if (m_pGraphs->CursorX() == lab::NO_VALUE || m_pGraphs->CursorY() == lab::NO_VALUE) return;
+    MoveMark(m_pGraphs->CursorX() * m_pDoc->m_unitX, m_pGraphs->CursorY() * m_pDoc->m_unitY);
+    if (m_pEditDlg) m_pEditDlg->ShowRow(m_pGraphs->CursorRow());
+}
+
+void CVexView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        OnLButtonDown(event->position().toPoint());
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void CVexView::mouseMoveEvent(QMouseEvent* event) {
-    m_pDoc->m_mouseX = static_cast<int16_t>(event->position().x());
-    m_pDoc->m_mouseY = static_cast<int16_t>(event->position().y());
+    OnMouseMove(event->position().toPoint());
+}
+
+void CVexView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        OnLButtonUp(event->position().toPoint());
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CVexView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        OnKeyDown(event->key(), std::max(1, event->count()));
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && m_pending != Pending::None) {
+        m_pending = Pending::None;
+        m_tracker.Cancel();
+        update();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CVexView::contextMenuEvent(QContextMenuEvent* event) {
     lab::TrackPopupMenu(ContextMenu130(), event->globalPos(), *this, this);
+}
+
+void CVexView::focusInEvent(QFocusEvent* event) {
+    SelectThisDocument();
+    QWidget::focusInEvent(event);
+}
+
+void CVexView::OnInitCoordinates() {
+    m_pDoc->m_refX = 0;
+    m_pDoc->m_refY = 0;
+    RedrawDocumentViews(*m_pDoc);
+}
+
+void CVexView::OnZoomWindow() {
+    m_zoomArm = 0;
+}
+
+void CVexView::OnZoomAll() {
+    m_zoomXMin = m_zoomYMin = -1e10f;
+    m_zoomXMax = m_zoomYMax = 1e10f;
+    m_zoomArm = -1;
+    RedrawDocumentViews(*m_pDoc);
+}
+
+void CVexView::OnExportText() {
+    const QString path = lab::SaveFileName(this, QStringLiteral("*.txt"), kTextFilter);
+    if (path.isEmpty()) return;
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly)) {
+        existing.close();
+        if (lab::MessageBox(QString::fromUtf8("Ce fichier existe déjà. Voulez-vous le remplacer ?"),
+                            lab::Buttons::YesNo, lab::Icon::Question, this) != lab::Answer::Yes)
+            return;
+    }
+    const lab::FileResult result = WriteTextExport(*m_pDoc, path.toStdString());
+    if (!result.ok)
+        lab::MessageBox(QString::fromStdString(result.message), lab::Buttons::Ok, lab::Icon::Error,
+                        this);
+}
+
+void CVexView::OnRegressions() {
+    SelectThisDocument();
+    if (m_pApp->m_fitDlgOpen) return;
+    m_pFitDlg = new CFitDlg(*m_pApp, this);
+    connect(m_pFitDlg, &CFitDlg::RedrawViews, this, [this] { RedrawDocumentViews(*m_pDoc); });
+    connect(m_pFitDlg, &CFitDlg::Closed, this, [this] {
+        m_pFitDlg = nullptr;
+        update();
+    });
+    m_pApp->m_fitDlgOpen = 1;
+    m_pFitDlg->Create();
+}
+
+void CVexView::OnCurves() {
+    SelectThisDocument();
+    CCurveSelectDlg dlg(*m_pApp, this);
+    dlg.DoModal();
+}
+
+void CVexView::OnEditPoints() {
+    SelectThisDocument();
+    if (m_pApp->m_editDlgOpen) return;
+    m_pEditDlg = new CPointEditDlg(*m_pApp, this, this);
+    m_pApp->m_editDlgOpen = 1;
+    m_pEditDlg->Create();
+}
+
+void CVexView::OnLabmaster() {
+    SelectThisDocument();
+    RunLabmasterDialog(*m_pApp, this);
+}
+
+void CVexView::OnEurosmart() {
+    SelectThisDocument();
+    RunEurosmartDialog(*m_pApp, this);
+}
+
+void CVexView::OnAcqSeries() {
+    SelectThisDocument();
+    RunSeriesAcquisition(*m_pApp, this);
+}
+
+void CVexView::OnAcqTimed() {
+    SelectThisDocument();
+    RunTimedAcquisition(*m_pApp, this);
+}
+
+bool CVexView::UpdateCommand(int id, lab::CommandState& state) {
+    const bool noRows = m_pDoc->m_rowCount == 0;
+    switch (id) {
+        case 57600:
+        case 57601:
+            state.enabled = m_pApp->m_nDocs <= m_pApp->m_maxDocs - 1;
+            return true;
+        case 32791:
+        case 32799:
+            state.enabled = !noRows && !m_pApp->m_fitDlgOpen;
+            return true;
+        case 32793:
+            state.enabled = !noRows;
+            return true;
+        case 32771:
+            state.checked = m_zoomArm == 0;
+            return true;
+        case 32773:
+        case 32775:
+        case 32794:
+        case 32795:
+        case 32796:
+        case 32797:
+        case 32798:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CVexView::OnCommand(int id) {
+    switch (id) {
+        case 32771:
+            OnZoomWindow();
+            return true;
+        case 32773:
+            OnZoomAll();
+            return true;
+        case 32775:
+            OnInitCoordinates();
+            return true;
+        case 32791:
+            OnRegressions();
+            return true;
+        case 32793:
+            OnExportText();
+            return true;
+        case 32794:
+            OnCurves();
+            return true;
+        case 32795:
+            OnLabmaster();
+            return true;
+        case 32796:
+            OnEurosmart();
+            return true;
+        case 32797:
+            OnAcqSeries();
+            return true;
+        case 32798:
+            OnAcqTimed();
+            return true;
+        case 32799:
+            OnEditPoints();
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace vex

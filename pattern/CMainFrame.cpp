@@ -8,7 +8,9 @@
 #include "pattern/CVexDoc.h"
 #include "pattern/CVexView.h"
 #include "pattern/CoordinatePane.h"
+#include "pattern/DocumentCommands.h"
 #include "pattern/ShellResources.h"
+#include "pattern/XlsxExportCommand.h"
 #include "shared/ui/ProgramIcon.h"
 #include "shared/ui/StandardCommands.h"
 
@@ -25,6 +27,8 @@ lab::ShellResources WithIcon(lab::ShellResources r) {
 CMainFrame::CMainFrame(CVexApp& app, const QString& profilePath)
     : MdiMainWindow(WithIcon(PatternResources(profilePath))), m_app(app) {
     setObjectName(QStringLiteral("CMainFrame"));
+    InstallXlsxExportCommand(*this);
+    WireDocumentCommands(*this);
 }
 
 CVexDoc* CMainFrame::ActiveDocument() const {

@@ -19,7 +19,7 @@ bool CShellApp::InitInstance(const QString& file, const Options& options) {
     const bool processed =
         file.isEmpty() ? m_pMainWnd->NewDocument() : m_pMainWnd->OpenDocumentFile(file);
     if (!processed) return false;
-    if (options.show) m_pMainWnd->showMaximized();
+    if (options.show) m_pMainWnd->ShowMaximised();
     m_pMainWnd->IdleUpdate();
     return true;
 }

@@ -1,67 +1,293 @@
 #include "pattern/CVexView.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
+#include "pattern/CFitDlg.h"
 #include "pattern/CVexApp.h"
 #include "pattern/CVexDoc.h"
+#include "pattern/FitPicking.h"
+#include "pattern/PatternPlotPainter.h"
 #include "pattern/ShellResources.h"
+#include "pattern/TextExport.h"
 #include "shared/core/NoValue.h"
+#include "shared/ui/ControlIds.h"
+#include "shared/ui/MdiChild.h"
+#include "shared/ui/MenuResource.h"
+#include "shared/ui/Prompt.h"
+#include "shared/ui/StandardCommands.h"
 
 namespace goniax {
+namespace {
+
+constexpr float kClickTolerance = 0.02f;
+
+const char* const kTextFilter = "Fichiers texte (*.txt) | *.txt |Tous les fichiers (*.*) | *.* ||";
+
+}  // namespace
+
+void UpdateAllViews(CVexDoc& doc) {
+    if (doc.m_pView) doc.m_pView->Invalidate();
+}
 
 CVexView::CVexView(CVexDoc* doc, CVexApp* app, QWidget* parent)
-    : QWidget(parent), m_pDoc(doc), m_pApp(app) {
-    setMouseTracking(true);
+    : QWidget(parent), m_pApp(app), m_pDoc(doc) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+CVexView::~CVexView() {
+    if (m_pDoc && m_pDoc->m_pView == this) m_pDoc->m_pView = nullptr;
+}
+
+QWidget* CVexView::Frame() const {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(w)) return w;
+    return parentWidget();
 }
 
 void CVexView::OnInitialUpdate() {
-    QWidget* frame = parentWidget();
-    while (frame && !qobject_cast<QMdiSubWindow*>(frame)) frame = frame->parentWidget();
-    m_pDoc->m_pFrame = frame;
     m_pDoc->m_pView = this;
-    if (frame) {
-        // The client area gets the document's size plus a 2-pixel border on each side.
-        const QSize extra = frame->size() - size();
-        frame->resize(m_pDoc->m_frameWidth + 4 + extra.width(),
-                      m_pDoc->m_frameHeight + 4 + extra.height());
+    m_pDoc->m_pFrame = Frame();
+    SizeFrameToClient(m_pDoc->m_frameWidth + 4, m_pDoc->m_frameHeight + 4);
+    m_pCursor = std::make_unique<CPointCursor>(m_pDoc, 10);
+}
+
+void CVexView::SizeFrameToClient(int width, int height) {
+    QWidget* frame = Frame();
+    if (!frame) {
+        resize(width, height);
+        return;
+    }
+    // The frame's title bar and borders are its contents margins, known even before the frame
+    // has placed the view.
+    const QMargins m = frame->contentsMargins();
+    frame->resize(width + m.left() + m.right(), height + m.top() + m.bottom());
+}
+
+void CVexView::MoveFrameToTopLeft() {
+    if (QWidget* frame = Frame()) frame->move(0, 0);
+    Invalidate();
+}
+
+lab::DataPoint CVexView::PixelToData(int px, int py) const {
+    return lab::PixelToData(*m_pDoc, width(), height(), static_cast<float>(px),
+                            static_cast<float>(py));
+}
+
+void CVexView::Invalidate() {
+    update();
+}
+
+void CVexView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    OnDraw(painter, false);
+    if (m_tracker.CurrentGesture() != lab::RectTracker::Gesture::None) m_tracker.Draw(painter);
+}
+
+void CVexView::OnDraw(QPainter& painter, bool printing) {
+    m_pDoc->RefreshTitle();
+    if (auto* child = qobject_cast<lab::MdiChild*>(Frame())) child->RefreshTitle();
+    const lab::DataWindow zoom{m_zoomXMin, m_zoomYMin, m_zoomXMax, m_zoomYMax};
+    const lab::PlotMapping mapping = printing
+                                         ? lab::PrintPlotMapping(painter.device()->logicalDpiX())
+                                         : lab::ScreenPlotMapping(width(), height(), *m_pDoc);
+    const bool drawn = DrawPatternDocument(painter, *m_pDoc, mapping, zoom,
+                                           m_pCursor && m_pCursor->HasPoint()) == 0;
+    // A zoom is used once; a running drag keeps it armed until the rectangle is released.
+    if (drawn && m_pDoc->m_refX != 0 && m_pDoc->m_refY != 0 &&
+        m_tracker.CurrentGesture() == lab::RectTracker::Gesture::None)
+        m_zoomMode = -1;
+}
+
+void CVexView::OnPrint(QPainter& painter, QPrinter&) {
+    OnDraw(painter, true);
+}
+
+void CVexView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) OnLButtonDown(event->position().toPoint());
+    QWidget::mousePressEvent(event);
+}
+
+void CVexView::mouseMoveEvent(QMouseEvent* event) {
+    OnMouseMove(event->position().toPoint(), event->buttons() & Qt::LeftButton);
+}
+
+void CVexView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) OnLButtonUp(event->position().toPoint());
+}
+
+void CVexView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
+        OnKeyDown(event->key(), std::max(1, event->count()));
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void CVexView::contextMenuEvent(QContextMenuEvent* event) {
+    OnContextMenu(event->globalPos());
+}
+
+void CVexView::OnLButtonDown(QPoint p) {
+    m_pDoc->m_refX = static_cast<int16_t>(p.x());
+    m_pDoc->m_refY = static_cast<int16_t>(p.y());
+    lab::DataPoint d = PixelToData(p.x(), p.y());
+    if (m_zoomMode != 0) {
+        if (m_pDoc->m_shownMask >= 0 && m_pCursor->FindPoint(d.x, d.y, kClickTolerance))
+            d = {m_pCursor->m_cursorX * m_pDoc->m_unitX, m_pCursor->m_cursorY * m_pDoc->m_unitY};
+        m_pDoc->m_markX = d.x;
+        m_pDoc->m_markY = d.y;
+        Invalidate();
+        PickRegressionPoint();
+        return;
+    }
+    m_tracker.Press(p);
+    update();
+}
+
+void CVexView::OnMouseMove(QPoint p, bool leftDown) {
+    m_pDoc->m_mouseX = static_cast<int16_t>(p.x());
+    m_pDoc->m_mouseY = static_cast<int16_t>(p.y());
+    if (leftDown && m_tracker.CurrentGesture() != lab::RectTracker::Gesture::None) {
+        m_tracker.Move(p);
+        update();
     }
 }
 
-bool CVexView::UpdateCommand(int id, lab::CommandState&) {
-    return id == 131;
+void CVexView::OnLButtonUp(QPoint p) {
+    if (m_tracker.CurrentGesture() == lab::RectTracker::Gesture::None) return;
+    m_tracker.Release(p);
+    const QRect r = m_tracker.m_rect.normalized();
+    // A click without a drag gives no rectangle: the zoom window stays as it was.
+    if (r.width() > 0 && r.height() > 0) {
+        const lab::DataPoint a = PixelToData(r.left(), r.top());
+        const lab::DataPoint b = PixelToData(r.right() + 1, r.bottom() + 1);
+        const float ax = a.x / m_pDoc->m_unitX, bx = b.x / m_pDoc->m_unitX;
+        const float ay = a.y / m_pDoc->m_unitY, by = b.y / m_pDoc->m_unitY;
+        m_zoomXMin = std::min(ax, bx);
+        m_zoomXMax = std::max(ax, bx);
+        m_zoomYMin = std::min(ay, by);
+        m_zoomYMax = std::max(ay, by);
+    }
+    Invalidate();
 }
 
-bool CVexView::OnCommand(int id) {
-    if (id != 131) return false;
+bool CVexView::InsideZoom(float x, float y, bool inclusive) const {
+    if (inclusive) return m_zoomXMin <= x && x <= m_zoomXMax && m_zoomYMin <= y && y <= m_zoomYMax;
+    return m_zoomXMin < x && x < m_zoomXMax && m_zoomYMin < y && y < m_zoomYMax;
+}
+
+void CVexView::OnKeyDown(int key, int repeat) {
+    if (!m_pCursor || !m_pCursor->HasPoint()) return;
+    const bool back = key == Qt::Key_Left;
+    if (!back && key != Qt::Key_Right) return;
+    for (int i = 0; i < repeat; ++i) back ? m_pCursor->Previous() : m_pCursor->Next();
+    const float x = m_pCursor->m_cursorX;
+    const float y = m_pCursor->m_cursorY;
+    if (x == lab::NO_VALUE || y == lab::NO_VALUE || !InsideZoom(x, y, !back)) {
+        for (int i = 0; i < repeat; ++i) back ? m_pCursor->Next() : m_pCursor->Previous();
+        return;
+    }
+    m_pDoc->m_markX = x * m_pDoc->m_unitX;
+    m_pDoc->m_markY = y * m_pDoc->m_unitY;
+    Invalidate();
+}
+
+void CVexView::OnContextMenu(QPoint globalPos) {
+    lab::TrackPopupMenu(ContextMenu130(), globalPos, *this, this);
+}
+
+void CVexView::PickRegressionPoint() {
+    auto* dialog = qobject_cast<CFitDlg*>(m_pApp->m_pFitDlg);
+    if (!dialog) return;
+    const std::optional<FitPick> pick = PickFitPoint(*m_pDoc, *m_pCursor);
+    if (!pick) return;
+    dialog->SetStatus(QString::fromStdString(pick->message));
+    if (pick->canCompute) dialog->EnableCompute(true);
+}
+
+void CVexView::OnCursorInit() {
     m_pDoc->m_markX = lab::NO_VALUE;
     m_pDoc->m_markY = lab::NO_VALUE;
     m_pDoc->m_refX = 0;
     m_pDoc->m_refY = 0;
-    update();
-    return true;
+    Invalidate();
 }
 
-void CVexView::OnPrint(QPainter&, QPrinter&) {}
-
-void CVexView::paintEvent(QPaintEvent*) {
-    m_pDoc->RefreshTitle();
-    if (QWidget* frame = m_pDoc->m_pFrame)
-        frame->setWindowTitle(QString::fromStdString(m_pDoc->m_strName));
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+void CVexView::OnZoomWindow() {
+    m_zoomMode = 0;
 }
 
-void CVexView::mouseMoveEvent(QMouseEvent* event) {
-    m_pDoc->m_mouseX = static_cast<int16_t>(event->position().x());
-    m_pDoc->m_mouseY = static_cast<int16_t>(event->position().y());
+void CVexView::OnZoomAll() {
+    m_zoomXMin = m_zoomYMin = -1e10f;
+    m_zoomXMax = m_zoomYMax = 1e10f;
+    m_zoomMode = -1;
+    m_tracker.m_rect = QRect();
+    Invalidate();
 }
 
-void CVexView::contextMenuEvent(QContextMenuEvent* event) {
-    lab::TrackPopupMenu(ContextMenu130(), event->globalPos(), *this, this);
+void CVexView::OnWriteTxt() {
+    const QString path = lab::SaveFileName(this, "*.txt", kTextFilter);
+    if (path.isEmpty()) return;
+    if (QFile existing(path); existing.open(QIODevice::ReadOnly)) {
+        existing.close();
+        if (lab::MessageBox(QString::fromUtf8("Ce fichier existe déjà. Voulez-vous le remplacer ?"),
+                            lab::Buttons::YesNo, lab::Icon::Question, this) != lab::Answer::Yes)
+            return;
+    }
+    if (!WriteTextExport(*m_pDoc, path.toStdString()).ok)
+        lab::MessageBox(QString::fromUtf8(kMsgTextCreateFailed), lab::Buttons::Ok, lab::Icon::Error,
+                        this);
+}
+
+bool CVexView::UpdateCommand(int id, lab::CommandState& state) {
+    switch (id) {
+        case lab::ID_FILE_NEW:
+        case lab::ID_FILE_OPEN:
+            state.enabled = m_pApp->m_nDocs < m_pApp->m_maxDocs;
+            return true;
+        case 32771:
+            state.checked = m_zoomMode == 0;
+            return true;
+        case 32804:
+            state.enabled = m_pDoc->m_rowCount != 0;
+            return true;
+        case 131:
+        case 32773:
+        case 32794:
+        case 32795:
+            return true;
+    }
+    return false;
+}
+
+bool CVexView::OnCommand(int id) {
+    switch (id) {
+        case 131:
+            OnCursorInit();
+            return true;
+        case 32771:
+        case 32794:
+            OnZoomWindow();
+            return true;
+        case 32773:
+        case 32795:
+            OnZoomAll();
+            return true;
+        case 32804:
+            OnWriteTxt();
+            return true;
+    }
+    return false;
 }
 
 }  // namespace goniax

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "pattern/CMainFrame.h"
+#include "pattern/CVexDoc.h"
 #include "pattern/XlsxExport.h"
 #include "shared/ui/Prompt.h"
 
@@ -48,6 +50,18 @@ void OnExportXlsx(QWidget* parent, const CVexDoc& doc) {
     if (!Opener()(path))
         ReportFailure(parent, QStringLiteral("Aucune application n'a pu ouvrir le classeur %1.")
                                   .arg(QFileInfo(path).fileName()));
+}
+
+void InstallXlsxExportCommand(CMainFrame& frame) {
+    frame.SetCommandHandler(
+        32796,
+        [&frame] {
+            if (const CVexDoc* doc = frame.ActiveDocument()) OnExportXlsx(&frame, *doc);
+        },
+        [&frame] {
+            const CVexDoc* doc = frame.ActiveDocument();
+            return doc && doc->m_rowCount != 0;
+        });
 }
 
 }  // namespace goniax

@@ -8,6 +8,7 @@ class QWidget;
 
 namespace goniax {
 
+class CMainFrame;
 class CVexDoc;
 
 // Opens a written workbook in the desktop's spreadsheet application; false when nothing could
@@ -19,5 +20,9 @@ void SetWorkbookOpener(WorkbookOpener opener);
 // existing file), writes it and hands it to the spreadsheet application. Every failure ends
 // with "Erreur de démarrage Excel" and the reason on a second line.
 void OnExportXlsx(QWidget* parent, const CVexDoc& doc);
+
+// Gives the frame's command 32796 to OnExportXlsx for the active document, enabled while that
+// document holds measurements (m_rowCount not 0).
+void InstallXlsxExportCommand(CMainFrame& frame);
 
 }  // namespace goniax

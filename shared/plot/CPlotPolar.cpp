@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
@@ -33,6 +34,26 @@ float PolarBoxEnd(float spacing, float step, float limit, float scale, bool upwa
         v = upwards ? v + step : v - step;
     }
     return last;
+}
+
+struct ChordAngle {
+    double cos;
+    double sin;
+};
+
+// The chord angles of a clipped circle: 0, 1.2, 2.4 ... degrees by float additions, up to
+// 2.1 pi. The same for every circle, so their cosines and sines are worked out once.
+const std::vector<ChordAngle>& ChordAngles() {
+    static const std::vector<ChordAngle> angles = [] {
+        std::vector<ChordAngle> out;
+        const float pi = static_cast<float>(4 * std::atan(1.0));
+        const float step = pi * 0.006666667f;
+        const double end = 2.1 * pi;
+        for (float t = 0; t <= end; t += step)
+            out.push_back({std::cos(static_cast<double>(t)), std::sin(static_cast<double>(t))});
+        return out;
+    }();
+    return angles;
 }
 
 }  // namespace
@@ -123,8 +144,7 @@ int16_t CPlot::DrawPolar(float radiansPerUnit) {
     m_scaleX = m_scaleY = scale;
 
     // 9. Window origin.
-    m_dc.SetWindowOrigin(static_cast<int>(m_unitsPerMm * m_xMin),
-                         static_cast<int>(m_unitsPerMm * m_yMax));
+    m_dc.SetWindowOrigin(ToLogical(m_xMin), ToLogical(m_yMax));
 
     // 10. Frame.
     PlotResources res(m_dc);
@@ -230,14 +250,17 @@ int16_t CPlot::DrawPolar(float radiansPerUnit) {
     for (int k = 0; k < SLOTS; ++k) {
         if (columns[k][0] < 0 || columns[k][1] < 0) continue;
         curves.Select(pens[k]);
+        float a0 = Cell(0, columns[k][0]), r0 = Cell(0, columns[k][1]);
+        Projected P0 = Project(a0, r0, radiansPerUnit);
         for (int p = 1; p < rows; ++p) {
-            const float a0 = Cell(p - 1, columns[k][0]), r0 = Cell(p - 1, columns[k][1]);
             const float a1 = Cell(p, columns[k][0]), r1 = Cell(p, columns[k][1]);
-            if (a0 == NO_VALUE || r0 == NO_VALUE || a1 == NO_VALUE || r1 == NO_VALUE) continue;
-            const Projected P0 = Project(a0, r0, radiansPerUnit);
             const Projected P1 = Project(a1, r1, radiansPerUnit);
-            Line((P0.x - m_originX) * scale, (P0.y - m_originY) * scale, (P1.x - m_originX) * scale,
-                 (P1.y - m_originY) * scale);
+            if (a0 != NO_VALUE && r0 != NO_VALUE && a1 != NO_VALUE && r1 != NO_VALUE)
+                Line((P0.x - m_originX) * scale, (P0.y - m_originY) * scale,
+                     (P1.x - m_originX) * scale, (P1.y - m_originY) * scale);
+            a0 = a1;
+            r0 = r1;
+            P0 = P1;
         }
     }
     return 0;
@@ -249,14 +272,11 @@ void CPlot::ClippedCircle(float cx, float cy, float r, float left, float bottom,
         Circle(cx, cy, r);
         return;
     }
-    const float pi = static_cast<float>(4 * std::atan(1.0));
-    const float angleStep = pi * 0.006666667f;
-    const double end = 2.1 * pi;
     bool havePrevious = false;
     float px = 0, py = 0;
-    for (float t = 0; t <= end; t += angleStep) {
-        const float x = static_cast<float>(cx + r * std::cos(static_cast<double>(t)));
-        const float y = static_cast<float>(cy + r * std::sin(static_cast<double>(t)));
+    for (const ChordAngle& t : ChordAngles()) {
+        const float x = static_cast<float>(cx + r * t.cos);
+        const float y = static_cast<float>(cy + r * t.sin);
         if (left < x && x < right && bottom < y && y < top) {
             if (havePrevious) Line(px, py, x, y);
             px = x;

@@ -14,7 +14,6 @@
 // everywhere. Context menus use their own actions routed to one target (ExecutePopup).
 
 #include <QObject>
-#include <QPointer>
 #include <functional>
 #include <map>
 #include <vector>

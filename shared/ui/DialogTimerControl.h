@@ -5,8 +5,8 @@
 
 namespace lab {
 
-// Lets plain instrument logic (the meter query cycle) start and stop a dialog's timers; the
-// ticks still reach the dialog's OnTimer, which hands them on.
+// Lets instrument helpers that start and stop timers by number (the meter query cycle) run on
+// a dialog's own timers; the dialog passes the ticks back from OnTimer.
 class DialogTimerControl : public TimerControl {
 public:
     explicit DialogTimerControl(CDialog& dialog) : m_dialog(dialog) {}

@@ -98,6 +98,8 @@ public:
     void SetCommandHandler(int id, std::function<void()> run,
                            std::function<bool()> enabled = nullptr);
 
+    // Shows the window maximised; it also covers the screen where no window manager maximises.
+    void ShowMaximised();
     // Adds, shows and activates a child window.
     void AddChild(MdiChild* child);
     // The active child window (the current one while the program is in the background).
@@ -140,6 +142,7 @@ private:
     void RefreshMenus();
     void RefreshRecentEntries();
     void UpdateFrameTitle();
+    void RefreshIndicators();
     QIcon ButtonIcon(const ToolButton& button) const;
 
     ShellResources m_res;

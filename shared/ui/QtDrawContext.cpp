@@ -38,6 +38,25 @@ PlotMapping PrintPlotMapping(double dotsPerInch) {
 QtDrawContext::QtDrawContext(QPainter& painter, const PlotMapping& mapping)
     : m_painter(painter), m_mapping(mapping) {}
 
+QtDrawContext::~QtDrawContext() {
+    Flush();
+}
+
+void QtDrawContext::Flush() {
+    if (m_polyline.size() < 2) {
+        m_polyline.clear();
+        return;
+    }
+    UsePen();
+    m_painter.drawPolyline(m_polyline);
+    m_polyline.clear();
+}
+
+DrawObject QtDrawContext::SelectObject(DrawObject object) {
+    Flush();
+    return BasicDrawContext::SelectObject(object);
+}
+
 QPointF QtDrawContext::Map(int x, int y) const {
     return QPointF((static_cast<double>(x) - WindowOriginX()) * m_mapping.devicePerUnit,
                    (static_cast<double>(WindowOriginY()) - y) * m_mapping.devicePerUnit);
@@ -47,10 +66,13 @@ void QtDrawContext::UsePen() {
     const PenSpec& pen = CurrentPen();
     if (m_penApplied && pen == m_appliedPen) return;
     QPen q(ToQColor(pen.colour));
-    if (pen.width == 0) {
-        q.setWidth(0);  // one device pixel
+    // Widths are whole device pixels, as the drawing surface rounds them; one pixel and less
+    // is the thin line.
+    const long width = std::lround(pen.width * m_mapping.devicePerUnit);
+    if (width <= 1) {
+        q.setWidth(0);
     } else {
-        q.setWidthF(std::max(1.0, pen.width * m_mapping.devicePerUnit));
+        q.setWidth(static_cast<int>(width));
         q.setCapStyle(Qt::RoundCap);
         q.setJoinStyle(Qt::RoundJoin);
     }
@@ -60,11 +82,16 @@ void QtDrawContext::UsePen() {
 }
 
 void QtDrawContext::DrawSegment(int x0, int y0, int x1, int y1) {
-    UsePen();
-    m_painter.drawLine(Map(x0, y0), Map(x1, y1));
+    if (m_polyline.isEmpty() || m_polylineEnd != QPoint(x0, y0)) {
+        Flush();
+        m_polyline.append(Map(x0, y0));
+    }
+    m_polyline.append(Map(x1, y1));
+    m_polylineEnd = QPoint(x1, y1);
 }
 
 void QtDrawContext::Rectangle(int left, int top, int right, int bottom) {
+    Flush();
     UsePen();
     m_painter.setBrush(ToQColor(CurrentBrush()));
     m_painter.drawRect(QRectF(Map(left, top), Map(right, bottom)).normalized());
@@ -73,6 +100,7 @@ void QtDrawContext::Rectangle(int left, int top, int right, int bottom) {
 
 void QtDrawContext::Arc(int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t startX,
                         int16_t startY, int16_t endX, int16_t endY) {
+    Flush();
     UsePen();
     const QRectF box = QRectF(Map(left, top), Map(right, bottom)).normalized();
     m_painter.setBrush(Qt::NoBrush);
@@ -110,6 +138,7 @@ const QtDrawContext::CachedFont& QtDrawContext::FontFor(const FontSpec& spec) {
 }
 
 void QtDrawContext::TextOut(int x, int y, const std::string& text) {
+    Flush();
     const CachedFont& f = FontFor(CurrentFont());
     const QString s = QString::fromStdString(text);
     QPointF p = Map(x, y);
@@ -144,6 +173,7 @@ PlotPaintPass::PlotPaintPass(QPainter& painter, const PlotMapping& mapping,
 }
 
 PlotPaintPass::~PlotPaintPass() {
+    m_dc.Flush();
     m_dc.SelectObject(m_oldFont);
     m_dc.SelectObject(m_oldPen);
     m_dc.SetTextColour(m_oldColour);

@@ -32,6 +32,12 @@ public:
     void Arc(int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t startX,
              int16_t startY, int16_t endX, int16_t endY) override;
     void TextOut(int x, int y, const std::string& text) override;
+    DrawObject SelectObject(DrawObject object) override;
+
+    // Draws the segments still gathered into a polyline; done before anything else is drawn
+    // or the pen changes, and by the destructor.
+    void Flush();
+    ~QtDrawContext() override;
 
     const PlotMapping& Mapping() const { return m_mapping; }
 
@@ -55,6 +61,8 @@ private:
     std::vector<CachedFont> m_fonts;
     bool m_penApplied = false;
     PenSpec m_appliedPen;
+    QPolygonF m_polyline;  // consecutive segments with the current pen, in device pixels
+    QPoint m_polylineEnd;  // logical end of the last gathered segment
 };
 
 // The view's own settings around a pass: font Arial of height 15 and weight 500, baseline

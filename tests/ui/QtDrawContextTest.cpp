@@ -80,6 +80,34 @@ TEST(QtDrawContextTest, TextAlignmentAnchorsTheRightCorner) {
     }
 }
 
+TEST(QtDrawContextTest, PenWidthsAreWholePixels) {
+    struct Case {
+        int width;
+        double devicePerUnit;
+        int pixels;
+    };
+    for (const Case c : {Case{48, 800.0 / 27000, 1}, Case{20, 1.0, 20}, Case{11, 0.5, 6}}) {
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            lab::PlotMapping m;
+            m.devicePerUnit = c.devicePerUnit;
+            lab::QtDrawContext dc(painter, m);
+            const lab::DrawObject pen = dc.CreatePen({c.width, lab::RGB_BLACK});
+            const lab::DrawObject old = dc.SelectObject(pen);
+            const int y = static_cast<int>(-50 / c.devicePerUnit);
+            dc.MoveTo(static_cast<int>(20 / c.devicePerUnit), y);
+            dc.LineTo(static_cast<int>(180 / c.devicePerUnit), y);
+            dc.SelectObject(old);
+            dc.DeleteObject(pen);
+        }
+        int thickness = 0;
+        for (int y = 0; y < 100; ++y) thickness += qGray(image.pixel(100, y)) < 128;
+        EXPECT_EQ(thickness, c.pixels) << c.width;
+    }
+}
+
 TEST(QtDrawContextTest, CartesianGraphReachesTheImage) {
     labtest::TableDocument doc(50, 12, 270, 195);
     labtest::TableGraphs graphs(50);

@@ -1,0 +1,36 @@
+#include "bench/AcqRules.h"
+
+#include <algorithm>
+
+#include "shared/core/NoValue.h"
+
+namespace vex {
+
+int SamplesForAveraging(int averaging) {
+    return 1 << (std::clamp(averaging, 0, 4) + 3);
+}
+
+int CurrentChannel(int channelOrder) {
+    return channelOrder == 0 ? 0 : 1;
+}
+
+int VoltageChannel(int channelOrder) {
+    return channelOrder == 0 ? 1 : 0;
+}
+
+float CurrentMaFromVolts(float volts) {
+    return volts * 100.0f;
+}
+
+float BenchPowerFromLook(float watts) {
+    if (watts == lab::NO_VALUE) return lab::NO_VALUE;
+    const float milliwatts = watts * 1000.0f;
+    if (!(milliwatts >= 0.0f && milliwatts <= 30.0f)) return lab::NO_VALUE;
+    return milliwatts;
+}
+
+int ClampInterval(int seconds) {
+    return std::clamp(seconds, 1, 10);
+}
+
+}  // namespace vex

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace vex {
+
+// Conversions averaged per reading for an averaging choice 0..4 (8 to 128). A choice read from
+// a file outside that range is brought back into it rather than shifting out of range.
+int SamplesForAveraging(int averaging);
+
+// The A/D channels of the two readings for a channel-order setting: order 0 reads Ilaser on
+// channel 0 and Vlaser on channel 1, any other order the reverse.
+int CurrentChannel(int channelOrder);
+int VoltageChannel(int channelOrder);
+
+// Converts the current-sense voltage to the drive current in mA.
+float CurrentMaFromVolts(float volts);
+
+// The bench acquisitions' rule for one look at the meter: the power in mW when a value v (W)
+// was found and 0 <= v x 1000 <= 30, otherwise NO_VALUE.
+float BenchPowerFromLook(float watts);
+
+// Seconds between two timed readings, kept within 1..10.
+int ClampInterval(int seconds);
+
+}  // namespace vex

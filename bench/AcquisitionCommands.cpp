@@ -1,0 +1,43 @@
+#include "bench/AcquisitionCommands.h"
+
+#include "bench/CAcqSeriesDlg.h"
+#include "bench/CAcqTimeDlg.h"
+#include "bench/CBenchSimPanel.h"
+#include "bench/CEurosmartDlg.h"
+#include "bench/CVexApp.h"
+#include "shared/instruments/InstrumentSetup.h"
+#include "shared/instruments/sim/SimWorld.h"
+#include "shared/ui/CLabmasterDlg.h"
+
+namespace vex {
+
+void RunLabmasterDialog(CVexApp& app, QWidget* parent) {
+    lab::MeterSettingsOf<CVexApp> settings(app);
+    lab::CLabmasterDlg dlg(settings, lab::LabmasterTextStyle::Bench, parent);
+    dlg.DoModal();
+}
+
+void RunEurosmartDialog(CVexApp& app, QWidget* parent) {
+    CEurosmartDlg dlg(app, parent);
+    dlg.DoModal();
+}
+
+void RunSeriesAcquisition(CVexApp& app, QWidget* parent) {
+    CAcqSeriesDlg dlg(app, parent);
+    dlg.DoModal();
+}
+
+void RunTimedAcquisition(CVexApp& app, QWidget* parent) {
+    CAcqTimeDlg dlg(app, parent);
+    dlg.DoModal();
+}
+
+std::unique_ptr<QWidget> ShowSimulatedBenchPanel(const QStringList& options) {
+    lab::SimWorld* world = lab::SimulatedWorld();
+    if (!options.contains(QStringLiteral("--simulate")) || !world) return nullptr;
+    auto panel = std::make_unique<CBenchSimPanel>(world->Environment());
+    panel->show();
+    return panel;
+}
+
+}  // namespace vex

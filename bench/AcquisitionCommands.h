@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+class QWidget;
+
+namespace vex {
+
+class CVexApp;
+
+// The instrument commands of the bench view, each running its modal dialog on the
+// application's current document (the view sets m_curDoc first).
+void RunLabmasterDialog(CVexApp& app, QWidget* parent);    // 32795
+void RunEurosmartDialog(CVexApp& app, QWidget* parent);    // 32796
+void RunSeriesAcquisition(CVexApp& app, QWidget* parent);  // 32797
+void RunTimedAcquisition(CVexApp& app, QWidget* parent);   // 32798
+
+// With --simulate, shows the "Banc simulé" panel of the simulated instruments; the caller keeps
+// it until the event loop ends. Null otherwise.
+std::unique_ptr<QWidget> ShowSimulatedBenchPanel(const QStringList& options);
+
+}  // namespace vex

@@ -1,0 +1,112 @@
+#include "bench/CBenchSimPanel.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "shared/core/Clock.h"
+#include "shared/core/CrtFormat.h"
+#include "shared/instruments/sim/SimEnvironment.h"
+
+namespace vex {
+
+CBenchSimPanel::CBenchSimPanel(lab::SimEnvironment& environment, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_environment(environment) {
+    setWindowTitle(QString::fromUtf8("Banc simulé"));
+    setObjectName(QStringLiteral("benchSimPanel"));
+    const double maxMa = lab::SimEnvironment::MAX_CURRENT_MA;
+
+    m_slider = new QSlider(Qt::Horizontal);
+    m_slider->setObjectName(QStringLiteral("currentSlider"));
+    m_slider->setRange(0, static_cast<int>(maxMa) * CURRENT_STEPS_PER_MA);
+    m_slider->setSingleStep(CURRENT_STEPS_PER_MA);
+    m_slider->setPageStep(10 * CURRENT_STEPS_PER_MA);
+    m_slider->setMinimumWidth(240);
+    m_edit = new QDoubleSpinBox;
+    m_edit->setObjectName(QStringLiteral("currentEdit"));
+    m_edit->setRange(0.0, maxMa);
+    m_edit->setDecimals(1);
+    m_edit->setSingleStep(1.0);
+    m_edit->setSuffix(QStringLiteral(" mA"));
+    auto* currentRow = new QHBoxLayout;
+    currentRow->addWidget(m_slider);
+    currentRow->addWidget(m_edit);
+
+    m_temperature = new QSpinBox;
+    m_temperature->setObjectName(QStringLiteral("temperatureEdit"));
+    m_temperature->setRange(MIN_TEMPERATURE_C, MAX_TEMPERATURE_C);
+    m_temperature->setSuffix(QString::fromUtf8(" °C"));
+    m_cooler = new QCheckBox(QStringLiteral("Peltier en marche"));
+    m_cooler->setObjectName(QStringLiteral("coolerSwitch"));
+    m_readout = new QLabel;
+    m_readout->setObjectName(QStringLiteral("readout"));
+
+    auto* form = new QFormLayout(this);
+    form->addRow(QStringLiteral("Courant laser :"), currentRow);
+    form->addRow(QString::fromUtf8("Température de consigne :"), m_temperature);
+    form->addRow(QString(), m_cooler);
+    form->addRow(QString::fromUtf8("Diode :"), m_readout);
+
+    // Show what the simulation holds, then follow the controls.
+    {
+        const QSignalBlocker blockSlider(m_slider), blockEdit(m_edit), blockT(m_temperature),
+            blockCooler(m_cooler);
+        const double ma = m_environment.LaserCurrentMa();
+        m_slider->setValue(static_cast<int>(std::lround(ma * CURRENT_STEPS_PER_MA)));
+        m_edit->setValue(ma);
+        m_temperature->setValue(static_cast<int>(std::lround(m_environment.DiodeTemperatureC())));
+        m_cooler->setChecked(m_environment.CoolerOn());
+    }
+    connect(m_slider, &QSlider::valueChanged, this,
+            [this](int steps) { SetCurrentMa(double(steps) / CURRENT_STEPS_PER_MA); });
+    connect(m_edit, &QDoubleSpinBox::valueChanged, this, [this](double ma) { SetCurrentMa(ma); });
+    connect(m_temperature, &QSpinBox::valueChanged, this, [this](int c) { SetTemperatureC(c); });
+    connect(m_cooler, &QCheckBox::toggled, this, [this](bool on) { SetCoolerOn(on); });
+
+    m_refresh = new QTimer(this);
+    connect(m_refresh, &QTimer::timeout, this, [this] { RefreshReadout(); });
+    m_refresh->start(1000);
+    RefreshReadout();
+}
+
+void CBenchSimPanel::SetCurrentMa(double ma) {
+    m_environment.SetLaserCurrentMa(ma);
+    const double held = m_environment.LaserCurrentMa();
+    const QSignalBlocker blockSlider(m_slider), blockEdit(m_edit);
+    m_slider->setValue(static_cast<int>(std::lround(held * CURRENT_STEPS_PER_MA)));
+    m_edit->setValue(held);
+    RefreshReadout();
+}
+
+void CBenchSimPanel::SetTemperatureC(int celsius) {
+    celsius = std::clamp(celsius, MIN_TEMPERATURE_C, MAX_TEMPERATURE_C);
+    m_environment.SetDiodeTemperatureC(celsius);
+    const QSignalBlocker block(m_temperature);
+    m_temperature->setValue(celsius);
+    RefreshReadout();
+}
+
+void CBenchSimPanel::SetCoolerOn(bool on) {
+    m_environment.SetCoolerOn(on, lab::Clock::Current().NowMs());
+    const QSignalBlocker block(m_cooler);
+    m_cooler->setChecked(on);
+    RefreshReadout();
+}
+
+void CBenchSimPanel::RefreshReadout() {
+    const double t = m_environment.ActualTemperatureC(lab::Clock::Current().NowMs());
+    const double ma = m_environment.LaserCurrentMa();
+    const auto diode = m_environment.Diode();
+    m_readout->setText(QString::fromStdString(lab::CrtFormat(
+        "%.1f °C, %.2f V, %.3f mW", t, diode.ForwardVolts(ma, t), diode.PowerMw(ma, t))));
+}
+
+}  // namespace vex

@@ -1,0 +1,15 @@
+#include "bench/DocumentViews.h"
+
+#include <QWidget>
+
+#include "bench/CVexDoc.h"
+
+namespace vex {
+
+void RedrawDocumentViews(CVexDoc& doc) {
+    if (!doc.m_pFrame) return;
+    doc.m_pFrame->update();
+    for (QWidget* child : doc.m_pFrame->findChildren<QWidget*>()) child->update();
+}
+
+}  // namespace vex

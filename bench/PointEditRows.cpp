@@ -1,0 +1,47 @@
+#include "bench/PointEditRows.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "shared/core/CrtFormat.h"
+#include "shared/core/NoValue.h"
+
+namespace vex {
+
+EditorRows RowsAround(int row, int capacity) {
+    const int last = capacity - 1;
+    const int mid = std::clamp(row, 0, last);
+    return {mid == 0 ? last : mid - 1, mid, mid == last ? 0 : mid + 1};
+}
+
+int NextRow(int row, int capacity) {
+    return row >= capacity - 1 ? 0 : row + 1;
+}
+
+int PreviousRow(int row, int capacity) {
+    return row <= 0 ? capacity - 1 : row - 1;
+}
+
+std::string CellText(float value) {
+    if (value == lab::NO_VALUE) return {};
+    return lab::CrtFormat("%1.3f", static_cast<double>(value));
+}
+
+float CellValue(const std::string& text) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p != end && std::isspace(static_cast<unsigned char>(*p))) ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    // from_chars reads the longest valid prefix and never depends on the C locale.
+    float value = 0.0f;
+    const auto [stop, ec] = std::from_chars(p, end, value, std::chars_format::general);
+    if (stop == p || ec == std::errc::invalid_argument) return lab::NO_VALUE;
+    return negative ? -value : value;
+}
+
+}  // namespace vex

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+class QMdiArea;
+class QWidget;
+
+namespace goniax {
+
+class CVexDoc;
+class CVexView;
+
+// The document windows of the main window that holds `anyWidget` (the dialogs reach their
+// documents this way rather than being handed them).
+
+QMdiArea* MdiAreaOf(const QWidget* anyWidget);
+// The active child window's view and document; nullptr when no document window is open.
+CVexView* ActiveView(const QWidget* anyWidget);
+CVexDoc* ActiveDocument(const QWidget* anyWidget);
+// Documents from the active window on, in window order.
+std::vector<CVexDoc*> DocumentsInWindowOrder(const QWidget* anyWidget);
+// Opens a new document window as File > New does and returns its document (nullptr when none
+// could be opened).
+CVexDoc* OpenNewDocumentWindow(const QWidget* anyWidget);
+
+}  // namespace goniax

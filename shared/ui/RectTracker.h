@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QPainter;
+
+namespace lab {
+
+// Rubber-band rectangle with handles, driven by a view's mouse events: a press on the rectangle
+// or one of its handles moves or resizes it, a press elsewhere drags a new one. The owner feeds
+// press, move and release positions and reads the rectangle back when a gesture ends.
+class RectTracker {
+public:
+    enum Style {
+        SolidLine = 0x01,
+        ResizeInside = 0x04,
+        ResizeOutside = 0x08,
+    };
+
+    enum Hit {
+        HitNothing = -1,
+        HitTopLeft = 0,
+        HitTopRight = 1,
+        HitBottomRight = 2,
+        HitBottomLeft = 3,
+        HitTop = 4,
+        HitRight = 5,
+        HitBottom = 6,
+        HitLeft = 7,
+        HitMiddle = 8,
+    };
+
+    enum class Gesture { None, Adjust, RubberBand };
+
+    QRect m_rect;  // normalised when no gesture runs; empty at start
+    int m_style = SolidLine | ResizeInside;
+    int m_handleSize = 5;
+
+    // What a press at p would grab: a handle, the inside of the rectangle, or nothing.
+    Hit HitTest(QPoint p) const;
+
+    // Starts moving or resizing when p grabs the rectangle, else a new rubber band from p.
+    Gesture Press(QPoint p);
+    // Starts a new rubber band from p even where p would grab the current rectangle.
+    Gesture PressNew(QPoint p);
+    void Move(QPoint p);
+    // Ends the gesture at p. Adjust: true when the rectangle changed. RubberBand: true when the
+    // new rectangle has an area; a click without a drag leaves no rectangle at all.
+    bool Release(QPoint p);
+    // Abandons the gesture and restores the rectangle it started from.
+    void Cancel();
+
+    Gesture CurrentGesture() const { return m_gesture; }
+    // The rectangle being dragged (normalised), or m_rect when no gesture runs.
+    QRect CurrentRect() const;
+
+    // Swaps inside and outside handles.
+    void ToggleResizeStyle();
+
+    // Outline and handles of CurrentRect(); nothing for an empty rectangle.
+    void Draw(QPainter& painter) const;
+
+    // Handle square of a given hit code under the current style (HitTopLeft..HitLeft).
+    QRect HandleRect(Hit handle) const;
+
+private:
+    QRect HandleRectOf(const QRect& r, Hit handle) const;
+    bool MidHandlesShown(const QRect& r) const;
+
+    Gesture m_gesture = Gesture::None;
+    Hit m_grab = HitNothing;
+    QPoint m_anchor;  // press position
+    QRect m_start;    // m_rect when the gesture began
+    QRect m_dragged;  // rectangle under construction, not normalised
+};
+
+}  // namespace lab

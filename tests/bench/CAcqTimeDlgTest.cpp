@@ -1,0 +1,177 @@
+#include "bench/CAcqTimeDlg.h"
+
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "bench/CVexApp.h"
+#include "bench/CVexDoc.h"
+#include "shared/core/NoValue.h"
+#include "shared/instruments/CLabmasterLink.h"
+#include "shared/ui/ScriptedPrompt.h"
+#include "tests/support/SimMeterBench.h"
+
+namespace {
+
+using lab::NO_VALUE;
+using vex::CAcqTimeDlg;
+
+struct AcqTimeDlgTest : ::testing::Test {
+    labtest::SimMeterBench sim;
+    lab::ScriptedPrompt prompt;
+    lab::ScopedPrompt promptScope{prompt};
+    vex::CVexApp app;
+    std::unique_ptr<vex::CVexDoc> doc = vex::CVexDoc::NewDocument(app);
+
+    void SetUp() override {
+        ASSERT_TRUE(sim.opened);
+        sim.volts = [](int channel) { return channel == 1 ? 0.40 : 1.6; };  // 40 mA
+    }
+
+    void Look(CAcqTimeDlg& dlg, double watts) {
+        sim.watts = watts;
+        dlg.OnTimer(1);
+        sim.Deliver(*dlg.m_link);
+        dlg.OnTimer(2);
+    }
+    // One reading of the running acquisition, the meter answering watts just before it.
+    void Tick(CAcqTimeDlg& dlg, double watts) {
+        Look(dlg, watts);
+        dlg.OnTimer(CAcqTimeDlg::READING_TIMER);
+    }
+    void TypeInterval(CAcqTimeDlg& dlg, const char* text) {
+        dlg.Control<QLineEdit>(CAcqTimeDlg::ID_INTERVAL)->setText(text);
+        dlg.OnIntervalChanged();
+    }
+    QString Caption(CAcqTimeDlg& dlg) {
+        return dlg.Control<QPushButton>(CAcqTimeDlg::ID_ACQUIRE)->text();
+    }
+};
+
+TEST_F(AcqTimeDlgTest, OpeningShowsTheIntervalSettingAndSelectsTheTimedGraph) {
+    app.m_acqInterval = 7;
+    CAcqTimeDlg dlg(app);
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.Control<QLineEdit>(CAcqTimeDlg::ID_INTERVAL)->text(), "7");
+    EXPECT_EQ(dlg.m_status,
+              "Spécifier l'intervalle de temps entre les acquisitions et cliquer sur Acquérir...");
+    EXPECT_EQ(doc->m_graphType, 3);
+    EXPECT_EQ(dlg.m_link, nullptr) << "the meter is linked only while running";
+    EXPECT_FALSE(dlg.Timers().IsActive(1));
+}
+
+TEST_F(AcqTimeDlgTest, TypedIntervalIsKeptWithinOneToTenSeconds) {
+    CAcqTimeDlg dlg(app);
+    dlg.OnInitDialog();
+    const std::pair<const char*, const char*> cases[] = {{"0", "1"}, {"15", "10"}, {"4", "4"}};
+    for (const auto& [typed, shown] : cases) {
+        TypeInterval(dlg, typed);
+        EXPECT_EQ(dlg.Control<QLineEdit>(CAcqTimeDlg::ID_INTERVAL)->text(), shown) << typed;
+    }
+    EXPECT_TRUE(prompt.Texts().isEmpty());
+    TypeInterval(dlg, "2,5");
+    EXPECT_EQ(prompt.Texts(), QStringList{"Tapez un nombre entier."});
+}
+
+TEST_F(AcqTimeDlgTest, StartingLinksTheMeterAndRunsTheReadingTimer) {
+    for (int row = 0; row < 50; ++row) doc->Cell(row, 10) = 1.0f;
+    CAcqTimeDlg dlg(app);
+    dlg.OnInitDialog();
+    TypeInterval(dlg, "3");
+    dlg.OnAcquire();
+    EXPECT_EQ(Caption(dlg), "&Arrêter");
+    EXPECT_FALSE(dlg.Control(CAcqTimeDlg::ID_CLOSE)->isEnabled());
+    EXPECT_FALSE(dlg.Control(CAcqTimeDlg::ID_INTERVAL)->isEnabled());
+    EXPECT_NE(dlg.m_link, nullptr);
+    EXPECT_EQ(dlg.Timers().Interval(1), 100);
+    EXPECT_EQ(dlg.Timers().Interval(CAcqTimeDlg::READING_TIMER), 3000);
+    for (int row = 0; row < 50; ++row) EXPECT_EQ(doc->Cell(row, 10), NO_VALUE);
+
+    dlg.OnAcquire();
+    EXPECT_EQ(Caption(dlg), "&Acquérir");
+    EXPECT_TRUE(dlg.Control(CAcqTimeDlg::ID_CLOSE)->isEnabled());
+    EXPECT_TRUE(dlg.Control(CAcqTimeDlg::ID_INTERVAL)->isEnabled());
+    EXPECT_EQ(dlg.m_link, nullptr);
+    for (int id : {1, 2, CAcqTimeDlg::READING_TIMER}) EXPECT_FALSE(dlg.Timers().IsActive(id));
+}
+
+TEST_F(AcqTimeDlgTest, StoredTimeCountsIntervalsOfStoredPoints) {
+    CAcqTimeDlg dlg(app);
+    dlg.OnInitDialog();
+    TypeInterval(dlg, "5");
+    dlg.OnAcquire();
+    for (double watts : {0.001, 0.002, 0.003}) Tick(dlg, watts);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(doc->Cell(row, 9), 5.0f * row);
+        EXPECT_NEAR(doc->Cell(row, 10), 40.0f, 0.2f);
+        EXPECT_FLOAT_EQ(doc->Cell(row, 11), float(row + 1));
+    }
+    EXPECT_EQ(dlg.m_status.substr(0, dlg.m_status.find("\nILaser")), "3/50\nt(s): 15");
+    EXPECT_EQ(dlg.Control<QLabel>(CAcqTimeDlg::ID_STATUS)->text().toStdString(), dlg.m_status);
+}
+
+TEST_F(AcqTimeDlgTest, AFailedTickStoresNothingAndDoesNotAdvanceTime) {
+    CAcqTimeDlg dlg(app);
+    dlg.OnInitDialog();
+    TypeInterval(dlg, "2");
+    dlg.OnAcquire();
+    Tick(dlg, 0.001);
+    sim.card.stuckBusy = true;
+    Tick(dlg, 0.001);
+    EXPECT_EQ(dlg.m_status, "Erreur de lecture carte Eurosmart !");
+    sim.card.stuckBusy = false;
+    Tick(dlg, 0.004);
+    EXPECT_EQ(doc->Cell(1, 9), 2.0f);
+    EXPECT_FLOAT_EQ(doc->Cell(1, 11), 4.0f);
+    EXPECT_EQ(doc->Cell(2, 9), NO_VALUE);
+}
+
+TEST_F(AcqTimeDlgTest, NoAcceptedPowerStoresNothing) {
+    CAcqTimeDlg dlg(app);
+    dlg.OnInitDialog();
+    dlg.OnAcquire();
+    dlg.OnTimer(CAcqTimeDlg::READING_TIMER);
+    EXPECT_EQ(dlg.m_status, "Erreur de lecture Labmaster !");
+    Tick(dlg, 0.031);
+    EXPECT_EQ(dlg.m_status, "Erreur de lecture Labmaster !");
+    EXPECT_EQ(doc->Cell(0, 9), NO_VALUE);
+}
+
+TEST_F(AcqTimeDlgTest, RestartingKeepsOnlyTheSecondRunAndNeverTouchesTheSeries) {
+    for (int row = 0; row < 50; ++row)
+        for (int col = 0; col < 9; ++col) doc->Cell(row, col) = float(row * 100 + col);
+    CAcqTimeDlg dlg(app);
+    dlg.OnInitDialog();
+    dlg.OnAcquire();
+    for (int i = 0; i < 3; ++i) Tick(dlg, 0.001);
+    dlg.OnAcquire();
+    dlg.OnAcquire();
+    Tick(dlg, 0.002);
+    dlg.OnAcquire();
+
+    EXPECT_FLOAT_EQ(doc->Cell(0, 11), 2.0f);
+    for (int row = 1; row < 50; ++row)
+        for (int col = 9; col < 12; ++col) EXPECT_EQ(doc->Cell(row, col), NO_VALUE) << row;
+    for (int row = 0; row < 50; ++row)
+        for (int col = 0; col < 9; ++col) EXPECT_EQ(doc->Cell(row, col), float(row * 100 + col));
+}
+
+TEST_F(AcqTimeDlgTest, OnlyARunMarksTheDocumentModified) {
+    {
+        CAcqTimeDlg dlg(app);
+        dlg.OnInitDialog();
+        dlg.OnCancel();
+        EXPECT_FALSE(doc->IsModified());
+    }
+    CAcqTimeDlg dlg(app);
+    dlg.OnInitDialog();
+    dlg.OnAcquire();
+    dlg.OnCancel();  // Escape while running stops the run too
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(dlg.m_link, nullptr);
+    EXPECT_EQ(dlg.m_card, nullptr);
+    for (int id : {1, 2, CAcqTimeDlg::READING_TIMER}) EXPECT_FALSE(dlg.Timers().IsActive(id));
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "bench/CBenchSimPanel.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSlider>
+#include <QSpinBox>
+
+#include "bench/AcquisitionCommands.h"
+#include "shared/core/Clock.h"
+#include "shared/instruments/InstrumentSetup.h"
+#include "shared/instruments/sim/SimEnvironment.h"
+#include "shared/instruments/sim/SimWorld.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+struct BenchSimPanelTest : ::testing::Test {
+    lab::ManualClock clock{1000};
+    lab::ScopedClock scope{clock};
+    lab::SimEnvironment environment;
+};
+
+TEST_F(BenchSimPanelTest, SliderAndEditSetTheDriveCurrentTogether) {
+    vex::CBenchSimPanel panel(environment);
+    EXPECT_EQ(panel.windowTitle(), "Banc simulé");
+    panel.CurrentSlider()->setValue(1234);
+    EXPECT_DOUBLE_EQ(environment.LaserCurrentMa(), 123.4);
+    EXPECT_DOUBLE_EQ(panel.CurrentEdit()->value(), 123.4);
+
+    panel.CurrentEdit()->setValue(42.5);
+    EXPECT_DOUBLE_EQ(environment.LaserCurrentMa(), 42.5);
+    EXPECT_EQ(panel.CurrentSlider()->value(), 425);
+
+    panel.SetCurrentMa(400.0);
+    EXPECT_DOUBLE_EQ(environment.LaserCurrentMa(), 150.0);
+    EXPECT_EQ(panel.CurrentSlider()->value(), 1500);
+}
+
+TEST_F(BenchSimPanelTest, OpensOnWhatTheSimulationHolds) {
+    environment.SetLaserCurrentMa(60.0);
+    environment.SetDiodeTemperatureC(15.0);
+    environment.SetCoolerOn(false, 0);
+    vex::CBenchSimPanel panel(environment);
+    EXPECT_EQ(panel.CurrentSlider()->value(), 600);
+    EXPECT_EQ(panel.TemperatureEdit()->value(), 15);
+    EXPECT_FALSE(panel.CoolerSwitch()->isChecked());
+    EXPECT_DOUBLE_EQ(environment.LaserCurrentMa(), 60.0) << "opening changes nothing";
+}
+
+TEST_F(BenchSimPanelTest, TemperatureAndCoolerReachTheDiode) {
+    vex::CBenchSimPanel panel(environment);
+    panel.TemperatureEdit()->setValue(15);
+    EXPECT_DOUBLE_EQ(environment.DiodeTemperatureC(), 15.0);
+    panel.SetTemperatureC(90);
+    EXPECT_DOUBLE_EQ(environment.DiodeTemperatureC(), vex::CBenchSimPanel::MAX_TEMPERATURE_C);
+
+    panel.SetTemperatureC(20);
+    panel.SetCurrentMa(150.0);
+    panel.CoolerSwitch()->setChecked(false);
+    EXPECT_FALSE(environment.CoolerOn());
+    panel.RefreshReadout();
+    EXPECT_TRUE(panel.Readout()->text().startsWith("20.0 °C"))
+        << panel.Readout()->text().toStdString();
+    clock.Advance(10 * 60 * 1000);  // the diode warms up without its cooler
+    panel.RefreshReadout();
+    EXPECT_GT(environment.ActualTemperatureC(clock.NowMs()), 35.0);
+    EXPECT_FALSE(panel.Readout()->text().startsWith("20.0 °C"));
+}
+
+TEST(SimulatedBenchPanel, ShownOnlyWhenSimulatingAndDrivesTheSimulatedWorld) {
+    EXPECT_EQ(vex::ShowSimulatedBenchPanel({"--simulate"}), nullptr) << "no simulated world";
+    lab::InstrumentChoice choice;
+    choice.simulate = true;
+    lab::InstrumentSettings settings;
+    settings.registryPath = labtest::TempDir() + "/driverx.reg";
+    lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Laser);
+    ASSERT_NE(lab::SimulatedWorld(), nullptr);
+    EXPECT_EQ(vex::ShowSimulatedBenchPanel({}), nullptr);
+
+    auto panel = vex::ShowSimulatedBenchPanel({"--simulate"});
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    auto* bench = qobject_cast<vex::CBenchSimPanel*>(panel.get());
+    ASSERT_NE(bench, nullptr);
+    bench->SetCurrentMa(75.0);
+    EXPECT_DOUBLE_EQ(lab::SimulatedWorld()->Environment().LaserCurrentMa(), 75.0);
+    panel.reset();
+    lab::ShutdownInstruments();
+}
+
+}  // namespace

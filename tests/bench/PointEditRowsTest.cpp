@@ -1,0 +1,50 @@
+#include "bench/PointEditRows.h"
+
+#include <gtest/gtest.h>
+
+#include "shared/core/NoValue.h"
+
+using namespace vex;
+
+TEST(PointEditRowsTest, NeighboursWrapAtBothEnds) {
+    struct Case {
+        int asked, top, middle, bottom;
+    };
+    const Case cases[] = {
+        {0, 49, 0, 1}, {49, 48, 49, 0}, {1, 0, 1, 2}, {75, 48, 49, 0}, {-3, 49, 0, 1},
+    };
+    for (const Case& c : cases) {
+        const EditorRows r = RowsAround(c.asked, 50);
+        EXPECT_EQ(r.top, c.top) << c.asked;
+        EXPECT_EQ(r.middle, c.middle) << c.asked;
+        EXPECT_EQ(r.bottom, c.bottom) << c.asked;
+    }
+}
+
+TEST(PointEditRowsTest, NextAndPreviousWrap) {
+    EXPECT_EQ(NextRow(48, 50), 49);
+    EXPECT_EQ(NextRow(49, 50), 0);
+    EXPECT_EQ(PreviousRow(1, 50), 0);
+    EXPECT_EQ(PreviousRow(0, 50), 49);
+}
+
+TEST(PointEditRowsTest, CellTextHasThreeDecimals) {
+    EXPECT_EQ(CellText(lab::NO_VALUE), "");
+    EXPECT_EQ(CellText(0.0004f), "0.000");
+    EXPECT_EQ(CellText(12.3456f), "12.346");
+    EXPECT_EQ(CellText(-1.5f), "-1.500");
+}
+
+TEST(PointEditRowsTest, CellValueTakesTheLeadingNumber) {
+    struct Case {
+        const char* text;
+        float value;
+    };
+    const Case cases[] = {
+        {"0.000", 0.0f},       {"  12.5", 12.5f},      {"3.25mA", 3.25f},      {"-0.5", -0.5f},
+        {"+2", 2.0f},          {"1e2", 100.0f},        {".5", 0.5f},           {"7.", 7.0f},
+        {"", lab::NO_VALUE},   {"   ", lab::NO_VALUE}, {"abc", lab::NO_VALUE}, {"-", lab::NO_VALUE},
+        {"x1", lab::NO_VALUE},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CellValue(c.text), c.value) << '"' << c.text << '"';
+}

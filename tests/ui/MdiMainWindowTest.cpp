@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "shared/ui/MdiChild.h"
+#include "shared/ui/MdiMainWindow.h"
+#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/StandardCommands.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+class PageView : public QWidget, public lab::Printable {
+public:
+    void OnPrint(QPainter&, QPrinter&) override {}
+};
+
+class Child : public lab::MdiChild {
+public:
+    Child(lab::MdiMainWindow* main, QWidget* view) : MdiChild(main) { setWidget(view); }
+    QString DocTitle() const override { return "doc"; }
+    QString PathName() const override { return path; }
+    bool IsModified() const override { return false; }
+    QString SaveDocument(const QString& p) override {
+        saved << p;
+        return failure;
+    }
+    QString path;
+    QString failure;
+    QStringList saved;
+};
+
+class Frame : public lab::MdiMainWindow {
+public:
+    explicit Frame(lab::ShellResources r) : MdiMainWindow(std::move(r)) {}
+    void OnFileNew() override {}
+    bool OpenDocumentFile(const QString&) override { return false; }
+};
+
+class MdiMainWindowTest : public ::testing::Test {
+protected:
+    static lab::ShellResources Resources() {
+        lab::ShellResources r;
+        r.appTitle = "Titre";
+        r.idleText = "Vexlab";
+        const lab::MenuItem bars{"&Affichage",
+                                 {{"&Barre d'outils", lab::ID_VIEW_TOOLBAR},
+                                  {"Barre d'é&tat", lab::ID_VIEW_STATUS_BAR}}};
+        r.noDocumentMenu = {{"&Fichier", {{"&Quitter", lab::ID_APP_EXIT}}}, bars};
+        r.documentMenu = {{"&Fichier", {{"&Imprimer...", lab::ID_FILE_PRINT}}},
+                          bars,
+                          {"Fe&nêtre", {{"&Cascade", lab::ID_WINDOW_CASCADE}}}};
+        r.fileFilter = "Fichiers (*.ban) | *.ban ||";
+        r.defaultSuffix = "ban";
+        r.profilePath = QString::fromStdString(labtest::TempDir()) + "/p.ini";
+        return r;
+    }
+    bool Enabled(int id) {
+        frame.IdleUpdate();
+        return frame.Router().Action(id)->isEnabled();
+    }
+
+    lab::ScriptedPrompt prompt;
+    lab::ScopedPrompt scope{prompt};
+    Frame frame{Resources()};
+};
+
+TEST_F(MdiMainWindowTest, PrintAndWindowCommandsNeedAPrintableDocumentWindow) {
+    EXPECT_FALSE(Enabled(lab::ID_FILE_PRINT));
+    EXPECT_FALSE(Enabled(lab::ID_WINDOW_CASCADE));
+    frame.AddChild(new Child(&frame, new QWidget));
+    EXPECT_FALSE(Enabled(lab::ID_FILE_PRINT));  // the view cannot print
+    EXPECT_TRUE(Enabled(lab::ID_WINDOW_CASCADE));
+    frame.AddChild(new Child(&frame, new PageView));
+    EXPECT_TRUE(Enabled(lab::ID_FILE_PRINT));
+    EXPECT_EQ(frame.windowTitle(), "Titre - doc");
+}
+
+TEST_F(MdiMainWindowTest, BarTogglesShowTheirStateAsACheckMark) {
+    frame.show();
+    EXPECT_TRUE(Enabled(lab::ID_VIEW_TOOLBAR));
+    EXPECT_TRUE(frame.Router().Action(lab::ID_VIEW_TOOLBAR)->isChecked());
+    frame.Router().Execute(lab::ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(frame.ToolBar()->isVisibleTo(&frame));
+    EXPECT_FALSE(frame.Router().Action(lab::ID_VIEW_TOOLBAR)->isChecked());
+    frame.Router().Execute(lab::ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(frame.statusBar()->isVisibleTo(&frame));
+    EXPECT_FALSE(frame.Router().Action(lab::ID_VIEW_STATUS_BAR)->isChecked());
+}
+
+TEST_F(MdiMainWindowTest, SaveAsProposesTheTitleWithTheExtensionAndReportsFailures) {
+    auto* child = new Child(&frame, new QWidget);
+    frame.AddChild(child);
+    child->failure = "L'enregistrement du document a échoué.";
+    prompt.QueueSaveFile("/nowhere/doc.ban");
+    EXPECT_FALSE(child->DoFileSave());
+    EXPECT_EQ(prompt.FileRequests()[0].initialName, "doc.ban");
+    EXPECT_EQ(child->saved, QStringList{"/nowhere/doc.ban"});
+    EXPECT_EQ(prompt.Texts(), QStringList{"L'enregistrement du document a échoué."});
+    EXPECT_TRUE(frame.Recent().Files().isEmpty());
+    EXPECT_FALSE(child->DoFileSaveAs());  // cancelled: nothing written
+    EXPECT_EQ(child->saved.size(), 1);
+}
+
+}  // namespace
