@@ -3,6 +3,7 @@
 #include "bench/BatchVerbs.h"
 #include "bench/CShellApp.h"
 #include "shared/ui/GuiArguments.h"
+#include "shared/ui/InstrumentServices.h"
 
 namespace vex {
 
@@ -10,8 +11,7 @@ int RunGui(QApplication& app) {
     QApplication::setOrganizationName(QStringLiteral("Vexlab"));
     QApplication::setApplicationName(QStringLiteral("vex"));
     const lab::GuiArguments args = lab::ParseGuiArguments(app.arguments());
-    // Instrument options (args.options: --simulate, --bus NAME) are taken up here, before any
-    // window opens.
+    if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Laser)) return 2;
     CShellApp shell;
     if (!shell.InitInstance(args.file)) return 1;
     return app.exec();

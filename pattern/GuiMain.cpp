@@ -3,6 +3,7 @@
 #include "pattern/BatchVerbs.h"
 #include "pattern/CShellApp.h"
 #include "shared/ui/GuiArguments.h"
+#include "shared/ui/InstrumentServices.h"
 
 namespace goniax {
 
@@ -10,8 +11,7 @@ int RunGui(QApplication& app) {
     QApplication::setOrganizationName(QStringLiteral("Vexlab"));
     QApplication::setApplicationName(QStringLiteral("goniax"));
     const lab::GuiArguments args = lab::ParseGuiArguments(app.arguments());
-    // Instrument options (args.options: --simulate, --bus NAME) are taken up here, before any
-    // window opens.
+    if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Pattern)) return 2;
     CShellApp shell;
     if (!shell.InitInstance(args.file)) return 1;
     return app.exec();
