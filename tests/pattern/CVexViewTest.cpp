@@ -152,7 +152,7 @@ TEST_F(ViewTest, ZoomWindowTwiceThenZoomAll) {
 
     const QPoint a(300, 100), b(500, 400);
     const lab::DataPoint da = View().PixelToData(a.x(), a.y());
-    const lab::DataPoint db = View().PixelToData(b.x() + 1, b.y() + 1);
+    const lab::DataPoint db = View().PixelToData(b.x(), b.y());
     Drag(a, b);
     EXPECT_FLOAT_EQ(View().m_zoomXMin, da.x / Doc().m_unitX);
     EXPECT_FLOAT_EQ(View().m_zoomXMax, db.x / Doc().m_unitX);
