@@ -148,8 +148,7 @@ int16_t CPlot::DrawCartesianSlots(const Slot* slots, int count, int graph,
     m_scaleY = static_cast<float>(m_scaleY * 0.95);
 
     // 9. Window origin at the frame's top-left corner.
-    m_dc.SetWindowOrigin(static_cast<int>(m_unitsPerMm * m_xMin),
-                         static_cast<int>(m_unitsPerMm * m_yMax));
+    m_dc.SetWindowOrigin(ToLogical(m_xMin), ToLogical(m_yMax));
 
     // 10. Frame.
     PlotResources res(m_dc);

@@ -144,8 +144,7 @@ int16_t CPlot::DrawPolar(float radiansPerUnit) {
     m_scaleX = m_scaleY = scale;
 
     // 9. Window origin.
-    m_dc.SetWindowOrigin(static_cast<int>(m_unitsPerMm * m_xMin),
-                         static_cast<int>(m_unitsPerMm * m_yMax));
+    m_dc.SetWindowOrigin(ToLogical(m_xMin), ToLogical(m_yMax));
 
     // 10. Frame.
     PlotResources res(m_dc);

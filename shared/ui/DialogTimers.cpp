@@ -14,7 +14,7 @@ DialogTimers::~DialogTimers() {
 void DialogTimers::SetTimer(int id, int periodMs) {
     QPointer<QTimer>& timer = m_timers[id];
     if (!timer) {
-        // Parented to the owner so that it dies with it; named for inspection.
+        // Parented to the owner so that it dies with it; named so that tests find it.
         timer = new QTimer(m_owner);
         timer->setObjectName(QStringLiteral("timer%1").arg(id));
         timer->setTimerType(Qt::PreciseTimer);

@@ -17,6 +17,7 @@
 
 #include "shared/ui/CAboutDlg.h"
 #include "shared/ui/ControlIds.h"
+#include "shared/ui/KeyLocks.h"
 #include "shared/ui/MdiChild.h"
 #include "shared/ui/Prompt.h"
 #include "shared/ui/StandardCommands.h"
@@ -150,7 +151,6 @@ void MdiMainWindow::BuildStatusBar() {
     m_coordinatePane = WithId(new QLabel(QStringLiteral(" ")), kCoordinatePane);
     m_coordinatePane->setFixedWidth(250);
     bar->addPermanentWidget(m_coordinatePane);
-    // The lock states are not readable portably; the panes keep their place and text.
     bar->addPermanentWidget(IndicatorPane(kCapsPane, QStringLiteral("MAJ")));
     bar->addPermanentWidget(IndicatorPane(kNumPane, QStringLiteral("NUM")));
 }
@@ -241,8 +241,17 @@ void MdiMainWindow::SetPaneText(int id, const QString& text) {
     if (QLabel* pane = Pane(id); pane && pane->text() != text) pane->setText(text);
 }
 
+void MdiMainWindow::RefreshIndicators() {
+    // Where the lock states cannot be read the panes keep showing their names.
+    const std::optional<KeyLocks> locks = ReadKeyLocks();
+    if (!locks) return;
+    SetPaneText(kCapsPane, locks->caps ? QStringLiteral("MAJ") : QString());
+    SetPaneText(kNumPane, locks->num ? QStringLiteral("NUM") : QString());
+}
+
 void MdiMainWindow::IdleUpdate() {
     RefreshMenus();
+    RefreshIndicators();
     RefreshRecentEntries();
     m_router->UpdateAll();
     UpdateFrameTitle();

@@ -142,6 +142,7 @@ private:
     void RefreshMenus();
     void RefreshRecentEntries();
     void UpdateFrameTitle();
+    void RefreshIndicators();
     QIcon ButtonIcon(const ToolButton& button) const;
 
     ShellResources m_res;

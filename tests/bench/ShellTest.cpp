@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,6 +9,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <ostream>
 
 #include "bench/CChildFrame.h"
 #include "bench/CMainFrame.h"
@@ -210,6 +212,10 @@ struct PaneCase {
     int mouseX, mouseY, refX, refY;
     const char* text;
 };
+
+void PrintTo(const PaneCase& c, std::ostream* os) {
+    *os << c.text;
+}
 
 class BenchCoordinateText : public ::testing::TestWithParam<PaneCase> {};
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
@@ -6,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <ostream>
 
 #include "pattern/CChildFrame.h"
 #include "pattern/CMainFrame.h"
@@ -201,6 +203,10 @@ struct ReadoutCase {
     bool polar;
     const char* text;
 };
+
+void PrintTo(const ReadoutCase& c, std::ostream* os) {
+    *os << c.text;
+}
 
 class PatternReadout : public ::testing::TestWithParam<ReadoutCase> {};
 

@@ -207,6 +207,18 @@ INSTANTIATE_TEST_SUITE_P(Examples, MultiplierTest,
                                          MultiplierCase{1.0f, 9.999999f, "*1e-001", "10.00"},
                                          MultiplierCase{100.0f, 0.099999994f, "*1e+001", nullptr}));
 
+TEST(CartesianTest, DataFarFromZeroStillFindsItsCrossing) {
+    BenchCase c;
+    c.doc.Fill(0, 2, Linear(1e9f, 1e9f + 640, -3e9f, -3e9f + 640, 11));
+    const lab::DrawingState s = c.DrawAndSave();
+    EXPECT_LT(s.m_originX, 1e9f);
+    EXPECT_GE(s.m_originX, 1e9f - 100);
+    EXPECT_GT(s.m_originY, -3e9f);
+    EXPECT_LE(s.m_originY, -3e9f + 200);
+    EXPECT_EQ(s.m_xMin, -40.0f);
+    EXPECT_FALSE(c.Segments({255, 0, 0}).empty());
+}
+
 TEST(CartesianTest, DegenerateExtentIsWidened) {
     BenchCase c;
     c.doc.Fill(0, 2, Linear(0, 100, 5, 5, 11));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <ostream>
 
 #include "shared/ui/CDialog.h"
 #include "shared/ui/ScriptedPrompt.h"
@@ -110,6 +112,10 @@ struct Refusal {
     const char* text;
     const char* message;
 };
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.control << " \"" << r.text << "\"";
+}
 
 class RefusalTest : public DataExchangeTest, public ::testing::WithParamInterface<Refusal> {};
 

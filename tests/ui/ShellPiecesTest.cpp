@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <ostream>
 
 #include "shared/ui/CAboutDlg.h"
 #include "shared/ui/GuiArguments.h"
@@ -21,6 +23,10 @@ struct PixelCase {
     lab::DrawingState state;
     float x, y;
 };
+
+void PrintTo(const PixelCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height << " (" << c.px << ", " << c.py << ")";
+}
 
 lab::DrawingState State(float scaleX, float originX, float unitX, float scaleY, float originY,
                         float unitY) {
