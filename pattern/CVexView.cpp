@@ -3,7 +3,6 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QKeyEvent>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,7 +17,6 @@
 #include "pattern/ShellResources.h"
 #include "pattern/TextExport.h"
 #include "shared/core/NoValue.h"
-#include "shared/ui/ControlIds.h"
 #include "shared/ui/MdiChild.h"
 #include "shared/ui/MenuResource.h"
 #include "shared/ui/Prompt.h"
