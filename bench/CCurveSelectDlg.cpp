@@ -11,7 +11,7 @@
 
 #include "bench/CVexApp.h"
 #include "bench/CVexDoc.h"
-#include "bench/CVexView.h"
+#include "bench/DocumentViews.h"
 #include "shared/core/NoValue.h"
 
 namespace vex {
@@ -139,7 +139,7 @@ bool CCurveSelectDlg::Apply() {
             }
         }
     }
-    UpdateAllViews(*m_pDoc);
+    RedrawDocumentViews(*m_pDoc);
     return true;
 }
 

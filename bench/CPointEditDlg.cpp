@@ -12,6 +12,7 @@
 #include "bench/CVexApp.h"
 #include "bench/CVexDoc.h"
 #include "bench/CVexView.h"
+#include "bench/DocumentViews.h"
 #include "bench/PointEditRows.h"
 #include "shared/core/NoValue.h"
 
@@ -144,7 +145,7 @@ void CPointEditDlg::OnClearRow() {
     if (!UpdateData(true) || !RowInTable(m_row)) return;
     for (int c = 0; c <= COL_VLASER2; ++c) m_pDoc->Cell(m_row, c) = lab::NO_VALUE;
     ShowRow(m_row);
-    UpdateAllViews(*m_pDoc);
+    RedrawDocumentViews(*m_pDoc);
 }
 
 void CPointEditDlg::OnStore() {
@@ -152,7 +153,7 @@ void CPointEditDlg::OnStore() {
     if (!UpdateData(true) || !RowInTable(m_row)) return;
     for (int c = 0; c < 12; ++c) m_pDoc->Cell(m_row, c) = CellValue(m_cells[1][c].toStdString());
     ShowRow(m_row);
-    UpdateAllViews(*m_pDoc);
+    RedrawDocumentViews(*m_pDoc);
 }
 
 void CPointEditDlg::OnClose() {

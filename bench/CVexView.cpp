@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "bench/AcquisitionCommands.h"
 #include "bench/BenchPlotPainter.h"
 #include "bench/CCurveSelectDlg.h"
 #include "bench/CFitDlg.h"
@@ -18,6 +19,7 @@
 #include "bench/CPointEditDlg.h"
 #include "bench/CVexApp.h"
 #include "bench/CVexDoc.h"
+#include "bench/DocumentViews.h"
 #include "bench/ShellResources.h"
 #include "bench/TextExport.h"
 #include "shared/core/NoValue.h"
@@ -33,10 +35,6 @@ constexpr const char* kTextFilter =
     "Fichiers texte (*.txt) | *.txt |Tous les fichiers (*.*) | *.* ||";
 
 }  // namespace
-
-void UpdateAllViews(CVexDoc& doc) {
-    if (doc.m_pView) doc.m_pView->update();
-}
 
 CVexView::CVexView(CVexDoc* doc, CVexApp* app, QWidget* parent)
     : QWidget(parent), m_pApp(app), m_pDoc(doc) {
@@ -183,7 +181,7 @@ void CVexView::OnLButtonUp(QPoint point) {
     const bool newBand = m_tracker.CurrentGesture() == lab::RectTracker::Gesture::RubberBand;
     const bool done = m_tracker.Release(point);
     if (newBand && done) m_tracker.ToggleResizeStyle();
-    UpdateAllViews(*m_pDoc);
+    RedrawDocumentViews(*m_pDoc);
     // A click that drew no rectangle selects nothing and zooms nowhere.
     if (newBand && !done) return;
     if (pending == Pending::Select)
@@ -212,7 +210,7 @@ void CVexView::FinishZoom() {
     m_zoomXMax = w.xMax;
     m_zoomYMin = w.yMin;
     m_zoomYMax = w.yMax;
-    UpdateAllViews(*m_pDoc);
+    RedrawDocumentViews(*m_pDoc);
 }
 
 void CVexView::MoveMark(float x, float y) {
@@ -282,7 +280,7 @@ void CVexView::focusInEvent(QFocusEvent* event) {
 void CVexView::OnInitCoordinates() {
     m_pDoc->m_refX = 0;
     m_pDoc->m_refY = 0;
-    UpdateAllViews(*m_pDoc);
+    RedrawDocumentViews(*m_pDoc);
 }
 
 void CVexView::OnZoomWindow() {
@@ -293,7 +291,7 @@ void CVexView::OnZoomAll() {
     m_zoomXMin = m_zoomYMin = -1e10f;
     m_zoomXMax = m_zoomYMax = 1e10f;
     m_zoomArm = -1;
-    UpdateAllViews(*m_pDoc);
+    RedrawDocumentViews(*m_pDoc);
 }
 
 void CVexView::OnExportText() {
@@ -313,10 +311,10 @@ void CVexView::OnExportText() {
 }
 
 void CVexView::OnRegressions() {
-    if (m_pApp->m_fitDlgOpen) return;
     SelectThisDocument();
+    if (m_pApp->m_fitDlgOpen) return;
     m_pFitDlg = new CFitDlg(*m_pApp, this);
-    connect(m_pFitDlg, &CFitDlg::RedrawViews, this, [this] { UpdateAllViews(*m_pDoc); });
+    connect(m_pFitDlg, &CFitDlg::RedrawViews, this, [this] { RedrawDocumentViews(*m_pDoc); });
     connect(m_pFitDlg, &CFitDlg::Closed, this, [this] {
         m_pFitDlg = nullptr;
         update();
@@ -341,18 +339,22 @@ void CVexView::OnEditPoints() {
 
 void CVexView::OnLabmaster() {
     SelectThisDocument();
+    RunLabmasterDialog(*m_pApp, this);
 }
 
 void CVexView::OnEurosmart() {
     SelectThisDocument();
+    RunEurosmartDialog(*m_pApp, this);
 }
 
 void CVexView::OnAcqSeries() {
     SelectThisDocument();
+    RunSeriesAcquisition(*m_pApp, this);
 }
 
 void CVexView::OnAcqTimed() {
     SelectThisDocument();
+    RunTimedAcquisition(*m_pApp, this);
 }
 
 bool CVexView::UpdateCommand(int id, lab::CommandState& state) {

@@ -23,9 +23,6 @@ class CPointEditDlg;
 class CVexApp;
 class CVexDoc;
 
-// Redraws the views of a document (it has one).
-void UpdateAllViews(CVexDoc& doc);
-
 // The single view of a bench document: draws its current graph, reads values off the curves
 // with the mouse and the arrow keys, zooms on a rectangle, hands clicks and rectangles to the
 // fit selection while the regression dialog is open, and carries out the commands that open

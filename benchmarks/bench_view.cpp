@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
 
 #include "bench/CChildFrame.h"
 #include "bench/CGraphSet.h"
@@ -13,6 +15,16 @@
 #include "bench/CVexView.h"
 
 namespace {
+
+// Counts the paint passes the view receives, so the figure is known to include them.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
 
 struct Bench {
     vex::CShellApp app;
@@ -50,13 +62,18 @@ struct Bench {
 void BM_FitPressOnSegment(benchmark::State& state) {
     Bench b;
     const QPoint p = b.LastSegment();
+    PaintCounter counter;
+    b.view->installEventFilter(&counter);
     int changed = 0;
     for (auto _ : state) {
         b.view->OnLButtonDown(p);
         QCoreApplication::processEvents();  // the posted repaint of the 100-pixel square
         changed += b.doc->m_pGraphs->GetFlag(0, 0, vex::kTableRows - 1) ? 1 : 0;
     }
+    b.view->removeEventFilter(&counter);
     benchmark::DoNotOptimize(changed);
+    state.counters["paints/press"] =
+        static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
     if (changed == 0) state.SkipWithError("the press did not reach the last segment");
 }
 BENCHMARK(BM_FitPressOnSegment)->Unit(benchmark::kMillisecond);

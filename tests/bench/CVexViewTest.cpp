@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPrinter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -250,15 +252,16 @@ TEST_F(ViewTest, RenderedMarkAppearsAndInitialiserHidesIt) {
         return n;
     };
     EXPECT_GT(bluePixels(), 5);  // the blue square and its read-out
-    view->grab().save(dir + "/mark.png");
     view->OnCommand(32775);
     Redraw();
     EXPECT_EQ(bluePixels(), 0);
 }
 
 TEST_F(ViewTest, PointReadingMovesTheOpenEditor) {
+    app.m_curDoc = 5;  // another window was current: the editor still edits this document
     ASSERT_TRUE(view->OnCommand(32799));
     ASSERT_NE(view->m_pEditDlg, nullptr);
+    EXPECT_EQ(view->m_pEditDlg->m_pDoc, doc);
     EXPECT_EQ(app.m_editDlgOpen, 1);
     Click(PixelOf(kCurrent(7), kPower(7)));
     EXPECT_EQ(view->m_pEditDlg->m_row, 7);
@@ -351,8 +354,10 @@ TEST_F(ViewTest, ExportCreationFailureIsReported) {
 }
 
 TEST_F(ViewTest, FitSelectionByClickAndByRectangle) {
+    app.m_curDoc = 5;
     ASSERT_TRUE(view->OnCommand(32791));
     ASSERT_NE(view->m_pFitDlg, nullptr);
+    EXPECT_EQ(view->m_pFitDlg->m_pDoc, doc);
     EXPECT_EQ(app.m_fitDlgOpen, 1);
     // Exactly on the drawn segment from row 3 to row 4.
     const QPoint onSegment =
@@ -391,4 +396,39 @@ TEST_F(ViewTest, ClosingTheFitDialogForgetsIt) {
     EXPECT_EQ(app.m_fitDlgOpen, 0);
     Click(PixelOf(kCurrent(1), kPower(1)));
     EXPECT_EQ(Graphs().CursorRow(), 1);  // back to point reading
+}
+
+TEST_F(ViewTest, PrintingDrawsThePageAndDisarmsTheZoom) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir + "/page.pdf");
+    view->OnCommand(32771);
+    app.m_curDoc = 5;
+    ASSERT_TRUE(lab::PrintManager::RenderPage(printer, *view));
+    EXPECT_EQ(view->m_zoomArm, -1);
+    EXPECT_EQ(app.m_curDoc, doc->m_docIndex);
+    EXPECT_GT(QFile(dir + "/page.pdf").size(), 1000);
+    EXPECT_FLOAT_EQ(doc->m_unitX, 0.1f);  // the printed pass keeps the same data scale
+}
+
+TEST_F(ViewTest, MouseMoveIsKeptInTheDocument) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(123, 45), view->mapToGlobal(QPointF(123, 45)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    EXPECT_EQ(doc->m_mouseX, 123);
+    EXPECT_EQ(doc->m_mouseY, 45);
+}
+
+TEST_F(ViewTest, ClosingTheWindowClosesItsDialogs) {
+    view->OnCommand(32799);
+    view->OnCommand(32791);
+    ASSERT_NE(view->m_pEditDlg, nullptr);
+    ASSERT_NE(view->m_pFitDlg, nullptr);
+    const int16_t before = app.m_nDocs;
+    ASSERT_TRUE(frame->FrameOf(doc)->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app.m_fitDlgOpen, 0);
+    EXPECT_EQ(app.m_editDlgOpen, 0);
+    EXPECT_EQ(app.m_nDocs, before - 1);
+    EXPECT_TRUE(frame->Children().isEmpty());
 }
