@@ -127,7 +127,7 @@ void CAxisDlg::OnInitDialog() {
     } else {
         EnableMovements(false);
         EnableControl(ID_STOP, false);
-        m_positionText = "?";
+        m_positionText.assign(1, '?');  // assign(): GCC 12 warns wrongly on "= \"?\""
         if (m_motor->IsConnected()) m_status = "Axe non OK !";
     }
     CDialog::OnInitDialog();
