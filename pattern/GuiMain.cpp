@@ -2,6 +2,7 @@
 
 #include "pattern/BatchVerbs.h"
 #include "pattern/CShellApp.h"
+#include "shared/ui/FrenchTranslations.h"
 #include "shared/ui/GuiArguments.h"
 
 namespace goniax {
@@ -9,6 +10,7 @@ namespace goniax {
 int RunGui(QApplication& app) {
     QApplication::setOrganizationName(QStringLiteral("Vexlab"));
     QApplication::setApplicationName(QStringLiteral("goniax"));
+    lab::InstallFrenchTranslations();
     const lab::GuiArguments args = lab::ParseGuiArguments(app.arguments());
     // Instrument options (args.options: --simulate, --bus NAME) are taken up here, before any
     // window opens.
