@@ -2,6 +2,7 @@
 
 #include "bench/BatchVerbs.h"
 #include "bench/CShellApp.h"
+#include "shared/ui/FrenchTranslations.h"
 #include "shared/ui/GuiArguments.h"
 #include "shared/ui/InstrumentServices.h"
 
@@ -10,6 +11,7 @@ namespace vex {
 int RunGui(QApplication& app) {
     QApplication::setOrganizationName(QStringLiteral("Vexlab"));
     QApplication::setApplicationName(QStringLiteral("vex"));
+    lab::InstallFrenchTranslations();
     const lab::GuiArguments args = lab::ParseGuiArguments(app.arguments());
     if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Laser)) return 2;
     CShellApp shell;

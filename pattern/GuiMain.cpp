@@ -2,6 +2,7 @@
 
 #include "pattern/BatchVerbs.h"
 #include "pattern/CShellApp.h"
+#include "shared/ui/FrenchTranslations.h"
 #include "shared/ui/GuiArguments.h"
 #include "shared/ui/InstrumentServices.h"
 
@@ -10,6 +11,7 @@ namespace goniax {
 int RunGui(QApplication& app) {
     QApplication::setOrganizationName(QStringLiteral("Vexlab"));
     QApplication::setApplicationName(QStringLiteral("goniax"));
+    lab::InstallFrenchTranslations();
     const lab::GuiArguments args = lab::ParseGuiArguments(app.arguments());
     if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Pattern)) return 2;
     CShellApp shell;
