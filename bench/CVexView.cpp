@@ -206,6 +206,8 @@ void CVexView::FinishZoom() {
     const PointF a = DataToRaw(LogicalToData(PixelToLogical(r.left(), r.top())));
     const PointF b = DataToRaw(LogicalToData(PixelToLogical(r.right(), r.bottom())));
     const RawWindow w = WindowFromCorners(a, b);
+    // The rectangle belongs to the scale it was dragged at; a fit selection must not grab it.
+    m_tracker.m_rect = QRect();
     m_zoomXMin = w.xMin;
     m_zoomXMax = w.xMax;
     m_zoomYMin = w.yMin;

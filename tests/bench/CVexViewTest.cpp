@@ -387,6 +387,20 @@ TEST_F(ViewTest, FitSelectionByClickAndByRectangle) {
     EXPECT_EQ(view->m_pFitDlg->m_selCount, 3);
 }
 
+TEST_F(ViewTest, FitRectangleAfterAZoomSelectsWhereItIsDragged) {
+    view->OnCommand(32771);
+    Drag(PixelOf(0.0f, 0.0f), PixelOf(90.0f, 40.0f));
+    view->OnCommand(32773);
+    Redraw();
+    ASSERT_TRUE(view->OnCommand(32791));
+    // Starts inside the zoom rectangle, which belongs to another scale and must not be grabbed.
+    Drag(PixelOf(kCurrent(5) - 1.0f, kPower(7) + 1.0f),
+         PixelOf(kCurrent(7) + 1.0f, kPower(5) - 1.0f));
+    for (int r = 0; r < 10; ++r)
+        EXPECT_EQ((Graphs().GetFlag(GRAPH_P_I, 0, r) & PF_SELECTED) != 0, r >= 5 && r <= 7) << r;
+    EXPECT_EQ(view->m_pFitDlg->m_selCount, 3);
+}
+
 TEST_F(ViewTest, ClosingTheFitDialogForgetsIt) {
     view->OnCommand(32791);
     ASSERT_NE(view->m_pFitDlg, nullptr);
