@@ -29,8 +29,10 @@ constexpr int kPeriodMs = 200;
 QGroupBox* Side(const char* title, int listId, const int (&radios)[4]) {
     auto* group = new QGroupBox(QString::fromUtf8(title));
     auto* layout = new QGridLayout(group);
-    layout->addWidget(new QLabel(QString::fromUtf8("&Fenêtre:")), 0, 0);
+    auto* listLabel = new QLabel(QString::fromUtf8("&Fenêtre:"));
     auto* list = lab::WithId(new QComboBox, listId);
+    listLabel->setBuddy(list);
+    layout->addWidget(listLabel, 0, 0);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     layout->addWidget(list, 0, 1);

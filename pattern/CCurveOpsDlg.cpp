@@ -23,8 +23,10 @@ CCurveOpsDlg::CCurveOpsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_p
     auto* layout = new QVBoxLayout(this);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QString::fromUtf8("&N° courbe à modifier :")));
+    auto* listLabel = new QLabel(QString::fromUtf8("&N° courbe à modifier :"));
     auto* list = lab::WithId(new QComboBox, 1023);
+    listLabel->setBuddy(list);
+    row->addWidget(listLabel);
     for (int k = 1; k <= kCurves; ++k) list->addItem(QString::number(k));
     row->addWidget(list);
     layout->addLayout(row);

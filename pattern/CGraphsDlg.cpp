@@ -61,8 +61,11 @@ CGraphsDlg::CGraphsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_pApp(
     model->addLayout(modelRow, 0, 0, 1, 2);
     model->addWidget(new QLabel(QString::fromUtf8("teta-3dB (°) :")), 1, 0);
     model->addWidget(lab::WithId(new QLineEdit, 1035), 1, 1);
-    model->addWidget(new QLabel(QString::fromUtf8("&I0 :")), 2, 0);
-    model->addWidget(lab::WithId(new QLineEdit, 1036), 2, 1);
+    auto* i0Label = new QLabel(QString::fromUtf8("&I0 :"));
+    auto* i0 = lab::WithId(new QLineEdit, 1036);
+    i0Label->setBuddy(i0);
+    model->addWidget(i0Label, 2, 0);
+    model->addWidget(i0, 2, 1);
     model->addWidget(lab::WithId(new QLabel, 1037), 3, 0, 1, 2);
     layout->addLayout(model);
 
