@@ -1,8 +1,11 @@
 #include <QApplication>
 
+#include "bench/AcquisitionCommands.h"
 #include "bench/BatchVerbs.h"
 #include "bench/CShellApp.h"
+#include "shared/instruments/InstrumentSetup.h"
 #include "shared/ui/GuiArguments.h"
+#include "shared/ui/InstrumentServices.h"
 
 namespace vex {
 
@@ -12,9 +15,16 @@ int RunGui(QApplication& app) {
     const lab::GuiArguments args = lab::ParseGuiArguments(app.arguments());
     // Instrument options (args.options: --simulate, --bus NAME) are taken up here, before any
     // window opens.
+    if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Laser)) return 2;
     CShellApp shell;
     if (!shell.InitInstance(args.file)) return 1;
-    return app.exec();
+    int status = 0;
+    {
+        const auto simulatedBench = ShowSimulatedBenchPanel(args.options);
+        status = app.exec();
+    }
+    lab::ShutdownInstruments();
+    return status;
 }
 
 }  // namespace vex
