@@ -4,6 +4,7 @@
 #include "bench/BatchVerbs.h"
 #include "bench/CShellApp.h"
 #include "shared/instruments/InstrumentSetup.h"
+#include "shared/ui/FrenchTranslations.h"
 #include "shared/ui/GuiArguments.h"
 #include "shared/ui/InstrumentServices.h"
 
@@ -12,9 +13,8 @@ namespace vex {
 int RunGui(QApplication& app) {
     QApplication::setOrganizationName(QStringLiteral("Vexlab"));
     QApplication::setApplicationName(QStringLiteral("vex"));
+    lab::InstallFrenchTranslations();
     const lab::GuiArguments args = lab::ParseGuiArguments(app.arguments());
-    // Instrument options (args.options: --simulate, --bus NAME) are taken up here, before any
-    // window opens.
     if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Laser)) return 2;
     CShellApp shell;
     if (!shell.InitInstance(args.file)) return 1;

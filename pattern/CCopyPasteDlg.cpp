@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "pattern/CVexApp.h"
 #include "pattern/CVexDoc.h"
 #include "pattern/CVexView.h"
@@ -105,6 +107,9 @@ CVexDoc* CCopyPasteDlg::EntryOf(int controlId) const {
 
 void CCopyPasteDlg::UpdateControls() {
     UpdateData(true);
+    // A group with no button checked counts as graph 1.
+    m_sourceGraph = std::max(m_sourceGraph, 0);
+    m_destinationGraph = std::max(m_destinationGraph, 0);
     m_pSource = EntryOf(kSourceList);
     m_pDestination = EntryOf(kDestinationList);
     const int16_t mask = m_pSource ? m_pSource->m_acquiredMask : 0;

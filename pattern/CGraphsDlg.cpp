@@ -130,7 +130,7 @@ bool CGraphsDlg::OnApply() {
     }
     if (m_polar == 1) mask = -mask;
     m_pDoc->m_shownMask = static_cast<int16_t>(mask);
-    for (int f = 0; f < 3; ++f) m_pDoc->m_pFits->m_fitShown[f] = 0;
+    for (int f = 0; f < kFits; ++f) m_pDoc->m_pFits->m_fitShown[f] = 0;
     m_pDoc->m_refX = 0;
     m_pDoc->m_refY = 0;
     if (CVexView* view = ActiveView(parentWidget())) view->OnZoomAll();

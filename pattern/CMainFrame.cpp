@@ -9,6 +9,7 @@
 #include "pattern/CVexView.h"
 #include "pattern/CoordinatePane.h"
 #include "pattern/DocumentCommands.h"
+#include "pattern/InstrumentCommands.h"
 #include "pattern/ShellResources.h"
 #include "pattern/XlsxExportCommand.h"
 #include "shared/ui/ProgramIcon.h"
@@ -29,6 +30,7 @@ CMainFrame::CMainFrame(CVexApp& app, const QString& profilePath)
     setObjectName(QStringLiteral("CMainFrame"));
     InstallXlsxExportCommand(*this);
     WireDocumentCommands(*this);
+    WireInstrumentCommands(*this);
 }
 
 CVexDoc* CMainFrame::ActiveDocument() const {

@@ -3,7 +3,6 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QKeyEvent>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,7 +17,6 @@
 #include "pattern/ShellResources.h"
 #include "pattern/TextExport.h"
 #include "shared/core/NoValue.h"
-#include "shared/ui/ControlIds.h"
 #include "shared/ui/MdiChild.h"
 #include "shared/ui/MenuResource.h"
 #include "shared/ui/Prompt.h"
@@ -166,11 +164,12 @@ void CVexView::OnMouseMove(QPoint p, bool leftDown) {
 void CVexView::OnLButtonUp(QPoint p) {
     if (m_tracker.CurrentGesture() == lab::RectTracker::Gesture::None) return;
     m_tracker.Release(p);
-    const QRect r = m_tracker.m_rect.normalized();
-    // A click without a drag gives no rectangle: the zoom window stays as it was.
-    if (r.width() > 0 && r.height() > 0) {
+    // The rectangle's corners are the pixels pressed and released; a click without a drag
+    // leaves no rectangle and the zoom window as it was.
+    const QRect r = m_tracker.m_rect;
+    if (r.right() > r.left() && r.bottom() > r.top()) {
         const lab::DataPoint a = PixelToData(r.left(), r.top());
-        const lab::DataPoint b = PixelToData(r.right() + 1, r.bottom() + 1);
+        const lab::DataPoint b = PixelToData(r.right(), r.bottom());
         const float ax = a.x / m_pDoc->m_unitX, bx = b.x / m_pDoc->m_unitX;
         const float ay = a.y / m_pDoc->m_unitY, by = b.y / m_pDoc->m_unitY;
         m_zoomXMin = std::min(ax, bx);

@@ -2,16 +2,18 @@
 
 #include "pattern/BatchVerbs.h"
 #include "pattern/CShellApp.h"
+#include "shared/ui/FrenchTranslations.h"
 #include "shared/ui/GuiArguments.h"
+#include "shared/ui/InstrumentServices.h"
 
 namespace goniax {
 
 int RunGui(QApplication& app) {
     QApplication::setOrganizationName(QStringLiteral("Vexlab"));
     QApplication::setApplicationName(QStringLiteral("goniax"));
+    lab::InstallFrenchTranslations();
     const lab::GuiArguments args = lab::ParseGuiArguments(app.arguments());
-    // Instrument options (args.options: --simulate, --bus NAME) are taken up here, before any
-    // window opens.
+    if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Pattern)) return 2;
     CShellApp shell;
     if (!shell.InitInstance(args.file)) return 1;
     return app.exec();

@@ -27,11 +27,6 @@ CVexView* ViewOf(QMdiSubWindow* frame) {
 
 }  // namespace
 
-QMdiArea* MdiAreaOf(const QWidget* anyWidget) {
-    lab::MdiMainWindow* main = MainWindowOf(anyWidget);
-    return main ? main->MdiArea() : nullptr;
-}
-
 CVexView* ActiveView(const QWidget* anyWidget) {
     lab::MdiMainWindow* main = MainWindowOf(anyWidget);
     return main ? qobject_cast<CVexView*>(main->ActiveView()) : nullptr;

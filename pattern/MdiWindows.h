@@ -2,7 +2,6 @@
 
 #include <vector>
 
-class QMdiArea;
 class QWidget;
 
 namespace goniax {
@@ -13,7 +12,6 @@ class CVexView;
 // The document windows of the main window that holds `anyWidget` (the dialogs reach their
 // documents this way rather than being handed them).
 
-QMdiArea* MdiAreaOf(const QWidget* anyWidget);
 // The active child window's view and document; nullptr when no document window is open.
 CVexView* ActiveView(const QWidget* anyWidget);
 CVexDoc* ActiveDocument(const QWidget* anyWidget);

@@ -1,10 +1,12 @@
 #include "shared/ui/Printing.h"
 
+#include <QDialogButtonBox>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace lab {
 
@@ -15,8 +17,20 @@ PrintManager::PrintManager() : m_printer(std::make_unique<QPrinter>(QPrinter::Hi
 PrintManager::~PrintManager() = default;
 
 void PrintManager::Setup(QWidget* parent) {
-    QPageSetupDialog dialog(m_printer.get(), parent);
-    dialog.setWindowTitle(QStringLiteral("Configuration de l'impression"));
+    const QString title = QStringLiteral("Configuration de l'impression");
+    if (m_printer->outputFormat() == QPrinter::NativeFormat) {
+        QPageSetupDialog dialog(m_printer.get(), parent);
+        dialog.setWindowTitle(title);
+        dialog.exec();
+        return;
+    }
+    // Without a system printer the page set-up dialog is not available; the print dialog
+    // chooses the printer or file, the page and its orientation, and is only kept here.
+    QPrintDialog dialog(m_printer.get(), parent);
+    dialog.setWindowTitle(title);
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
     dialog.exec();
 }
 

@@ -153,6 +153,24 @@ TEST_F(CopyPasteTest, CopyIntoANewWindowSizedFromTheSource) {
     EXPECT_FALSE(Blank(Render()));
 }
 
+TEST_F(CopyPasteTest, GroupWithoutCheckedButtonCountsAsGraphOne) {
+    goniax::CVexDoc& source = Doc();
+    Acquire(source, 1);
+    goniax::CVexDoc& destination = NewWindow();
+    Open();
+    List(1038)->setCurrentIndex(1);
+    List(1043)->setCurrentIndex(0);
+    QRadioButton* first = Radio(kDestinationRadios[0]);
+    first->setAutoExclusive(false);
+    first->setChecked(false);
+    Tick();
+    EXPECT_EQ(dialog->m_destinationGraph, 0);
+    dialog->OnOK();
+    EXPECT_EQ(destination.m_acquiredMask, 1);
+    EXPECT_EQ(destination.Cell(10, 0), source.Cell(10, 0));
+    EXPECT_EQ(destination.Cell(10, 1), source.Cell(10, 1));
+}
+
 TEST_F(CopyPasteTest, CancelCopiesNothing) {
     Acquire(Doc(), 1);
     Open();

@@ -2,7 +2,9 @@
 
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 
@@ -150,7 +152,7 @@ TEST_F(ViewTest, ZoomWindowTwiceThenZoomAll) {
 
     const QPoint a(300, 100), b(500, 400);
     const lab::DataPoint da = View().PixelToData(a.x(), a.y());
-    const lab::DataPoint db = View().PixelToData(b.x() + 1, b.y() + 1);
+    const lab::DataPoint db = View().PixelToData(b.x(), b.y());
     Drag(a, b);
     EXPECT_FLOAT_EQ(View().m_zoomXMin, da.x / Doc().m_unitX);
     EXPECT_FLOAT_EQ(View().m_zoomXMax, db.x / Doc().m_unitX);
@@ -276,6 +278,21 @@ TEST_F(ViewTest, TextExportAsksForAFileAndTheReplacement) {
     Frame().Router().Execute(32804);
     EXPECT_EQ(prompt.Texts(),
               QStringList{QString::fromUtf8("Erreur d'ouverture du fichier en mode création !")});
+}
+
+TEST_F(ViewTest, PrintingDrawsThePageAtItsSizeInMillimetres) {
+    Acquire(Doc(), 1);
+    Render();
+    const float screenScaleX = Doc().m_scaleX;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = QString::fromStdString(labtest::TempDir() + "/page.pdf");
+    printer.setOutputFileName(path);
+    Doc().m_scaleX = 1.0f;
+    ASSERT_TRUE(lab::PrintManager::RenderPage(printer, View()));
+    EXPECT_GT(QFileInfo(path).size(), 0);
+    // The pass ran and, working in millimetres, found the same geometry as on screen.
+    EXPECT_EQ(Doc().m_scaleX, screenScaleX);
 }
 
 class PickingTest : public ViewTest {

@@ -154,14 +154,13 @@ TEST_F(PatternShellTest, ClosingNeverAsksToSave) {
 
 TEST_F(PatternShellTest, FrameCommandsAreDisabledUntilTheyHaveAHandler) {
     Start();
-    EXPECT_FALSE(Enabled(32798));
+    EXPECT_FALSE(Enabled(32799));
     int runs = 0;
-    frame->SetCommandHandler(32798, [&runs] { ++runs; });
-    EXPECT_TRUE(Enabled(32798));
-    frame->Router().Action(32798)->trigger();
+    frame->SetCommandHandler(32799, [&runs] { ++runs; });
+    EXPECT_TRUE(Enabled(32799));
+    frame->Router().Action(32799)->trigger();
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(frame->Router().Action(32798)->statusTip(),
-              "Déplacement manuel de la platine de rotation");
+    EXPECT_EQ(frame->Router().Action(32799)->statusTip(), "Port série et test de la communication");
 }
 
 TEST_F(PatternShellTest, CoordinatePaneFollowsTheActiveDocumentAndStaysWithoutOne) {

@@ -130,7 +130,7 @@ void SimC832Card::Out(uint16_t port, uint8_t value) {
         return;
     }
     const uint8_t select = pair.select & 0x7F;
-    if (select == 0x07) return;
+    if (select == 0x07 || frozen) return;
     Processor& p = pair.processor[(select >> 1) & 1];
     if (select & 1) {
         if (p.dataIn.size() >= p.dataExpected) return;

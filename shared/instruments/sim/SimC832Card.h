@@ -28,6 +28,9 @@ public:
     // Faults: a card that does not answer (reads 0xFF, writes lost); processors that stay busy.
     bool answering = true;
     bool stuckBusy = false;
+    // A card that hangs: status reads still answer, but commands are no longer taken, so the
+    // end of a movement under way is never reported.
+    bool frozen = false;
     // Status reads that show busy after each command byte and data word.
     int busyReads = 1;
 

@@ -1,0 +1,38 @@
+#include "pattern/InstrumentCommands.h"
+
+#include "pattern/CAdCardDlg.h"
+#include "pattern/CAxisDlg.h"
+#include "pattern/CMainFrame.h"
+#include "pattern/CScanDlg.h"
+#include "pattern/CVexDoc.h"
+#include "pattern/CVexView.h"
+#include "pattern/MdiWindows.h"
+
+namespace goniax {
+
+void OpenScanDialog(CMainFrame& frame) {
+    CVexDoc* doc = frame.ActiveDocument();
+    if (!doc) return;
+    CScanDlg dialog(frame.App(), *doc, &frame);
+    dialog.onScanEnded = [&frame, doc] {
+        if (CVexView* view = ActiveView(&frame)) view->OnZoomAll();
+        UpdateAllViews(*doc);
+    };
+    dialog.DoModal();
+}
+
+void WireInstrumentCommands(CMainFrame& frame) {
+    frame.SetCommandHandler(32798, [&frame] {
+        CAxisDlg dialog(frame.App(), &frame);
+        dialog.DoModal();
+    });
+    frame.SetCommandHandler(32800, [&frame] {
+        CAdCardDlg dialog(frame.App(), &frame);
+        dialog.DoModal();
+    });
+    frame.SetCommandHandler(
+        32802, [&frame] { OpenScanDialog(frame); },
+        [&frame] { return frame.ActiveDocument() != nullptr; });
+}
+
+}  // namespace goniax

@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+#include <functional>
+
+#include "pattern/CScanDlg.h"
+#include "pattern/CVexApp.h"
+#include "pattern/CVexDoc.h"
+#include "pattern/ScanSubstitute.h"
+#include "shared/core/Clock.h"
+#include "shared/core/NoValue.h"
+#include "shared/instruments/CLabmasterLink.h"
+#include "shared/instruments/InstrumentMessages.h"
+#include "shared/instruments/PortBus.h"
+#include "shared/instruments/SerialPort.h"
+#include "shared/instruments/sim/SimWorld.h"
+#include "shared/ui/ScriptedPrompt.h"
+#include "tests/support/RecordingBus.h"
+
+namespace {
+
+using goniax::CScanDlg;
+
+// A clock that moves on by 1 ms each time it is read, so the card's bounded busy waits end.
+class SteppingClock : public lab::ManualClock {
+public:
+    int64_t NowMs() override {
+        Advance(1);
+        return ManualClock::NowMs();
+    }
+};
+
+class ScanTest : public ::testing::Test {
+protected:
+    ScanTest() {
+        lab::EmissionSource source;
+        source.noiseFraction = 0.0;
+        world.Environment().SetSource(source);
+        app.m_adAvgCount = 4;
+    }
+    ~ScanTest() override {
+        lab::SetComPortPath(0, "/dev/ttyS0");
+        lab::SetComPortPath(1, "/dev/ttyS1");
+    }
+
+    std::unique_ptr<CScanDlg> Open() {
+        auto dlg = std::make_unique<CScanDlg>(app, *doc);
+        dlg->OnInitDialog();
+        return dlg;
+    }
+    void SetFields(CScanDlg& dlg, const QString& half, const QString& points, int curve = 0) {
+        dlg.Control<QLineEdit>(1026)->setText(half);
+        dlg.Control<QLineEdit>(1028)->setText(points);
+        dlg.Control<QComboBox>(1023)->setCurrentIndex(curve);
+    }
+    // After a query: the meter answers it and the reply is moved into the link.
+    void PumpMeter(CScanDlg& dlg) {
+        lab::CLabmasterLink* link = dlg.Link();
+        if (!link) return;
+        const int queries = world.Meter().Queries() + 1;
+        for (int idle = 0; world.Meter().Queries() < queries && idle < 50;) {
+            if (!world.Meter().WaitForInput(20)) ++idle;
+            world.Meter().Service(clock.NowMs());
+        }
+        lab::SerialMonitor& monitor = link->Window().Monitor();
+        const size_t before = link->Buffer().size();
+        const auto replied = [&] {
+            return link->Buffer().size() > before && link->Buffer().back() == '\n';
+        };
+        for (int idle = 0; !replied() && idle < 50;) {
+            pollfd fd{monitor.Port().Descriptor(), POLLIN, 0};
+            if (::poll(&fd, 1, 20) == 1)
+                monitor.OnTimer(99);
+            else
+                ++idle;
+        }
+    }
+    // Delivers the ticks of whichever timer runs until the scan ends.
+    void RunScan(CScanDlg& dlg, const std::function<void()>& beforeTick = {}) {
+        for (int ticks = 0; dlg.m_running && ticks < 20000; ++ticks) {
+            if (beforeTick) beforeTick();
+            for (int id : {CScanDlg::TIMER_STEP, 1, 2}) {
+                if (!dlg.Timers().IsActive(id)) continue;
+                clock.Advance(dlg.Timers().Interval(id));
+                dlg.OnTimer(id);
+                if (id == 1) PumpMeter(dlg);
+                break;
+            }
+        }
+    }
+    QString Status(CScanDlg& dlg) { return dlg.Control<QLabel>(1002)->text(); }
+
+    lab::ManualClock clock;
+    lab::ScopedClock scopedClock{clock};
+    lab::ScriptedPrompt prompt;
+    lab::ScopedPrompt scopedPrompt{prompt};
+    std::vector<std::string> driverMessages;
+    lab::ScopedInstrumentMessages sink{
+        [this](const std::string& m) { driverMessages.push_back(m); }};
+    lab::SimWorld world{lab::SimEnvironment::Bench::Pattern};
+    lab::ScopedPortAccess access{{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}};
+    goniax::CVexApp app;
+    std::unique_ptr<goniax::CVexDoc> doc = goniax::CVexDoc::Create(app);
+};
+
+TEST_F(ScanTest, ThirtyDegreesInSixtyOnePointsWithTheStage) {
+    auto dlg = Open();
+    ASSERT_TRUE(dlg->m_motorUsable);
+    EXPECT_EQ(dlg->m_detector, 0);
+    SetFields(*dlg, "30", "61");
+    int ended = 0;
+    dlg->onScanEnded = [&] { ++ended; };
+    std::vector<double> visited;
+    dlg->OnStart();
+    EXPECT_EQ(dlg->Control<QPushButton>(3)->text(), QString::fromUtf8("&Arrêter"));
+    EXPECT_FALSE(dlg->Control(2)->isEnabled());
+    EXPECT_FALSE(dlg->Control(1026)->isEnabled());
+    // Where the stage stood when each point was stored.
+    int stored = 0;
+    const auto record = [&] {
+        if (dlg->m_pointIndex == stored) return;
+        stored = dlg->m_pointIndex;
+        visited.push_back(world.Stage().StageAngle(1));
+    };
+    RunScan(*dlg, record);
+    record();
+    EXPECT_FALSE(dlg->m_running);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(dlg->m_pointIndex, 61);
+    ASSERT_EQ(visited.size(), 61u);
+    float angle = -30.0f;
+    for (int i = 0; i < 61; ++i) {
+        EXPECT_NEAR(visited[i], -30.0 + i, 1e-4) << i;
+        EXPECT_EQ(doc->Cell(i, 0), angle) << i;
+        const double expected = 5.0 * std::pow(std::cos(angle * M_PI / 180.0), 20.0);
+        EXPECT_NEAR(doc->Cell(i, 1), expected, 0.003) << i;
+        angle = angle + 60.0f / 60.0f;
+    }
+    EXPECT_EQ(doc->Cell(61, 0), lab::NO_VALUE);
+    EXPECT_EQ(doc->m_unitLabel, "U(V)");
+    EXPECT_EQ(doc->m_rowCount, doc->m_rowCapacity);
+    EXPECT_EQ(doc->m_acquiredMask, 1);
+    EXPECT_EQ(dlg->Control<QProgressBar>(1027)->value(), 61);
+    EXPECT_EQ(dlg->Control<QPushButton>(3)->text(), "&Demarrer");
+    EXPECT_TRUE(dlg->Control(2)->isEnabled());
+    EXPECT_EQ(Status(*dlg), QString::fromUtf8("Ang(°):30.00\nU(V):0.28"));
+}
+
+TEST_F(ScanTest, HalfAngleAndPointCountAreBroughtIntoRange) {
+    struct Case {
+        const char* half;
+        const char* points;
+        float halfTaken;
+        int pointsTaken;
+    };
+    for (const Case c :
+         {Case{"-45", "61", 45.0f, 61}, Case{"2", "61", 3.0f, 61}, Case{"120", "61", 90.0f, 61},
+          Case{"30", "250", 30.0f, 200}, Case{"30", "1", 30.0f, 3}}) {
+        auto dlg = Open();
+        SetFields(*dlg, c.half, c.points);
+        dlg->OnStart();
+        EXPECT_EQ(dlg->m_halfAngle, c.halfTaken) << c.half;
+        EXPECT_EQ(dlg->m_pointCount, c.pointsTaken) << c.points;
+        EXPECT_EQ(dlg->Control<QProgressBar>(1027)->maximum(), c.pointsTaken);
+        EXPECT_EQ(dlg->m_angle, -c.halfTaken);
+        dlg->OnStart();  // "&Arrêter"
+        EXPECT_FALSE(dlg->m_running);
+    }
+}
+
+TEST_F(ScanTest, CurveThreeIsStoredNinetyTimesTwoFurther) {
+    auto dlg = Open();
+    SetFields(*dlg, "30", "61", 2);
+    dlg->OnStart();
+    RunScan(*dlg);
+    EXPECT_FLOAT_EQ(doc->Cell(0, 4), 150.0f);
+    EXPECT_FLOAT_EQ(doc->Cell(30, 4), 180.0f);
+    EXPECT_NEAR(doc->Cell(60, 4), 210.0f, 1e-4);
+    EXPECT_NEAR(doc->Cell(30, 5), 5.0f, 0.003f);
+    EXPECT_EQ(doc->Cell(0, 0), lab::NO_VALUE);
+    EXPECT_EQ(doc->m_acquiredMask, 4);
+}
+
+TEST_F(ScanTest, WithoutTheStageEveryPointIsTheSubstituteValue) {
+    SteppingClock stepping;
+    lab::ScopedClock scoped(stepping);
+    world.Stage().answering = false;
+    auto dlg = Open();
+    EXPECT_FALSE(dlg->m_motorUsable);
+    EXPECT_EQ(prompt.Texts(), QStringList{QString::fromUtf8("Carte P.I. C-832 non trouvée !")});
+    SetFields(*dlg, "30", "61");
+    dlg->OnStart();
+    int ticks = 0;
+    while (dlg->m_running && ticks < 100) {
+        ASSERT_EQ(dlg->Timers().Interval(CScanDlg::TIMER_STEP), 40);
+        dlg->OnTimer(CScanDlg::TIMER_STEP);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 61);
+    for (int i = 0; i < 61; ++i)
+        EXPECT_EQ(doc->Cell(i, 1), goniax::ScanSubstituteValue(doc->Cell(i, 0))) << i;
+    EXPECT_EQ(doc->Cell(30, 1), 2.0f);
+    EXPECT_EQ(doc->m_unitLabel, "U(V)");
+}
+
+TEST_F(ScanTest, SubstituteValue) {
+    EXPECT_EQ(goniax::ScanSubstituteValue(0.0f), 2.0f);
+    EXPECT_NEAR(goniax::ScanSubstituteValue(4.4f), 1.0f, 0.02f);
+    EXPECT_EQ(goniax::ScanSubstituteValue(-10.0f), goniax::ScanSubstituteValue(10.0f));
+    const float radians = 10.0f * float(4.0 * std::atan(1.0)) * 0.0055555557f;
+    EXPECT_EQ(goniax::ScanSubstituteValue(10.0f),
+              float(2.0 * std::pow(std::cos(double(radians)), 230)));
+}
+
+TEST_F(ScanTest, OneFailingReadingGivesOneSubstitutePoint) {
+    auto dlg = Open();
+    SetFields(*dlg, "30", "61");
+    dlg->OnStart();
+    RunScan(*dlg, [&] { world.Eurosmart().stuckBusy = dlg->m_pointIndex == 40; });
+    for (int i = 0; i < 61; ++i) {
+        const float angle = doc->Cell(i, 0);
+        if (i == 40)
+            EXPECT_EQ(doc->Cell(i, 1), goniax::ScanSubstituteValue(angle));
+        else
+            EXPECT_NEAR(doc->Cell(i, 1), 5.0 * std::pow(std::cos(angle * M_PI / 180.0), 20.0),
+                        0.003)
+                << i;
+    }
+}
+
+class MeterScanTest : public ScanTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.StartMeter(false));
+        lab::SetComPortPath(0, world.Meter().DevicePath());
+        app.m_detector = 1;
+    }
+};
+
+TEST_F(MeterScanTest, PowerReadingsAreStoredInMilliwatts) {
+    auto dlg = Open();
+    SetFields(*dlg, "30", "3");
+    dlg->OnStart();
+    ASSERT_NE(dlg->Link(), nullptr);
+    RunScan(*dlg);
+    EXPECT_EQ(dlg->Link(), nullptr);
+    EXPECT_EQ(world.Meter().Queries(), 3);
+    EXPECT_NEAR(doc->Cell(1, 1), 20.0f, 1e-4);
+    EXPECT_NEAR(doc->Cell(0, 1), 20.0 * std::pow(std::cos(M_PI / 6), 20.0), 1e-3);
+    EXPECT_EQ(doc->m_unitLabel, "P(mW)");
+    EXPECT_TRUE(Status(*dlg).startsWith("(2)(1)\tP(mW): ")) << Status(*dlg).toStdString();
+}
+
+TEST_F(MeterScanTest, TooHighAReadingIsNeverAccepted) {
+    lab::EmissionSource flat;
+    flat.noiseFraction = 0.0;
+    flat.exponent = 0.0;
+    flat.peakWatts = 0.031;
+    world.Environment().SetSource(flat);
+    auto dlg = Open();
+    SetFields(*dlg, "30", "3");
+    dlg->OnStart();
+    RunScan(*dlg);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(doc->Cell(i, 1), goniax::ScanSubstituteValue(doc->Cell(i, 0)));
+    EXPECT_EQ(doc->m_unitLabel, "(?)");
+    EXPECT_EQ(Status(*dlg), "(2)(11)\tP(mW): ?");
+}
+
+TEST_F(ScanTest, ScanLeavesACartesianDiagramShowingTheCurve) {
+    doc->m_shownMask = -1;
+    doc->m_pFits->m_fitShown[1] = 1;
+    doc->m_refX = 5;
+    auto dlg = Open();
+    SetFields(*dlg, "10", "3", 1);
+    dlg->OnStart();
+    RunScan(*dlg);
+    EXPECT_EQ(doc->m_shownMask, 3);
+    EXPECT_EQ(doc->m_pFits->m_fitShown[1], 0);
+    EXPECT_EQ(doc->m_refX, 0);
+}
+
+TEST_F(ScanTest, StoppingAfterTenPointsKeepsThem) {
+    auto dlg = Open();
+    SetFields(*dlg, "30", "61");
+    dlg->OnStart();
+    RunScan(*dlg, [&] {
+        if (dlg->m_pointIndex == 10 && dlg->m_running) dlg->OnStart();
+    });
+    for (int i = 0; i < 10; ++i) EXPECT_NE(doc->Cell(i, 1), lab::NO_VALUE) << i;
+    for (int i = 10; i < 500; ++i) EXPECT_EQ(doc->Cell(i, 0), lab::NO_VALUE) << i;
+    EXPECT_EQ(doc->m_rowCount, doc->m_rowCapacity);
+    for (int id : {1, 2, 10}) EXPECT_FALSE(dlg->Timers().IsActive(id)) << id;
+}
+
+TEST_F(ScanTest, MissingCardForcesThePowerMeter) {
+    world.Eurosmart().present = false;
+    auto dlg = Open();
+    EXPECT_EQ(dlg->m_detector, 1);
+    EXPECT_TRUE(dlg->Control<QRadioButton>(1025)->isChecked());
+    EXPECT_FALSE(dlg->Control(1024)->isEnabled());
+    EXPECT_EQ(Status(*dlg), QString::fromUtf8("Carte A/N Eurosmart non trouvée !"));
+}
+
+TEST_F(ScanTest, CardThatStopsConvertingIsNotDetected) {
+    labtest::RecordingBus bus;
+    int conversions = 0;
+    bus.reader = [&](uint16_t port) -> uint8_t {
+        if (port == 0x336) ++conversions;
+        if (port == 0x334) return conversions > 1 ? 0x80 : 0x01;
+        return 0;
+    };
+    lab::ScopedPortAccess scripted({lab::BusKind::Sim, &bus, nullptr, nullptr});
+    auto dlg = Open();
+    EXPECT_EQ(dlg->m_detector, 1);
+    EXPECT_FALSE(dlg->Control(1024)->isEnabled());
+    EXPECT_EQ(Status(*dlg), QString::fromUtf8("Carte A/N Eurosmart non détectée !"));
+}
+
+TEST_F(ScanTest, ClosingWritesTheSettingsBack) {
+    auto dlg = Open();
+    SetFields(*dlg, "45.5", "91");
+    dlg->Control<QRadioButton>(1025)->setChecked(true);
+    dlg->OnCancel();
+    EXPECT_EQ(app.m_scanHalfAngle, 45.5f);
+    EXPECT_EQ(app.m_scanPoints, 91);
+    EXPECT_EQ(app.m_detector, 1);
+    EXPECT_EQ(dlg->Motor(), nullptr);
+    EXPECT_EQ(dlg->Card(), nullptr);
+}
+
+TEST_F(ScanTest, ClosingWithBadTextKeepsTheDialog) {
+    auto dlg = Open();
+    SetFields(*dlg, "abc", "61");
+    dlg->OnCancel();
+    EXPECT_EQ(prompt.Texts(), QStringList{"Tapez un nombre."});
+    EXPECT_NE(dlg->Card(), nullptr);
+    EXPECT_EQ(app.m_scanHalfAngle, 30.0f);
+}
+
+}  // namespace
