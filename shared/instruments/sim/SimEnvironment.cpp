@@ -87,8 +87,8 @@ double SimEnvironment::ChannelVolts(int channel, double stageAngleDeg, int64_t n
         const double noise = Noise(m_source.noiseFraction * m_source.peakVolts);
         return m_source.peakVolts * m_source.Relative(stageAngleDeg) + noise;
     }
-    if (channel == 0) return LaserDiodeModel::SenseVolts(m_currentMa);
-    if (channel == 1) return m_diode.ForwardVolts(m_currentMa, t);
+    if (channel == 1) return LaserDiodeModel::SenseVolts(m_currentMa);
+    if (channel == 0) return m_diode.ForwardVolts(m_currentMa, t);
     return 0.0;
 }
 
