@@ -1,6 +1,7 @@
 #include "shared/instruments/SerialPort.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -45,7 +46,8 @@ size_t SerialPort::Read(uint8_t* data, size_t size) {
     do {
         n = ::read(m_fd, data, size);
     } while (n < 0 && errno == EINTR);
-    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) m_broken = true;
+    // With VMIN = VTIME = 0 an empty read gives 0; only an error means the device has gone.
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) m_broken = true;
     return n > 0 ? size_t(n) : 0;
 }
 
@@ -56,6 +58,12 @@ bool SerialPort::WriteByte(uint8_t value) {
         n = ::write(m_fd, &value, 1);
     } while (n < 0 && errno == EINTR);
     return n == 1;
+}
+
+bool SerialPort::HungUp() const {
+    if (!IsOpen()) return false;
+    pollfd fd{m_fd, POLLIN, 0};
+    return ::poll(&fd, 1, 0) == 1 && (fd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 void SerialPort::Close() {

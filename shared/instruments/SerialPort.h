@@ -24,8 +24,10 @@ public:
     int Descriptor() const { return m_fd; }
     // Up to size bytes that have arrived; 0 when none.
     size_t Read(uint8_t* data, size_t size);
-    // The device has gone (hang-up or read error): nothing more will arrive.
+    // A read failed: the device has gone.
     bool Broken() const { return m_broken; }
+    // The line was hung up (the device or the far end has gone).
+    bool HungUp() const;
     bool WriteByte(uint8_t value);
     void Close();
 

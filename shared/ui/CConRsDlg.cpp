@@ -56,7 +56,7 @@ void CConRsDlg::StartTimer(int id, int) {
     connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] {
         m_monitor.OnTimer(SerialMonitor::TIMER_ID);
         // A device that has gone stays readable for ever; stop listening to it.
-        if (m_monitor.Port().Broken()) m_notifier->setEnabled(false);
+        if (m_monitor.Port().Broken() || m_monitor.Port().HungUp()) m_notifier->setEnabled(false);
     });
 }
 
