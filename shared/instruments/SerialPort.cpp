@@ -14,6 +14,7 @@ std::string g_paths[2] = {"/dev/ttyS0", "/dev/ttyS1"};
 
 bool SerialPort::Open(const std::string& path) {
     Close();
+    m_broken = false;
     m_fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0) return false;
     if (!::isatty(m_fd) || ::ioctl(m_fd, TIOCEXCL) != 0) {
@@ -44,6 +45,7 @@ size_t SerialPort::Read(uint8_t* data, size_t size) {
     do {
         n = ::read(m_fd, data, size);
     } while (n < 0 && errno == EINTR);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) m_broken = true;
     return n > 0 ? size_t(n) : 0;
 }
 

@@ -24,11 +24,14 @@ public:
     int Descriptor() const { return m_fd; }
     // Up to size bytes that have arrived; 0 when none.
     size_t Read(uint8_t* data, size_t size);
+    // The device has gone (hang-up or read error): nothing more will arrive.
+    bool Broken() const { return m_broken; }
     bool WriteByte(uint8_t value);
     void Close();
 
 private:
     int m_fd = -1;
+    bool m_broken = false;
 };
 
 // Device paths of COM1 (port 0) and COM2 (port 1): /dev/ttyS0 and /dev/ttyS1 unless set.
