@@ -58,6 +58,7 @@ bool SerialMonitor::ReadCom() {
         if (!(m_model == 0 && c == '\n')) m_display += c;
         if (m_buffer) *m_buffer += c;
     }
+    m_received += n;
     return n > 0;
 }
 

@@ -35,6 +35,8 @@ public:
     SerialPort& Port() { return m_port; }
     const std::string& DisplayText() const { return m_display; }
     const std::string& StatusText() const { return m_status; }
+    // Characters moved into the link's buffer since the port was opened.
+    uint64_t Received() const { return m_received; }
     // Called whenever the texts change, so a window can show them.
     std::function<void()> onTextsChanged;
 
@@ -51,6 +53,7 @@ private:
     bool m_busy = false;
     bool m_timerRunning = false;
     int64_t m_startMs = 0;
+    uint64_t m_received = 0;
     int m_portIndex = 0;
     int m_model = 0;
 };

@@ -140,6 +140,31 @@ TEST_F(SimulatedMeterTest, DelayedReplyIsSentWhenDue) {
     EXPECT_FLOAT_EQ(link.Parse(), 0.001234f);
 }
 
+TEST_F(SimulatedMeterTest, FreshReadingsOnlyIgnoresTheReplyToTheLastQuery) {
+    for (const bool fresh : {false, true}) {
+        accepted.clear();
+        MeterQueryCycle::Rules rules{.accept = [](float v) { return v < 0.03f; },
+                                     .onAccepted = [this](float v) { accepted.push_back(v); }};
+        rules.freshReadingsOnly = fresh;
+        MeterQueryCycle cycle(timers, rules);
+        CLabmasterLink link(0, 0);
+        cycle.SetLink(&link);
+        watts = 0.001f;
+        link.Query();
+        ServeQueries(meter, meter.Queries() + 1);
+        Deliver(link, 12);
+        watts = 0.002f;
+        cycle.OnTimer(1);  // the meter has not answered yet
+        cycle.OnTimer(2);
+        EXPECT_EQ(accepted, fresh ? std::vector<float>{} : std::vector<float>{0.001f});
+        ServeQueries(meter, meter.Queries() + 1);
+        Deliver(link, 24);
+        if (!fresh) continue;
+        cycle.OnTimer(2);
+        EXPECT_EQ(accepted, std::vector<float>{0.002f});
+    }
+}
+
 TEST_F(ComPathFixture, UnopenablePortGivesAnInertLink) {
     lab::SetComPortPath(1, "/nonexistent/tty");
     CLabmasterLink link(1, 1);
