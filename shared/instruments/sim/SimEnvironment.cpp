@@ -5,16 +5,6 @@
 
 namespace lab {
 
-SimEnvironment::Bench SimEnvironment::GetBench() const {
-    std::lock_guard lock(m_lock);
-    return m_bench;
-}
-
-void SimEnvironment::SetBench(Bench bench) {
-    std::lock_guard lock(m_lock);
-    m_bench = bench;
-}
-
 void SimEnvironment::SetLaserCurrentMa(double ma) {
     std::lock_guard lock(m_lock);
     m_currentMa = std::clamp(ma, 0.0, MAX_CURRENT_MA);

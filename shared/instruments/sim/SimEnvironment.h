@@ -21,9 +21,6 @@ public:
 
     explicit SimEnvironment(Bench bench = Bench::Laser) : m_bench(bench) {}
 
-    Bench GetBench() const;
-    void SetBench(Bench bench);
-
     // Drive current, kept within 0..150 mA.
     void SetLaserCurrentMa(double ma);
     double LaserCurrentMa() const;
