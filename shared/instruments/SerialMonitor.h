@@ -19,6 +19,7 @@ public:
     static constexpr int TIMER_PERIOD_MS = 1;
     static constexpr size_t BUFFER_LIMIT = 1000;
     static constexpr size_t BUFFER_KEPT = 20;
+    static constexpr size_t DISPLAY_LIMIT = 2000;
 
     explicit SerialMonitor(TimerControl& timers) : m_timers(timers) {}
     ~SerialMonitor() { Close(); }

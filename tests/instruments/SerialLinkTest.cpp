@@ -252,6 +252,20 @@ TEST_F(RawTerminalTest, DisplayWithSixLineEndsIsCut) {
     EXPECT_EQ(link.Buffer(), "1\r\n2\r\n3\r\n4");
 }
 
+TEST_F(RawTerminalTest, DisplayWithoutLineEndsStaysBounded) {
+    CLabmasterLink link(0, 0);
+    std::string noise(2100, 'x');
+    noise[2099] = 'y';
+    Send(noise);
+    DeliverUntil(link, [&] {
+        const std::string& text = link.Window().Monitor().DisplayText();
+        return !text.empty() && text.back() == 'y';
+    });
+    const std::string& display = link.Window().Monitor().DisplayText();
+    EXPECT_EQ(display.size(), lab::SerialMonitor::DISPLAY_LIMIT);
+    EXPECT_EQ(display.substr(0, 5), "... x");
+}
+
 TEST_F(RawTerminalTest, ClosingReleasesThePort) {
     { CLabmasterLink first(0, 0); }
     CLabmasterLink second(0, 0);
