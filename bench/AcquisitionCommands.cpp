@@ -1,5 +1,8 @@
 #include "bench/AcquisitionCommands.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "bench/CAcqSeriesDlg.h"
 #include "bench/CAcqTimeDlg.h"
 #include "bench/CBenchSimPanel.h"
@@ -36,6 +39,12 @@ std::unique_ptr<QWidget> ShowSimulatedBenchPanel(const QStringList& options) {
     lab::SimWorld* world = lab::SimulatedWorld();
     if (!options.contains(QStringLiteral("--simulate")) || !world) return nullptr;
     auto panel = std::make_unique<CBenchSimPanel>(world->Environment());
+    // Beside the main window's right edge rather than over the graphs.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        panel->adjustSize();
+        panel->move(area.right() - panel->width() - 40, area.top() + 120);
+    }
     panel->show();
     return panel;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QStringList>
+#include <QWidget>
 #include <memory>
-
-class QWidget;
 
 namespace vex {
 

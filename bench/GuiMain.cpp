@@ -1,7 +1,9 @@
 #include <QApplication>
 
+#include "bench/AcquisitionCommands.h"
 #include "bench/BatchVerbs.h"
 #include "bench/CShellApp.h"
+#include "shared/instruments/InstrumentSetup.h"
 #include "shared/ui/FrenchTranslations.h"
 #include "shared/ui/GuiArguments.h"
 #include "shared/ui/InstrumentServices.h"
@@ -16,7 +18,13 @@ int RunGui(QApplication& app) {
     if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Laser)) return 2;
     CShellApp shell;
     if (!shell.InitInstance(args.file)) return 1;
-    return app.exec();
+    int status = 0;
+    {
+        const auto simulatedBench = ShowSimulatedBenchPanel(args.options);
+        status = app.exec();
+    }
+    lab::ShutdownInstruments();
+    return status;
 }
 
 }  // namespace vex

@@ -12,6 +12,7 @@
 #include "pattern/InstrumentCommands.h"
 #include "pattern/ShellResources.h"
 #include "pattern/XlsxExportCommand.h"
+#include "shared/ui/CLabmasterDlg.h"
 #include "shared/ui/ProgramIcon.h"
 #include "shared/ui/StandardCommands.h"
 
@@ -31,6 +32,11 @@ CMainFrame::CMainFrame(CVexApp& app, const QString& profilePath)
     InstallXlsxExportCommand(*this);
     WireDocumentCommands(*this);
     WireInstrumentCommands(*this);
+    SetCommandHandler(32799, [this] {
+        lab::MeterSettingsOf<CVexApp> settings(m_app);
+        lab::CLabmasterDlg dlg(settings, lab::LabmasterTextStyle::Pattern, this);
+        dlg.DoModal();
+    });
 }
 
 CVexDoc* CMainFrame::ActiveDocument() const {

@@ -67,7 +67,9 @@ CScanDlg::CScanDlg(CVexApp& app, CVexDoc& doc, QWidget* parent)
                                        StorePoint();
                                        Advance();
                                    },
-                               .restartQuery = false}) {
+                               .restartQuery = false,
+                               // Each point must be read at its own angle.
+                               .freshReadingsOnly = true}) {
     setWindowTitle("Acquisition diagramme");
     auto* layout = new QVBoxLayout(this);
     auto* progress = lab::WithId(new QProgressBar, ID_PROGRESS);

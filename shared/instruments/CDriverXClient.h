@@ -26,6 +26,7 @@ public:
 
     bool IsOpen() const { return m_device >= 0; }
     int PlatformId() const { return m_platformId; }
+    // The card object the client works for.
     const void* Owner() const { return m_owner; }
 
 private:

@@ -1,5 +1,8 @@
 #include "shared/instruments/CLabmasterLink.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "shared/core/Clock.h"
 #include "shared/instruments/LabmasterProtocol.h"
 
@@ -15,6 +18,7 @@ CLabmasterLink::~CLabmasterLink() {
 }
 
 void CLabmasterLink::Query() {
+    m_queryMark = m_window->Monitor().Received();
     Send(LabmasterQuery(m_model));
 }
 
@@ -27,6 +31,12 @@ void CLabmasterLink::Send(const std::string& text) {
 
 float CLabmasterLink::Parse() const {
     return ParseLabmasterReading(*m_buffer);
+}
+
+float CLabmasterLink::ParseSinceQuery() const {
+    const uint64_t fresh = m_window->Monitor().Received() - m_queryMark;
+    const size_t kept = size_t(std::min<uint64_t>(fresh, m_buffer->size()));
+    return ParseLabmasterReading(std::string_view(*m_buffer).substr(m_buffer->size() - kept));
 }
 
 }  // namespace lab

@@ -22,6 +22,9 @@ public:
     void Send(const std::string& text);
     // The latest reading in watts, or NO_VALUE; the buffer is left as it is.
     float Parse() const;
+    // The same, from the characters received since the last query only: NO_VALUE until the
+    // meter has answered it.
+    float ParseSinceQuery() const;
 
     const std::string& Buffer() const { return *m_buffer; }
     int Model() const { return m_model; }
@@ -31,6 +34,7 @@ private:
     std::unique_ptr<std::string> m_buffer;
     std::unique_ptr<SerialWindow> m_window;
     int m_model;
+    uint64_t m_queryMark = 0;
 };
 
 }  // namespace lab

@@ -35,7 +35,8 @@ bool MeterQueryCycle::OnTimer(int id) {
         Finish(m_rules.onMissing);
         return true;
     }
-    const float v = m_link ? m_link->Parse() : NO_VALUE;
+    float v = NO_VALUE;
+    if (m_link) v = m_rules.freshReadingsOnly ? m_link->ParseSinceQuery() : m_link->Parse();
     if (m_rules.onLook) m_rules.onLook(v);
     if (v != NO_VALUE && m_rules.accept && m_rules.accept(v)) {
         Finish([&] {

@@ -31,6 +31,9 @@ public:
         std::function<void()> beforeQuery = {};
         // Whether timer 1 starts again after a reading was accepted or given up.
         bool restartQuery = true;
+        // Whether only characters received after the query count (a reading left from the
+        // previous query is then never taken for this one).
+        bool freshReadingsOnly = false;
     };
 
     MeterQueryCycle(TimerControl& timers, Rules rules)

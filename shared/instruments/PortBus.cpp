@@ -12,18 +12,6 @@ std::optional<BusKind> ParseBusKind(std::string_view name) {
     return std::nullopt;
 }
 
-const char* BusKindName(BusKind kind) {
-    switch (kind) {
-        case BusKind::Sim:
-            return "sim";
-        case BusKind::Direct:
-            return "direct";
-        case BusKind::Device:
-            break;
-    }
-    return "device";
-}
-
 const PortAccess& CurrentPortAccess() {
     return g_access;
 }

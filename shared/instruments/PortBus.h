@@ -21,7 +21,6 @@ public:
 enum class BusKind { Sim, Direct, Device };
 
 std::optional<BusKind> ParseBusKind(std::string_view name);
-const char* BusKindName(BusKind kind);
 
 // What the process uses for port access. cardBus is the bus the card classes address with
 // absolute port numbers themselves (the simulated cards, or the port instructions once ioperm

@@ -58,6 +58,7 @@ bool SerialMonitor::ReadCom() {
         if (!(m_model == 0 && c == '\n')) m_display += c;
         if (m_buffer) *m_buffer += c;
     }
+    m_received += n;
     return n > 0;
 }
 
@@ -88,6 +89,10 @@ void SerialMonitor::OnTimer(int id) {
             if (++lineEnds == 5) fifth = i;
         }
         if (lineEnds >= 6) m_display = "... " + m_display.substr(m_display.size() - (fifth - 3));
+        // Characters that never bring a line end (a wrong speed, noise) would make the text
+        // grow without end.
+        if (m_display.size() > DISPLAY_LIMIT)
+            m_display = "... " + m_display.substr(m_display.size() - (DISPLAY_LIMIT - 4));
         Changed();
     }
     m_busy = false;

@@ -19,6 +19,7 @@ public:
     static constexpr int TIMER_PERIOD_MS = 1;
     static constexpr size_t BUFFER_LIMIT = 1000;
     static constexpr size_t BUFFER_KEPT = 20;
+    static constexpr size_t DISPLAY_LIMIT = 2000;
 
     explicit SerialMonitor(TimerControl& timers) : m_timers(timers) {}
     ~SerialMonitor() { Close(); }
@@ -35,6 +36,8 @@ public:
     SerialPort& Port() { return m_port; }
     const std::string& DisplayText() const { return m_display; }
     const std::string& StatusText() const { return m_status; }
+    // Characters moved into the link's buffer since the port was opened.
+    uint64_t Received() const { return m_received; }
     // Called whenever the texts change, so a window can show them.
     std::function<void()> onTextsChanged;
 
@@ -51,6 +54,7 @@ private:
     bool m_busy = false;
     bool m_timerRunning = false;
     int64_t m_startMs = 0;
+    uint64_t m_received = 0;
     int m_portIndex = 0;
     int m_model = 0;
 };

@@ -1,6 +1,7 @@
 #include "shared/instruments/SerialPort.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@ std::string g_paths[2] = {"/dev/ttyS0", "/dev/ttyS1"};
 
 bool SerialPort::Open(const std::string& path) {
     Close();
+    m_broken = false;
     m_fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0) return false;
     if (!::isatty(m_fd) || ::ioctl(m_fd, TIOCEXCL) != 0) {
@@ -44,6 +46,8 @@ size_t SerialPort::Read(uint8_t* data, size_t size) {
     do {
         n = ::read(m_fd, data, size);
     } while (n < 0 && errno == EINTR);
+    // With VMIN = VTIME = 0 an empty read gives 0; only an error means the device has gone.
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) m_broken = true;
     return n > 0 ? size_t(n) : 0;
 }
 
@@ -54,6 +58,12 @@ bool SerialPort::WriteByte(uint8_t value) {
         n = ::write(m_fd, &value, 1);
     } while (n < 0 && errno == EINTR);
     return n == 1;
+}
+
+bool SerialPort::HungUp() const {
+    if (!IsOpen()) return false;
+    pollfd fd{m_fd, POLLIN, 0};
+    return ::poll(&fd, 1, 0) == 1 && (fd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 void SerialPort::Close() {

@@ -24,11 +24,16 @@ public:
     int Descriptor() const { return m_fd; }
     // Up to size bytes that have arrived; 0 when none.
     size_t Read(uint8_t* data, size_t size);
+    // A read failed: the device has gone.
+    bool Broken() const { return m_broken; }
+    // The line was hung up (the device or the far end has gone).
+    bool HungUp() const;
     bool WriteByte(uint8_t value);
     void Close();
 
 private:
     int m_fd = -1;
+    bool m_broken = false;
 };
 
 // Device paths of COM1 (port 0) and COM2 (port 1): /dev/ttyS0 and /dev/ttyS1 unless set.

@@ -44,7 +44,7 @@ CAboutDlg::CAboutDlg(QWidget* parent, const QIcon& icon, const QString& programT
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(WithId(new QListWidget, 146));
     layout->addWidget(group);
-    resize(420, 260);
+    resize(540, 280);
 }
 
 void CAboutDlg::OnInitDialog() {

@@ -39,6 +39,10 @@ void CConRsDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(CONTROL_STATUS, m_status);
 }
 
+bool CConRsDlg::Listening() const {
+    return m_notifier && m_notifier->isEnabled();
+}
+
 void CConRsDlg::OnTimer(int id) {
     m_monitor.OnTimer(id);
 }
@@ -49,8 +53,11 @@ void CConRsDlg::StartTimer(int id, int) {
     const int fd = m_monitor.Port().Descriptor();
     if (fd < 0) return;
     m_notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-    connect(m_notifier.get(), &QSocketNotifier::activated, this,
-            [this] { m_monitor.OnTimer(SerialMonitor::TIMER_ID); });
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] {
+        m_monitor.OnTimer(SerialMonitor::TIMER_ID);
+        // A device that has gone stays readable for ever; stop listening to it.
+        if (m_monitor.Port().Broken() || m_monitor.Port().HungUp()) m_notifier->setEnabled(false);
+    });
 }
 
 void CConRsDlg::StopTimer(int id) {

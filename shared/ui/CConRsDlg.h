@@ -24,6 +24,8 @@ public:
     ~CConRsDlg() override;
 
     SerialMonitor& Monitor() override { return m_monitor; }
+    // Whether arrivals on the port are being watched.
+    bool Listening() const;
     void OnTimer(int id) override;
 
 protected:

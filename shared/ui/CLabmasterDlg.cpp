@@ -76,8 +76,9 @@ void CLabmasterDlg::DoDataExchange(DataExchange& dx) {
 }
 
 void CLabmasterDlg::OnInitDialog() {
-    m_port = m_settings.MeterPort() == 0 ? 0 : 1;
-    m_model = m_settings.MeterType() == 0 ? 0 : 1;
+    // Any value but 1 means COM1 and the Labmaster for the serial link too.
+    m_port = m_settings.MeterPort() == 1 ? 1 : 0;
+    m_model = m_settings.MeterType() == 1 ? 1 : 0;
     m_reading = false;
     if (auto* read = Control<QPushButton>(ReadButtonId())) read->setText(QStringLiteral("&Lire"));
     m_result = LABMASTER_WELCOME;
@@ -87,8 +88,8 @@ void CLabmasterDlg::OnInitDialog() {
 void CLabmasterDlg::StoreSettings() {
     UpdateData(true);
     // A group read with no button checked keeps the choice shown at opening.
-    if (m_port < 0) m_port = m_settings.MeterPort() == 0 ? 0 : 1;
-    if (m_model < 0) m_model = m_settings.MeterType() == 0 ? 0 : 1;
+    if (m_port < 0) m_port = m_settings.MeterPort() == 1 ? 1 : 0;
+    if (m_model < 0) m_model = m_settings.MeterType() == 1 ? 1 : 0;
     m_settings.SetMeter(m_port, m_model);
 }
 

@@ -49,7 +49,7 @@ bool CommandRouter::Execute(int id) {
     return false;
 }
 
-void CommandRouter::Apply(QAction* action, int, const CommandState& state) const {
+void CommandRouter::Apply(QAction* action, const CommandState& state) {
     action->setEnabled(state.enabled);
     if (action->isCheckable() || state.checked) {
         action->setCheckable(true);
@@ -58,7 +58,7 @@ void CommandRouter::Apply(QAction* action, int, const CommandState& state) const
 }
 
 void CommandRouter::UpdateAll() {
-    for (const auto& [id, action] : m_actions) Apply(action, id, StateOf(id));
+    for (const auto& [id, action] : m_actions) Apply(action, StateOf(id));
 }
 
 void CommandRouter::WatchMenu(QMenu* menu) {
@@ -79,12 +79,8 @@ void CommandRouter::UpdatePopup(QMenu* menu, CommandTarget& target) {
         const int id = CommandIdOf(action);
         if (id < 0) continue;
         CommandState state;
-        const bool claimed = target.UpdateCommand(id, state);
-        action->setEnabled(claimed && state.enabled);
-        if (state.checked || action->isCheckable()) {
-            action->setCheckable(true);
-            action->setChecked(state.checked);
-        }
+        if (!target.UpdateCommand(id, state)) state.enabled = false;
+        Apply(action, state);
     }
 }
 

@@ -54,7 +54,7 @@ public:
     static void UpdatePopup(QMenu* menu, CommandTarget& target);
 
 private:
-    void Apply(QAction* action, int id, const CommandState& state) const;
+    static void Apply(QAction* action, const CommandState& state);
 
     QObject* m_owner;
     TargetChain m_chain;

@@ -1,5 +1,6 @@
 #include "shared/ui/InstrumentServices.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <cstdio>
 
@@ -38,6 +39,8 @@ bool StartInstruments(const QStringList& args, SimEnvironment::Bench bench) {
                      "Accès direct aux ports refusé (ioperm) : droits root ou CAP_SYS_RAWIO "
                      "nécessaires.\n");
     InstallQtInstrumentServices();
+    // The simulated meter's thread ends with the application, before static objects go.
+    qAddPostRoutine(ShutdownInstruments);
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "bench/CAcqSeriesDlg.h"
 
 #include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QRadioButton>
+#include <optional>
 
 #include "bench/CVexApp.h"
 #include "bench/CVexDoc.h"
@@ -58,12 +60,22 @@ TEST_F(AcqSeriesDlgTest, OpeningStartsPollingAndShowsTheCardState) {
     EXPECT_EQ(dlg.m_power, NO_VALUE);
 }
 
-TEST_F(AcqSeriesDlgTest, AbsentCardDisablesAcquiring) {
-    sim.card.present = false;
-    CAcqSeriesDlg dlg(app);
-    dlg.OnInitDialog();
-    EXPECT_EQ(dlg.m_status, "Carte Eurosmart non trouvée !");
-    EXPECT_FALSE(dlg.Control(CAcqSeriesDlg::ID_ACQUIRE)->isEnabled());
+TEST_F(AcqSeriesDlgTest, AMissingCardOrDriverDisablesAcquiring) {
+    for (bool driver : {true, false}) {
+        sim.card.present = false;
+        // Without a card bus the card goes through DriverX, which this process does not have.
+        std::optional<lab::ScopedPortAccess> noBus;
+        if (!driver)
+            noBus.emplace(lab::PortAccess{lab::BusKind::Device, nullptr, nullptr, nullptr});
+        CAcqSeriesDlg dlg(app);
+        dlg.OnInitDialog();
+        EXPECT_EQ(dlg.m_status,
+                  driver ? "Carte Eurosmart non trouvée !" : "Erreur de connexion à Driver X !");
+        EXPECT_FALSE(dlg.Control(CAcqSeriesDlg::ID_ACQUIRE)->isEnabled());
+        EXPECT_EQ(dlg.Timers().Interval(1), 100) << "the meter is polled all the same";
+        dlg.OnCancel();
+    }
+    EXPECT_EQ(sim.messages.size(), 1u) << "DriverX's own message comes first";
 }
 
 TEST_F(AcqSeriesDlgTest, PowerIsAcceptedUpToThirtyMilliwattsInclusive) {

@@ -1,9 +1,11 @@
 #include "bench/CAcqTimeDlg.h"
 
 #include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "bench/CVexApp.h"
 #include "bench/CVexDoc.h"
@@ -59,6 +61,20 @@ TEST_F(AcqTimeDlgTest, OpeningShowsTheIntervalSettingAndSelectsTheTimedGraph) {
     EXPECT_EQ(doc->m_graphType, 3);
     EXPECT_EQ(dlg.m_link, nullptr) << "the meter is linked only while running";
     EXPECT_FALSE(dlg.Timers().IsActive(1));
+}
+
+TEST_F(AcqTimeDlgTest, AMissingCardOrDriverDisablesAcquiring) {
+    for (bool driver : {true, false}) {
+        sim.card.present = false;
+        std::optional<lab::ScopedPortAccess> noBus;
+        if (!driver)
+            noBus.emplace(lab::PortAccess{lab::BusKind::Device, nullptr, nullptr, nullptr});
+        CAcqTimeDlg dlg(app);
+        dlg.OnInitDialog();
+        EXPECT_EQ(dlg.m_status,
+                  driver ? "Carte Eurosmart non trouvée !" : "Erreur de connexion à Driver X !");
+        EXPECT_FALSE(dlg.Control(CAcqTimeDlg::ID_ACQUIRE)->isEnabled());
+    }
 }
 
 TEST_F(AcqTimeDlgTest, TypedIntervalIsKeptWithinOneToTenSeconds) {

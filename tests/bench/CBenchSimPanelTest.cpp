@@ -7,7 +7,9 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "bench/AcqRules.h"
 #include "bench/AcquisitionCommands.h"
+#include "bench/CVexApp.h"
 #include "shared/core/Clock.h"
 #include "shared/instruments/InstrumentSetup.h"
 #include "shared/instruments/sim/SimEnvironment.h"
@@ -67,6 +69,16 @@ TEST_F(BenchSimPanelTest, TemperatureAndCoolerReachTheDiode) {
     panel.RefreshReadout();
     EXPECT_GT(environment.ActualTemperatureC(clock.NowMs()), 35.0);
     EXPECT_FALSE(panel.Readout()->text().startsWith("20.0 °C"));
+}
+
+TEST_F(BenchSimPanelTest, TheSimulatedBenchIsWiredAsTheDefaultChannelOrder) {
+    vex::CBenchSimPanel panel(environment);
+    panel.SetCurrentMa(40.0);
+    const int order = vex::CVexApp().m_channelOrder;
+    const double sense = environment.ChannelVolts(vex::CurrentChannel(order), 0.0, clock.NowMs());
+    const double diode = environment.ChannelVolts(vex::VoltageChannel(order), 0.0, clock.NowMs());
+    EXPECT_DOUBLE_EQ(vex::CurrentMaFromVolts(float(sense)), 40.0f);
+    EXPECT_DOUBLE_EQ(diode, environment.Diode().ForwardVolts(40.0, 25.0));
 }
 
 TEST(SimulatedBenchPanel, ShownOnlyWhenSimulatingAndDrivesTheSimulatedWorld) {

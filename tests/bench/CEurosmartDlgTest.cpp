@@ -1,9 +1,11 @@
 #include "bench/CEurosmartDlg.h"
 
 #include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 
 #include "bench/CVexApp.h"
 #include "tests/support/SimCardBench.h"
@@ -35,12 +37,18 @@ TEST_F(EurosmartDlgTest, OpeningShowsThePlaceholderAndTheSettings) {
     EXPECT_TRUE(dlg.Control<QRadioButton>(CEurosmartDlg::ID_AVG128)->isChecked());
 }
 
-TEST_F(EurosmartDlgTest, AbsentCardDisablesReading) {
-    sim.card.present = false;
-    CEurosmartDlg dlg(app);
-    dlg.OnInitDialog();
-    EXPECT_EQ(dlg.m_result, "Carte Eurosmart non trouvée !");
-    EXPECT_FALSE(dlg.Control(CEurosmartDlg::ID_READ)->isEnabled());
+TEST_F(EurosmartDlgTest, AMissingCardOrDriverDisablesReading) {
+    for (bool driver : {true, false}) {
+        sim.card.present = false;
+        std::optional<lab::ScopedPortAccess> noBus;
+        if (!driver)
+            noBus.emplace(lab::PortAccess{lab::BusKind::Device, nullptr, nullptr, nullptr});
+        CEurosmartDlg dlg(app);
+        dlg.OnInitDialog();
+        EXPECT_EQ(dlg.m_result,
+                  driver ? "Carte Eurosmart non trouvée !" : "Erreur de connexion à Driver X !");
+        EXPECT_FALSE(dlg.Control(CEurosmartDlg::ID_READ)->isEnabled());
+    }
 }
 
 TEST_F(EurosmartDlgTest, ReadingLocksTheSettingsUntilStopped) {

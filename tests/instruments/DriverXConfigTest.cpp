@@ -161,9 +161,11 @@ TEST(ConnectDevice, RefreshesTheRegistryAndConnects) {
     std::vector<std::string> messages;
     lab::ScopedInstrumentMessages sink([&](const std::string& m) { messages.push_back(m); });
 
-    const lab::DeviceConnection connection = lab::ConnectDevice("eurosmart", "message");
+    const int card = 0;
+    const lab::DeviceConnection connection = lab::ConnectDevice("eurosmart", "message", &card);
     EXPECT_TRUE(connection.connected);
     ASSERT_TRUE(connection.client);
+    EXPECT_EQ(connection.client->Owner(), &card);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(registry.Query(kDevice, "IgnoreConflicts"), 1u);
     EXPECT_EQ(registry.Query(kDevice, "PortBase"), 0x330u);

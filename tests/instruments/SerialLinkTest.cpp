@@ -140,6 +140,31 @@ TEST_F(SimulatedMeterTest, DelayedReplyIsSentWhenDue) {
     EXPECT_FLOAT_EQ(link.Parse(), 0.001234f);
 }
 
+TEST_F(SimulatedMeterTest, FreshReadingsOnlyIgnoresTheReplyToTheLastQuery) {
+    for (const bool fresh : {false, true}) {
+        accepted.clear();
+        MeterQueryCycle::Rules rules{.accept = [](float v) { return v < 0.03f; },
+                                     .onAccepted = [this](float v) { accepted.push_back(v); }};
+        rules.freshReadingsOnly = fresh;
+        MeterQueryCycle cycle(timers, rules);
+        CLabmasterLink link(0, 0);
+        cycle.SetLink(&link);
+        watts = 0.001f;
+        link.Query();
+        ServeQueries(meter, meter.Queries() + 1);
+        Deliver(link, 12);
+        watts = 0.002f;
+        cycle.OnTimer(1);  // the meter has not answered yet
+        cycle.OnTimer(2);
+        EXPECT_EQ(accepted, fresh ? std::vector<float>{} : std::vector<float>{0.001f});
+        ServeQueries(meter, meter.Queries() + 1);
+        Deliver(link, 24);
+        if (!fresh) continue;
+        cycle.OnTimer(2);
+        EXPECT_EQ(accepted, std::vector<float>{0.002f});
+    }
+}
+
 TEST_F(ComPathFixture, UnopenablePortGivesAnInertLink) {
     lab::SetComPortPath(1, "/nonexistent/tty");
     CLabmasterLink link(1, 1);
@@ -225,6 +250,20 @@ TEST_F(RawTerminalTest, DisplayWithSixLineEndsIsCut) {
     Deliver(link, 10);
     EXPECT_EQ(link.Window().Monitor().DisplayText(), "... 3\r\n4");
     EXPECT_EQ(link.Buffer(), "1\r\n2\r\n3\r\n4");
+}
+
+TEST_F(RawTerminalTest, DisplayWithoutLineEndsStaysBounded) {
+    CLabmasterLink link(0, 0);
+    std::string noise(2100, 'x');
+    noise[2099] = 'y';
+    Send(noise);
+    DeliverUntil(link, [&] {
+        const std::string& text = link.Window().Monitor().DisplayText();
+        return !text.empty() && text.back() == 'y';
+    });
+    const std::string& display = link.Window().Monitor().DisplayText();
+    EXPECT_EQ(display.size(), lab::SerialMonitor::DISPLAY_LIMIT);
+    EXPECT_EQ(display.substr(0, 5), "... x");
 }
 
 TEST_F(RawTerminalTest, ClosingReleasesThePort) {

@@ -33,12 +33,12 @@ TEST_F(SimulatedBench, CardReadsTheLaserSupplyAndDiode) {
     env.SetLaserCurrentMa(100.0);
     lab::CEurosmart card;
     ASSERT_TRUE(card.m_present);
-    EXPECT_NEAR(card.ReadVolts(0, 0, 8), 1.0f, lsb);
+    EXPECT_NEAR(card.ReadVolts(1, 0, 8), 1.0f, lsb);  // current sense on channel 1
     const double vf = env.Diode().ForwardVolts(100.0, 25.0);
     EXPECT_GT(vf, 1.0);
     EXPECT_LT(vf, 2.0);
-    EXPECT_NEAR(card.ReadVolts(1, 0, 8), vf, lsb);
-    EXPECT_NEAR(card.ReadVolts(1, 1, 8), vf, lsb);
+    EXPECT_NEAR(card.ReadVolts(0, 0, 8), vf, lsb);
+    EXPECT_NEAR(card.ReadVolts(0, 1, 8), vf, lsb);
     EXPECT_NEAR(card.ReadVolts(5, 0, 8), 0.0f, lsb);
     env.SetLaserCurrentMa(400.0);
     EXPECT_EQ(env.LaserCurrentMa(), 150.0);

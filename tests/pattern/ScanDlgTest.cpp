@@ -258,6 +258,37 @@ TEST_F(MeterScanTest, PowerReadingsAreStoredInMilliwatts) {
     EXPECT_TRUE(Status(*dlg).startsWith("(2)(1)\tP(mW): ")) << Status(*dlg).toStdString();
 }
 
+TEST_F(MeterScanTest, ASlowMeterIsReadAtEachPointsOwnAngle) {
+    world.Meter().SetDelayMs(300);
+    auto dlg = Open();
+    SetFields(*dlg, "30", "3");
+    dlg->OnStart();
+    for (int ticks = 0; dlg->m_running && ticks < 2000; ++ticks) {
+        for (int id : {CScanDlg::TIMER_STEP, 1, 2}) {
+            if (!dlg->Timers().IsActive(id)) continue;
+            clock.Advance(dlg->Timers().Interval(id));
+            if (id == 2) {
+                // Whatever the meter has answered by now reaches the link.
+                world.Meter().WaitForInput(20);
+                if (world.Meter().Service(clock.NowMs()) > 0) {
+                    lab::SerialMonitor& monitor = dlg->Link()->Window().Monitor();
+                    pollfd fd{monitor.Port().Descriptor(), POLLIN, 0};
+                    ::poll(&fd, 1, 1000);
+                    monitor.OnTimer(99);
+                }
+            }
+            dlg->OnTimer(id);
+            break;
+        }
+    }
+    const double side = 20.0 * std::pow(std::cos(M_PI / 6), 20.0);
+    EXPECT_NEAR(doc->Cell(0, 1), side, 1e-3);
+    EXPECT_NEAR(doc->Cell(1, 1), 20.0, 1e-4);
+    EXPECT_NEAR(doc->Cell(2, 1), side, 1e-3);
+    // The meter takes the query at the first look and answers 300 ms later.
+    EXPECT_EQ(Status(*dlg).left(6), "(2)(3)");
+}
+
 TEST_F(MeterScanTest, TooHighAReadingIsNeverAccepted) {
     lab::EmissionSource flat;
     flat.noiseFraction = 0.0;

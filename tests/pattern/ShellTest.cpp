@@ -152,14 +152,14 @@ TEST_F(PatternShellTest, ClosingNeverAsksToSave) {
     EXPECT_TRUE(prompt.Messages().empty());
 }
 
-TEST_F(PatternShellTest, FrameCommandsAreDisabledUntilTheyHaveAHandler) {
+TEST_F(PatternShellTest, InstrumentCommandsStayAvailableWithoutADocument) {
     Start();
-    EXPECT_FALSE(Enabled(32799));
-    int runs = 0;
-    frame->SetCommandHandler(32799, [&runs] { ++runs; });
-    EXPECT_TRUE(Enabled(32799));
-    frame->Router().Action(32799)->trigger();
-    EXPECT_EQ(runs, 1);
+    frame->Children()[0]->close();
+    Flush();
+    for (int id : {32798, 32799, 32800}) {
+        EXPECT_TRUE(Enabled(id)) << id;
+        EXPECT_FALSE(frame->Router().Action(id)->statusTip().isEmpty()) << id;
+    }
     EXPECT_EQ(frame->Router().Action(32799)->statusTip(), "Port série et test de la communication");
 }
 

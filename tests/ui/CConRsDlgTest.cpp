@@ -26,8 +26,8 @@ protected:
         lab::SetSerialWindowFactory({});
         lab::SetComPortPath(0, "/dev/ttyS0");
         lab::SetComPortPath(1, "/dev/ttyS1");
-        ::close(master);
-        ::close(slave);
+        if (master >= 0) ::close(master);
+        if (slave >= 0) ::close(slave);
     }
     lab::ManualClock clock;
     lab::ScopedClock scoped{clock};
@@ -56,6 +56,28 @@ TEST_F(CConRsDlgTest, LinkShowsItsWindowAndWhatArrives) {
               QString::fromUtf8("Connecté à COM1:2400,8,'N',1 depuis 00:00:00\n(U) Le buffer "
                                 "contient 12 caractère(s)."));
     EXPECT_FLOAT_EQ(link.Parse(), 0.002f);
+    // A tick with nothing to read (the status refresh) leaves the port watched.
+    window->OnTimer(99);
+    EXPECT_FALSE(link.Window().Monitor().Port().Broken());
+    ASSERT_EQ(::write(master, "+3.000E-03\r\n", 12), 12);
+    for (int i = 0; i < 200 && link.Buffer().size() < 24; ++i) {
+        pollfd fd{link.Window().Monitor().Port().Descriptor(), POLLIN, 0};
+        ::poll(&fd, 1, 10);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FLOAT_EQ(link.Parse(), 0.003f);
+    EXPECT_TRUE(window->Listening());
+
+    // The far end goes away: the port stays readable (hang-up) but gives nothing.
+    ::close(master);
+    ::close(slave);
+    master = slave = -1;
+    for (int i = 0; i < 200 && window->Listening(); ++i) {
+        pollfd fd{link.Window().Monitor().Port().Descriptor(), POLLIN, 0};
+        ::poll(&fd, 1, 10);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(window->Listening());
 }
 
 TEST_F(CConRsDlgTest, PortThatCannotBeOpenedIsShown) {

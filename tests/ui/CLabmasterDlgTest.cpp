@@ -63,6 +63,18 @@ TEST_F(LabmasterDlgTest, OpeningShowsTheSettingsAndTheInvitation) {
     }
 }
 
+TEST_F(LabmasterDlgTest, SettingsOutsideTheButtonsShowWhatTheLinkWouldUse) {
+    app.m_meterPort = 7;
+    app.m_meterType = -3;
+    CLabmasterDlg dlg(settings, LabmasterTextStyle::Bench);
+    dlg.OnInitDialog();
+    EXPECT_TRUE(dlg.Control<QRadioButton>(CLabmasterDlg::ID_COM1)->isChecked());
+    EXPECT_TRUE(dlg.Control<QRadioButton>(CLabmasterDlg::ID_LABMASTER)->isChecked());
+    dlg.OnCancel();
+    EXPECT_EQ(app.m_meterPort, 0);
+    EXPECT_EQ(app.m_meterType, 0);
+}
+
 TEST_F(LabmasterDlgTest, ReadingWithComTwoAndUltimaStoresBothAndOpensComTwoAt2400) {
     lab::SetComPortPath(0, "/nonexistent/com1");
     CLabmasterDlg dlg(settings, LabmasterTextStyle::Bench);

@@ -103,4 +103,18 @@ TEST_F(MdiMainWindowTest, SaveAsProposesTheTitleWithTheExtensionAndReportsFailur
     EXPECT_EQ(child->saved.size(), 1);
 }
 
+TEST_F(MdiMainWindowTest, HandlersGiveCommandsTheirActionAndRule) {
+    EXPECT_FALSE(Enabled(lab::ID_FILE_PRINT));
+    int runs = 0;
+    bool allowed = false;
+    frame.SetCommandHandler(
+        lab::ID_FILE_PRINT, [&runs] { ++runs; }, [&allowed] { return allowed; });
+    EXPECT_FALSE(Enabled(lab::ID_FILE_PRINT));
+    EXPECT_FALSE(frame.Router().Execute(lab::ID_FILE_PRINT));
+    allowed = true;
+    EXPECT_TRUE(Enabled(lab::ID_FILE_PRINT));
+    frame.Router().Action(lab::ID_FILE_PRINT)->trigger();
+    EXPECT_EQ(runs, 1);
+}
+
 }  // namespace

@@ -5,16 +5,6 @@
 
 namespace lab {
 
-SimEnvironment::Bench SimEnvironment::GetBench() const {
-    std::lock_guard lock(m_lock);
-    return m_bench;
-}
-
-void SimEnvironment::SetBench(Bench bench) {
-    std::lock_guard lock(m_lock);
-    m_bench = bench;
-}
-
 void SimEnvironment::SetLaserCurrentMa(double ma) {
     std::lock_guard lock(m_lock);
     m_currentMa = std::clamp(ma, 0.0, MAX_CURRENT_MA);
@@ -87,8 +77,8 @@ double SimEnvironment::ChannelVolts(int channel, double stageAngleDeg, int64_t n
         const double noise = Noise(m_source.noiseFraction * m_source.peakVolts);
         return m_source.peakVolts * m_source.Relative(stageAngleDeg) + noise;
     }
-    if (channel == 0) return LaserDiodeModel::SenseVolts(m_currentMa);
-    if (channel == 1) return m_diode.ForwardVolts(m_currentMa, t);
+    if (channel == 1) return LaserDiodeModel::SenseVolts(m_currentMa);
+    if (channel == 0) return m_diode.ForwardVolts(m_currentMa, t);
     return 0.0;
 }
 

@@ -21,9 +21,6 @@ public:
 
     explicit SimEnvironment(Bench bench = Bench::Laser) : m_bench(bench) {}
 
-    Bench GetBench() const;
-    void SetBench(Bench bench);
-
     // Drive current, kept within 0..150 mA.
     void SetLaserCurrentMa(double ma);
     double LaserCurrentMa() const;
@@ -41,7 +38,8 @@ public:
     void SetDiode(const LaserDiodeModel& diode);
     LaserDiodeModel Diode() const;
 
-    // Bench: channel 0 = current sense (I/100), channel 1 = forward voltage.
+    // Bench, wired as the default channel order: channel 1 = current sense (I/100), channel 0 =
+    // forward voltage.
     // Pattern: channel 0 = photodiode amplifier. Other channels read 0 V.
     double ChannelVolts(int channel, double stageAngleDeg, int64_t nowMs);
     // What the power meter's head receives, in watts.

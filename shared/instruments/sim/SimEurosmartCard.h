@@ -25,8 +25,6 @@ public:
     uint8_t In(uint16_t port);
     void Out(uint16_t port, uint8_t value);
 
-    int Channel() const { return m_channel; }
-    bool Unipolar() const { return m_unipolar; }
     int Conversions() const { return m_conversions; }
     // The code a voltage converts to in the selected range.
     int Quantize(double volts) const;
