@@ -297,7 +297,9 @@ void CVexView::OnZoomAll() {
 }
 
 void CVexView::OnExportText() {
-    const QString path = lab::SaveFileName(this, QStringLiteral("*.txt"), kTextFilter);
+    // The question about an existing file is asked below, so the dialog must not ask too.
+    const QString path =
+        lab::SaveFileName(this, QStringLiteral("*.txt"), kTextFilter, QString(), false);
     if (path.isEmpty()) return;
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly)) {

@@ -32,9 +32,10 @@ QMessageBox::Icon ToQt(Icon icon) {
 }
 
 QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& initialName,
-                      const QString& filter, const QString& defaultSuffix) {
+                      const QString& filter, const QString& defaultSuffix, bool confirmOverwrite) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilters(QtNameFilters(filter));
@@ -114,12 +115,13 @@ Answer QtPrompt::ShowMessage(QWidget* parent, const QString& title, const QStrin
 }
 
 QString QtPrompt::AskOpenFile(QWidget* parent, const QString& initialName, const QString& filter) {
-    return RunFileDialog(parent, QFileDialog::AcceptOpen, initialName, filter, QString());
+    return RunFileDialog(parent, QFileDialog::AcceptOpen, initialName, filter, QString(), true);
 }
 
 QString QtPrompt::AskSaveFile(QWidget* parent, const QString& initialName, const QString& filter,
-                              const QString& defaultSuffix) {
-    return RunFileDialog(parent, QFileDialog::AcceptSave, initialName, filter, defaultSuffix);
+                              const QString& defaultSuffix, bool confirmOverwrite) {
+    return RunFileDialog(parent, QFileDialog::AcceptSave, initialName, filter, defaultSuffix,
+                         confirmOverwrite);
 }
 
 void SetMessageTitle(const QString& title) {
@@ -140,8 +142,9 @@ QString OpenFileName(QWidget* parent, const QString& initialName, const QString&
 }
 
 QString SaveFileName(QWidget* parent, const QString& initialName, const QString& filter,
-                     const QString& defaultSuffix) {
-    return PromptService::Current().AskSaveFile(parent, initialName, filter, defaultSuffix);
+                     const QString& defaultSuffix, bool confirmOverwrite) {
+    return PromptService::Current().AskSaveFile(parent, initialName, filter, defaultSuffix,
+                                                confirmOverwrite);
 }
 
 }  // namespace lab

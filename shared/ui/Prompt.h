@@ -48,8 +48,10 @@ public:
     // Return the chosen path, or an empty string when the user cancels.
     virtual QString AskOpenFile(QWidget* parent, const QString& initialName,
                                 const QString& filter) = 0;
+    // confirmOverwrite false: the caller asks about an existing file itself, so the dialog
+    // must not ask as well.
     virtual QString AskSaveFile(QWidget* parent, const QString& initialName, const QString& filter,
-                                const QString& defaultSuffix) = 0;
+                                const QString& defaultSuffix, bool confirmOverwrite) = 0;
 
     static PromptService& Current();
     // Installs a service (nullptr restores the real windows); returns the previous one.
@@ -64,7 +66,7 @@ public:
     QString AskOpenFile(QWidget* parent, const QString& initialName,
                         const QString& filter) override;
     QString AskSaveFile(QWidget* parent, const QString& initialName, const QString& filter,
-                        const QString& defaultSuffix) override;
+                        const QString& defaultSuffix, bool confirmOverwrite) override;
 };
 
 void SetMessageTitle(const QString& title);
@@ -74,7 +76,7 @@ Answer MessageBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon 
                   QWidget* parent = nullptr);
 QString OpenFileName(QWidget* parent, const QString& initialName, const QString& filter);
 QString SaveFileName(QWidget* parent, const QString& initialName, const QString& filter,
-                     const QString& defaultSuffix = QString());
+                     const QString& defaultSuffix = QString(), bool confirmOverwrite = true);
 
 // Installs a service for the lifetime of the object (tests).
 class ScopedPrompt {

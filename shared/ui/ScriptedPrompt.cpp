@@ -14,7 +14,7 @@ Answer ScriptedPrompt::ShowMessage(QWidget*, const QString& title, const QString
 }
 
 QString ScriptedPrompt::AskOpenFile(QWidget*, const QString& initialName, const QString& filter) {
-    m_files.push_back({false, initialName, filter, QString()});
+    m_files.push_back({false, initialName, filter, QString(), false});
     if (m_openPaths.empty()) return {};
     QString path = m_openPaths.front();
     m_openPaths.pop_front();
@@ -22,8 +22,8 @@ QString ScriptedPrompt::AskOpenFile(QWidget*, const QString& initialName, const 
 }
 
 QString ScriptedPrompt::AskSaveFile(QWidget*, const QString& initialName, const QString& filter,
-                                    const QString& defaultSuffix) {
-    m_files.push_back({true, initialName, filter, defaultSuffix});
+                                    const QString& defaultSuffix, bool confirmOverwrite) {
+    m_files.push_back({true, initialName, filter, defaultSuffix, confirmOverwrite});
     if (m_savePaths.empty()) return {};
     QString path = m_savePaths.front();
     m_savePaths.pop_front();

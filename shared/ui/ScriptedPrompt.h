@@ -33,6 +33,7 @@ public:
         QString initialName;
         QString filter;
         QString defaultSuffix;
+        bool confirmOverwrite;  // save dialogs: the dialog itself asks before replacing a file
     };
 
     Answer ShowMessage(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
@@ -40,7 +41,7 @@ public:
     QString AskOpenFile(QWidget* parent, const QString& initialName,
                         const QString& filter) override;
     QString AskSaveFile(QWidget* parent, const QString& initialName, const QString& filter,
-                        const QString& defaultSuffix) override;
+                        const QString& defaultSuffix, bool confirmOverwrite) override;
 
     void QueueAnswer(Answer answer) { m_answers.push_back(answer); }
     void QueueOpenFile(const QString& path) { m_openPaths.push_back(path); }

@@ -313,6 +313,9 @@ TEST_F(ViewTest, ExportAnswerNoLeavesTheFileUntouched) {
     EXPECT_EQ(prompt.FileRequests()[0].initialName, "*.txt");
     EXPECT_EQ(prompt.FileRequests()[0].filter,
               "Fichiers texte (*.txt) | *.txt |Tous les fichiers (*.*) | *.* ||");
+    EXPECT_TRUE(prompt.FileRequests()[0].defaultSuffix.isEmpty());
+    // The program asks about the existing file itself; the dialog must not ask first.
+    EXPECT_FALSE(prompt.FileRequests()[0].confirmOverwrite);
     EXPECT_EQ(prompt.Texts(),
               QStringList{QString::fromUtf8("Ce fichier existe déjà. Voulez-vous le remplacer ?")});
     EXPECT_EQ(prompt.Messages()[0].buttons, lab::Buttons::YesNo);

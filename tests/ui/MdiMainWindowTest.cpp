@@ -96,6 +96,8 @@ TEST_F(MdiMainWindowTest, SaveAsProposesTheTitleWithTheExtensionAndReportsFailur
     prompt.QueueSaveFile("/nowhere/doc.ban");
     EXPECT_FALSE(child->DoFileSave());
     EXPECT_EQ(prompt.FileRequests()[0].initialName, "doc.ban");
+    // Save As has no question of its own: the file dialog asks before replacing a file.
+    EXPECT_TRUE(prompt.FileRequests()[0].confirmOverwrite);
     EXPECT_EQ(child->saved, QStringList{"/nowhere/doc.ban"});
     EXPECT_EQ(prompt.Texts(), QStringList{"L'enregistrement du document a échoué."});
     EXPECT_TRUE(frame.Recent().Files().isEmpty());
