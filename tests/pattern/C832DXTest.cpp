@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,46 @@ TEST_F(ScriptedCard, CheckOvertravelStopsAndSwitchesTheMotorOff) {
     EXPECT_EQ(card.CheckOvertravel(1), 1);
     EXPECT_EQ(Sent(), (std::vector<uint8_t>{0x1F, 0x02, 0x00, 0, 0, 0, 0, 0x01,  //
                                             0x1F, 0x01, 0x00, 0, 0, 0, 0, 0x01}));
+}
+
+TEST_F(ScriptedCard, EachOperationSendsItsCommandBytes) {
+    struct Case {
+        const char* name;
+        std::function<void(C832DX&)> operation;
+        std::vector<uint8_t> bytes;
+    };
+    const std::vector<Case> cases = {
+        {"Reset", [](C832DX& c) { c.Reset(1); }, {0x00}},
+        {"ClearInterrupts", [](C832DX& c) { c.ClearInterrupts(1); }, {0x1D, 0, 0, 0x1C, 0, 0}},
+        {"SetCountsPerUnit",
+         [](C832DX& c) { c.SetCountsPerUnit(1, 1000); },
+         {0x1F, 0x00, 0x03, 0, 0, 0, 0, 0x01}},
+        {"MoveRelative",
+         [](C832DX& c) { c.MoveRelative(1, -0.5f); },
+         {0x1F, 0x00, 0x03, 0xFF, 0xFF, 0xC6, 0x30, 0x01}},
+        {"StopSmooth", [](C832DX& c) { c.StopSmooth(1); }, {0x1F, 0x04, 0x00, 0, 0, 0, 0, 0x01}},
+        {"StopAbrupt", [](C832DX& c) { c.StopAbrupt(1); }, {0x1F, 0x02, 0x00, 0, 0, 0, 0, 0x01}},
+        {"MotorOff", [](C832DX& c) { c.MotorOff(1); }, {0x1F, 0x01, 0x00, 0, 0, 0, 0, 0x01}},
+        {"DefineOrigin", [](C832DX& c) { c.DefineOrigin(1); }, {0x02}},
+    };
+    for (const Case& c : cases) {
+        C832DX card(29600);
+        ASSERT_TRUE(card.Check(1));
+        bus.log.clear();
+        c.operation(card);
+        EXPECT_EQ(Sent(), c.bytes) << c.name;
+    }
+}
+
+TEST_F(ScriptedCard, NewCountsScaleLaterMoves) {
+    C832DX card(29600);
+    ASSERT_TRUE(card.Check(1));
+    card.SetCountsPerUnit(1, 1000);
+    EXPECT_EQ(card.m_counts[0], 1000);
+    EXPECT_EQ(card.m_counts[1], 29600);
+    bus.log.clear();
+    card.MoveAbsolute(1, 2.5f);  // 2500 = 0x09C4
+    EXPECT_EQ(Sent(), (std::vector<uint8_t>{0x1F, 0x00, 0x02, 0x00, 0x00, 0x09, 0xC4, 0x01}));
 }
 
 TEST_F(ScriptedCard, InitAxisLoadsEveryParameterInOrder) {

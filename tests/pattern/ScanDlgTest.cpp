@@ -305,6 +305,53 @@ TEST_F(MeterScanTest, TooHighAReadingIsNeverAccepted) {
     EXPECT_EQ(Status(*dlg), "(2)(11)\tP(mW): ?");
 }
 
+TEST_F(MeterScanTest, WithoutStageOrCardTheMeterScanIsSimulated) {
+    SteppingClock stepping;
+    lab::ScopedClock scoped(stepping);
+    world.Stage().answering = false;
+    world.Eurosmart().present = false;
+    auto dlg = Open();
+    ASSERT_FALSE(dlg->m_motorUsable);
+    EXPECT_FALSE(dlg->Control(1024)->isEnabled());
+    SetFields(*dlg, "30", "5");
+    dlg->OnStart();
+    ASSERT_NE(dlg->Link(), nullptr);
+    int ticks = 0;
+    for (; dlg->m_running && ticks < 100; ++ticks) {
+        ASSERT_TRUE(dlg->Timers().IsActive(CScanDlg::TIMER_STEP));
+        ASSERT_FALSE(dlg->Timers().IsActive(1));
+        dlg->OnTimer(CScanDlg::TIMER_STEP);
+    }
+    EXPECT_EQ(ticks, 5);
+    EXPECT_EQ(world.Meter().Queries(), 0);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(doc->Cell(i, 1), goniax::ScanSubstituteValue(doc->Cell(i, 0))) << i;
+    EXPECT_EQ(doc->Cell(2, 1), 2.0f);
+    EXPECT_EQ(doc->m_unitLabel, "P(mW)");
+    EXPECT_EQ(Status(*dlg), QString::fromUtf8("Ang(°):30.00\nP(mW):0.00"));
+    EXPECT_EQ(dlg->Link(), nullptr);
+    // The photodiode can be chosen again once the scan is over, card or not.
+    EXPECT_TRUE(dlg->Control(1024)->isEnabled());
+}
+
+TEST_F(ScanTest, ClosingDuringAScanStopsItFirst) {
+    auto dlg = Open();
+    SetFields(*dlg, "20", "41", 3);
+    dlg->OnStart();
+    RunScan(*dlg, [&] {
+        if (dlg->m_pointIndex == 5 && dlg->m_running) dlg->OnCancel();
+    });
+    EXPECT_FALSE(dlg->m_running);
+    for (int id : {1, 2, 10}) EXPECT_FALSE(dlg->Timers().IsActive(id)) << id;
+    EXPECT_EQ(doc->m_acquiredMask, 8);
+    EXPECT_NE(doc->Cell(4, 7), lab::NO_VALUE);
+    EXPECT_EQ(doc->Cell(5, 7), lab::NO_VALUE);
+    EXPECT_EQ(app.m_scanHalfAngle, 20.0f);
+    EXPECT_EQ(app.m_scanPoints, 41);
+    EXPECT_EQ(dlg->Motor(), nullptr);
+    EXPECT_EQ(dlg->Card(), nullptr);
+}
+
 TEST_F(ScanTest, ScanLeavesACartesianDiagramShowingTheCurve) {
     doc->m_shownMask = -1;
     doc->m_pFits->m_fitShown[1] = 1;
