@@ -63,6 +63,8 @@ float CellValue(const std::string& text) {
         if (!TooSmallForFloat(p, stop)) return lab::NO_VALUE;
         value = 0.0f;
     }
+    // "inf" and "nan" read as numbers too, but no measurement is one.
+    if (!std::isfinite(value)) return lab::NO_VALUE;
     return negative ? -value : value;
 }
 

@@ -60,6 +60,8 @@ TEST(PointEditRowsTest, CellValueTakesTheLeadingNumber) {
         {"1e50", lab::NO_VALUE},
         {"-3e39", lab::NO_VALUE},
         {"1e400", lab::NO_VALUE},
+        {"inf", lab::NO_VALUE},
+        {"-nan", lab::NO_VALUE},
     };
     for (const Case& c : cases) EXPECT_EQ(CellValue(c.text), c.value) << '"' << c.text << '"';
 }
