@@ -31,8 +31,9 @@ void CPlot::DrawCursorMark(Rgb colour, float x, float y) {
 void CPlot::DrawPolarCursorMark(Rgb colour, float x, float y) {
     PlotResources res(m_dc);
     const double radius = std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y);
-    const double angle =
-        std::atan2(static_cast<double>(y), static_cast<double>(x)) * 180.0 / (4 * std::atan(1.0));
+    // A negative zero y still lies on the negative x axis: 180 degrees, not -180.
+    const double angle = std::atan2(y == 0 ? 0.0 : static_cast<double>(y), static_cast<double>(x)) *
+                         180.0 / (4 * std::atan(1.0));
     res.Select(res.Font(Font(0.85f)));
     m_dc.SetTextAlign(ALIGN_CENTRE | ALIGN_BOTTOM);
     res.TextColour(colour);

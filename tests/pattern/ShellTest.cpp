@@ -8,11 +8,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <ostream>
+#include <vector>
 
 #include "pattern/CChildFrame.h"
 #include "pattern/CMainFrame.h"
 #include "pattern/CShellApp.h"
 #include "pattern/CVexDoc.h"
+#include "pattern/CVexView.h"
 #include "pattern/CoordinatePane.h"
 #include "pattern/ShellResources.h"
 #include "shared/ui/ControlIds.h"
@@ -161,6 +163,57 @@ TEST_F(PatternShellTest, InstrumentCommandsStayAvailableWithoutADocument) {
         EXPECT_FALSE(frame->Router().Action(id)->statusTip().isEmpty()) << id;
     }
     EXPECT_EQ(frame->Router().Action(32799)->statusTip(), "Port série et test de la communication");
+}
+
+TEST_F(PatternShellTest, EveryDocumentCommandIsWiredWithItsRule) {
+    Start();
+    CVexDoc* doc = frame->ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    const std::vector<int> always = {lab::ID_FILE_CLOSE,
+                                     lab::ID_FILE_SAVE,
+                                     lab::ID_FILE_SAVE_AS,
+                                     lab::ID_FILE_PRINT,
+                                     lab::ID_FILE_PRINT_PREVIEW,
+                                     32771,
+                                     32773,
+                                     32798,
+                                     32799,
+                                     32800,
+                                     32801,
+                                     32802,
+                                     32803,
+                                     32805,
+                                     lab::ID_APP_ABOUT};
+    const std::vector<int> needRows = {32796, 32797, 32804};
+    for (int id : always) EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : needRows) EXPECT_FALSE(Enabled(id)) << id;  // the new document is empty
+
+    doc->m_rowCount = 3;
+    for (int id : needRows) EXPECT_TRUE(Enabled(id)) << id;
+    doc->m_shownMask = -1;  // regressions are for cartesian diagrams only
+    EXPECT_FALSE(Enabled(32797));
+    EXPECT_TRUE(Enabled(32796));
+    EXPECT_TRUE(Enabled(32804));
+    doc->m_shownMask = 1;
+
+    ASSERT_TRUE(frame->Router().Execute(32797));
+    ASSERT_NE(app.m_pFitDlg, nullptr);
+    EXPECT_FALSE(Enabled(32797));  // one regression dialog at a time
+    for (int id : always) EXPECT_TRUE(Enabled(id)) << id;
+
+    auto* view = qobject_cast<CChildFrame*>(frame->Children()[0])->View();
+    for (int id : {131, 32794, 32795}) {
+        lab::CommandState state;
+        EXPECT_TRUE(view->UpdateCommand(id, state)) << id;
+        EXPECT_TRUE(state.enabled) << id;
+    }
+    EXPECT_FALSE(frame->Router().Action(32771)->isChecked());
+    ASSERT_TRUE(frame->Router().Execute(32771));
+    frame->IdleUpdate();
+    EXPECT_TRUE(frame->Router().Action(32771)->isChecked());
+    ASSERT_TRUE(frame->Router().Execute(32773));
+    frame->IdleUpdate();
+    EXPECT_FALSE(frame->Router().Action(32771)->isChecked());
 }
 
 TEST_F(PatternShellTest, CoordinatePaneFollowsTheActiveDocumentAndStaysWithoutOne) {

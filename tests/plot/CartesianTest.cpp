@@ -170,6 +170,33 @@ TEST(CartesianTest, CrossingBelowTenIsAFloatSum) {
     EXPECT_GT(s.m_originX, 9.9999f);
 }
 
+// A slow drift of power over time: the y step follows the scale (ten times the first power of
+// ten worth more than 1 mm, halved for five intervals), finer than the two decimals of the
+// labels, so neighbouring labels may read alike.
+TEST(CartesianTest, SmallPowerSpanKeepsTheFineStepAndTwoDecimals) {
+    BenchCase c;
+    c.graphs.Define(3, 0, 9, "t(s)", 11, "P(mW)");
+    c.doc.Fill(9, 11, Linear(0, 390, 1.412f, 1.41785f, 40));
+    CPlot plot(c.dc, c.doc, lab::BENCH_STYLE, CPlot::SCREEN_UNITS_PER_MM);
+    ASSERT_EQ(plot.DrawCartesian(3, "PELTIER OFF: P=f(t)"), 0);
+    plot.SaveState();
+    const lab::DrawingState& s = c.doc.m_state;
+    EXPECT_EQ(s.m_unitY, 0.99999994f);
+    EXPECT_NEAR(s.m_originY, 1.4115, 6e-4);
+    EXPECT_EQ(s.m_yMin, -30.0f);
+
+    std::vector<const Op*> yLabels;
+    for (const Op& op : c.dc.Ops())
+        if (op.kind == Kind::Text && op.align == (lab::ALIGN_RIGHT | lab::ALIGN_TOP) &&
+            op.x0 == -200)
+            yLabels.push_back(&op);
+    ASSERT_GE(yLabels.size(), 15u);
+    const double spacingMm = (yLabels[1]->y0 - yLabels[0]->y0) / 100.0;
+    EXPECT_NEAR(spacingMm / s.m_scaleY, 0.0005, 0.00001);
+    for (const Op* label : yLabels)
+        EXPECT_TRUE(label->text == "1.41" || label->text == "1.42") << label->text;
+}
+
 struct MultiplierCase {
     float hi;
     float unit;

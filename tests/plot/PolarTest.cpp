@@ -202,6 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, PolarReadOutTest,
                          testing::Values(ReadOut{0, 5, "5.000 < 90.000"},
                                          ReadOut{-3, -4, "5.000 < -126.870"},
                                          ReadOut{-2, 0, "2.000 < 180.000"},
+                                         ReadOut{-2, -0.0f, "2.000 < 180.000"},
                                          ReadOut{0, 0, "0.000 < 0.000"}));
 
 }  // namespace
