@@ -1,22 +1,11 @@
 #include "pattern/CFitSet.h"
 
+#include "pattern/ShortFields.h"
 #include "shared/core/Archive.h"
 #include "shared/core/NoValue.h"
 
 namespace goniax {
 namespace {
-
-// The int32 fields travel as int16 and come back sign-extended.
-void WriteShort(lab::ArchiveWriter& ar, int32_t v) {
-    ar.WriteInt16(static_cast<int16_t>(v));
-}
-
-bool ReadShort(lab::ArchiveReader& ar, int32_t& v) {
-    int16_t s;
-    if (!ar.ReadInt16(s)) return false;
-    v = s;
-    return true;
-}
 
 bool InRange(int32_t v, int32_t lo, int32_t hi) {
     return v >= lo && v <= hi;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pattern/CVexApp.h"
+#include "pattern/ShortFields.h"
 #include "shared/core/Archive.h"
 #include "shared/core/CrtFormat.h"
 #include "shared/core/FileIO.h"
@@ -10,17 +11,6 @@
 
 namespace goniax {
 namespace {
-
-void WriteShort(lab::ArchiveWriter& ar, int32_t v) {
-    ar.WriteInt16(static_cast<int16_t>(v));
-}
-
-bool ReadShort(lab::ArchiveReader& ar, int32_t& v) {
-    int16_t s;
-    if (!ar.ReadInt16(s)) return false;
-    v = s;
-    return true;
-}
 
 struct Settings {
     int16_t meterPort, meterType;
@@ -89,7 +79,7 @@ void CVexDoc::RefreshTitle() {
 }
 
 lab::FileResult CVexDoc::OnOpenDocument(const std::string& path) {
-    const auto bytes = lab::ReadWholeFile(path);
+    const auto bytes = lab::ReadWholeFile(path, lab::MAX_DOCUMENT_BYTES);
     if (!bytes) return lab::FileResult::Failure(lab::kMsgOpenFailed);
     if (!LoadBytes(*bytes)) return lab::FileResult::Failure(lab::kMsgBadFormat);
     SetPathName(path);

@@ -38,7 +38,7 @@ void WriteValues(lxw_workbook* wb, lxw_worksheet* ws, const CVexDoc& doc, int ro
                 worksheet_write_blank(ws, row, col, number);
             } else {
                 const std::string text = lab::CrtFormat("%1.4f", v);
-                worksheet_write_number(ws, row, col, std::strtod(text.c_str(), nullptr), number);
+                worksheet_write_number(ws, row, col, lab::CrtStrtod(text.c_str(), nullptr), number);
             }
         }
     }
@@ -72,6 +72,8 @@ lxw_chart* BuildChart(lxw_workbook* wb, int rows) {
 }
 
 lxw_error Build(const CVexDoc& doc, const std::string& file) {
+    // The library prints cell numbers and chart settings with the C run-time.
+    const lab::CLocaleScope numbers;
     const int rows = std::clamp<int>(doc.m_rowCount, 0, kTableRows);
     lxw_workbook* wb = workbook_new(file.c_str());
     if (!wb) return LXW_ERROR_CREATING_XLSX_FILE;

@@ -33,12 +33,19 @@ void Pad(std::string& s, int width, bool left, bool zero) {
     }
 }
 
+locale_t CLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
 template <typename T>
 std::string Snprintf(const std::string& spec, T value) {
+    const CLocaleScope scope;
     char buf[512];
     int n = std::snprintf(buf, sizeof buf, spec.c_str(), value);
     if (n < 0) return {};
-    if (static_cast<std::size_t>(n) < sizeof buf) return std::string(buf, static_cast<std::size_t>(n));
+    if (static_cast<std::size_t>(n) < sizeof buf)
+        return std::string(buf, static_cast<std::size_t>(n));
     std::string big(static_cast<std::size_t>(n) + 1, '\0');
     std::snprintf(big.data(), big.size(), spec.c_str(), value);
     big.resize(static_cast<std::size_t>(n));
@@ -165,6 +172,16 @@ std::string CrtFormat(const char* format, ...) {
     }
     va_end(args);
     return out;
+}
+
+CLocaleScope::CLocaleScope() : m_previous(uselocale(CLocale())) {}
+
+CLocaleScope::~CLocaleScope() {
+    uselocale(m_previous);
+}
+
+double CrtStrtod(const char* text, char** end) {
+    return strtod_l(text, end, CLocale());
 }
 
 }  // namespace lab

@@ -51,7 +51,7 @@ bool ParseNumber(const QString& text, double& value) {
     const QByteArray bytes = trimmed.toLatin1();
     const char* begin = bytes.constData();
     char* end = nullptr;
-    const double parsed = std::strtod(begin, &end);
+    const double parsed = CrtStrtod(begin, &end);
     if (end == begin || *end != '\0' || !std::isfinite(parsed)) return false;
     value = parsed;
     return true;

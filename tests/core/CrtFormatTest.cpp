@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CommaLocale.h"
+
 namespace {
 
 TEST(CrtFormat, ExponentHasThreeDigitsAndWidthCoversIt) {
@@ -25,6 +27,18 @@ TEST(CrtFormat, OtherConversionsFollowPrintf) {
     EXPECT_EQ(lab::CrtFormat("%c%u", 'a', 7u), "a7");
     EXPECT_EQ(lab::CrtFormat("100%%"), "100%");
     EXPECT_EQ(lab::CrtFormat("%1.2f", 224.514), "224.51");
+}
+
+using labtest::CommaLocale;
+
+TEST_F(CommaLocale, FormattingAndReadingKeepThePoint) {
+    EXPECT_EQ(lab::CrtFormat("%6.2f", 12.5), " 12.50");
+    EXPECT_EQ(lab::CrtFormat("%10.2e", 1.5), " 1.50e+000");
+    EXPECT_EQ(lab::CrtFormat("Echx:%7.2e / X:%1.3f", 1.9, -0.25), "Echx:1.90e+000 / X:-0.250");
+    char* end = nullptr;
+    const char text[] = "0.0563";
+    EXPECT_DOUBLE_EQ(lab::CrtStrtod(text, &end), 0.0563);
+    EXPECT_EQ(end, text + 6);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "pattern/XlsxExportCommand.h"
 #include "shared/core/FileIO.h"
 #include "shared/ui/ScriptedPrompt.h"
+#include "tests/support/CommaLocale.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -110,6 +111,19 @@ TEST(XlsxExport, ValuesSheetHoldsTheRowsInUse) {
     EXPECT_TRUE(fmt.match(wb.styles).hasMatch());
     EXPECT_TRUE(wb.CellXml("B3").contains("s=\"1\""));
     EXPECT_TRUE(wb.CellXml("D3").contains("s=\"1\""));
+}
+
+using XlsxUnderCommaLocale = labtest::CommaLocale;
+
+TEST_F(XlsxUnderCommaLocale, NumbersKeepThePoint) {
+    CVexApp app;
+    auto doc = FullDocument(app);
+    const QString path = QString::fromStdString(labtest::TempDir() + "/virgule.xlsx");
+    ASSERT_TRUE(goniax::WriteWorkbook(*doc, path.toStdString()).ok);
+    const Workbook wb(path);
+    EXPECT_EQ(wb.NumberCell("B3"), "1.5");
+    EXPECT_EQ(wb.NumberCell("C3"), "1.2346");
+    EXPECT_EQ(wb.NumberCell("J502"), "-0.25");
 }
 
 TEST(XlsxExport, ChartSheetPlotsCurveOne) {

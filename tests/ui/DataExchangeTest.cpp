@@ -12,6 +12,7 @@
 
 #include "shared/ui/CDialog.h"
 #include "shared/ui/ScriptedPrompt.h"
+#include "tests/support/CommaLocale.h"
 
 namespace {
 
@@ -174,6 +175,15 @@ TEST_F(DataExchangeTest, OkClosesOnlyWhenTheControlsAreAccepted) {
     dlg.OnOK();
     EXPECT_EQ(dlg.result(), lab::IDOK);
     EXPECT_EQ(dlg.m_count, 3);
+}
+
+using labtest::CommaLocale;
+
+TEST_F(CommaLocale, TypedNumbersKeepThePoint) {
+    double v = 0.0;
+    EXPECT_TRUE(lab::ParseNumber("0.02", v));
+    EXPECT_DOUBLE_EQ(v, 0.02);
+    EXPECT_FALSE(lab::ParseNumber("0,02", v));
 }
 
 }  // namespace
