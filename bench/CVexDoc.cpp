@@ -89,7 +89,7 @@ void CVexDoc::OnNewDocument() {
 }
 
 lab::FileResult CVexDoc::OnOpenDocument(const std::string& path) {
-    const auto bytes = lab::ReadWholeFile(path);
+    const auto bytes = lab::ReadWholeFile(path, lab::MAX_DOCUMENT_BYTES);
     if (!bytes) return lab::FileResult::Failure(lab::kMsgOpenFailed);
     if (!LoadBytes(*bytes)) return lab::FileResult::Failure(lab::kMsgBadFormat);
     SetPathName(path);

@@ -3,11 +3,27 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 #include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
 
 namespace vex {
+
+namespace {
+
+// Whether the number text [first, last), which does not fit a float, is below its range
+// rather than above it.
+bool TooSmallForFloat(const char* first, const char* last) {
+    double wide = 0.0;
+    const auto [stop, ec] = std::from_chars(first, last, wide, std::chars_format::general);
+    if (ec == std::errc()) return std::fabs(wide) < 1.0;
+    // Beyond even a double: only a negative exponent makes it small.
+    const char* e = std::find_if(first, last, [](char c) { return c == 'e' || c == 'E'; });
+    return e != last && e + 1 != last && e[1] == '-';
+}
+
+}  // namespace
 
 EditorRows RowsAround(int row, int capacity) {
     const int last = capacity - 1;
@@ -41,6 +57,14 @@ float CellValue(const std::string& text) {
     float value = 0.0f;
     const auto [stop, ec] = std::from_chars(p, end, value, std::chars_format::general);
     if (stop == p || ec == std::errc::invalid_argument) return lab::NO_VALUE;
+    if (ec == std::errc::result_out_of_range) {
+        // from_chars leaves value untouched then. A number too small for a float reads as 0;
+        // one too large cannot be stored and leaves the cell empty rather than infinite.
+        if (!TooSmallForFloat(p, stop)) return lab::NO_VALUE;
+        value = 0.0f;
+    }
+    // "inf" and "nan" read as numbers too, but no measurement is one.
+    if (!std::isfinite(value)) return lab::NO_VALUE;
     return negative ? -value : value;
 }
 

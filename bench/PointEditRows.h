@@ -20,7 +20,8 @@ int PreviousRow(int row, int capacity);
 // "%1.3f" of the value, empty for an empty cell.
 std::string CellText(float value);
 // The value a typed text stores: the longest number at its start (after blanks), or an empty
-// cell when the text does not start with a number.
+// cell when the text does not start with a number or the number is not finite within a float's
+// range.
 float CellValue(const std::string& text);
 
 }  // namespace vex

@@ -235,7 +235,8 @@ void CVexView::OnZoomAll() {
 }
 
 void CVexView::OnWriteTxt() {
-    const QString path = lab::SaveFileName(this, "*.txt", kTextFilter);
+    // The question about an existing file is asked below, so the dialog must not ask too.
+    const QString path = lab::SaveFileName(this, "*.txt", kTextFilter, QString(), false);
     if (path.isEmpty()) return;
     if (QFile existing(path); existing.open(QIODevice::ReadOnly)) {
         existing.close();

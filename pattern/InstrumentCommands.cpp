@@ -10,14 +10,18 @@
 
 namespace goniax {
 
+std::function<void()> ScanEndedAction(CMainFrame& frame, CVexDoc& doc) {
+    return [&frame, &doc] {
+        if (CVexView* view = ActiveView(&frame)) view->OnZoomAll();
+        UpdateAllViews(doc);
+    };
+}
+
 void OpenScanDialog(CMainFrame& frame) {
     CVexDoc* doc = frame.ActiveDocument();
     if (!doc) return;
     CScanDlg dialog(frame.App(), *doc, &frame);
-    dialog.onScanEnded = [&frame, doc] {
-        if (CVexView* view = ActiveView(&frame)) view->OnZoomAll();
-        UpdateAllViews(*doc);
-    };
+    dialog.onScanEnded = ScanEndedAction(frame, *doc);
     dialog.DoModal();
 }
 

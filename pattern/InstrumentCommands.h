@@ -1,12 +1,18 @@
 #pragma once
 
+#include <functional>
+
 namespace goniax {
 
 class CMainFrame;
+class CVexDoc;
 
 // The stage, A/D card and scan commands (32798, 32800, 32802).
 void WireInstrumentCommands(CMainFrame& frame);
 // "&Diagramme de rayonnement...": a scan into the active document; nothing without one.
 void OpenScanDialog(CMainFrame& frame);
+// What the end of a scan into doc does: the active view shows everything again and the
+// document's views redraw.
+std::function<void()> ScanEndedAction(CMainFrame& frame, CVexDoc& doc);
 
 }  // namespace goniax

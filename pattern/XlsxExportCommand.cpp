@@ -36,7 +36,9 @@ void SetWorkbookOpener(WorkbookOpener opener) {
 }
 
 void OnExportXlsx(QWidget* parent, const CVexDoc& doc) {
-    const QString path = lab::SaveFileName(parent, QStringLiteral("*.xlsx"), kFilter, "xlsx");
+    // The question about an existing file is asked below, so the dialog must not ask too.
+    const QString path =
+        lab::SaveFileName(parent, QStringLiteral("*.xlsx"), kFilter, "xlsx", false);
     if (path.isEmpty()) return;
     if (QFileInfo::exists(path) &&
         lab::MessageBox("Ce fichier existe déjà. Voulez-vous le remplacer ?", lab::Buttons::YesNo,

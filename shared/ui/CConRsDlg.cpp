@@ -7,6 +7,26 @@
 
 namespace lab {
 
+namespace {
+
+// The Labmaster ends its replies with carriage returns alone once the line feeds are dropped;
+// each one still starts a new line on screen, so the latest reading stays in view.
+std::string AsLines(std::string text) {
+    size_t out = 0;
+    for (size_t in = 0; in < text.size(); ++in) {
+        if (text[in] == '\r') {
+            if (in + 1 < text.size() && text[in + 1] == '\n') continue;
+            text[out++] = '\n';
+        } else {
+            text[out++] = text[in];
+        }
+    }
+    text.resize(out);
+    return text;
+}
+
+}  // namespace
+
 CConRsDlg::CConRsDlg(QWidget* parent) : CDialog(parent), m_monitor(*this) {
     setWindowTitle(QString::fromUtf8("Connexion au port série"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -21,7 +41,7 @@ CConRsDlg::CConRsDlg(QWidget* parent) : CDialog(parent), m_monitor(*this) {
     layout->addWidget(WithId(new QLabel, CONTROL_STATUS));
     move(600, 80);
     m_monitor.onTextsChanged = [this] {
-        m_display = m_monitor.DisplayText();
+        m_display = AsLines(m_monitor.DisplayText());
         m_status = m_monitor.StatusText();
         UpdateData(false);
     };

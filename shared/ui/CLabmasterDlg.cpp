@@ -3,14 +3,39 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CLabmasterLink.h"
 
 namespace lab {
+
+namespace {
+
+// The result line separates the line settings from the counters with a tab, which a plain
+// label would draw as nothing; this one lays tabs out at tab stops.
+class TabStopLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawFrame(&painter);
+        // Stops every eight average characters, as the system's static texts have them.
+        QTextOption option(alignment());
+        option.setTabStopDistance(8.0 * fontMetrics().averageCharWidth());
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        painter.drawText(QRectF(contentsRect()), text(), option);
+    }
+};
+
+}  // namespace
 
 CLabmasterDlg::CLabmasterDlg(MeterSettings& settings, LabmasterTextStyle style, QWidget* parent)
     : CDialog(parent), m_settings(settings), m_style(style), m_cycle(m_timerControl, Rules()) {
@@ -34,8 +59,8 @@ CLabmasterDlg::CLabmasterDlg(MeterSettings& settings, LabmasterTextStyle style, 
     left->addWidget(port);
     auto* frame = new QGroupBox;
     auto* frameLayout = new QVBoxLayout(frame);
-    auto* result = WithId(new QLabel, ID_RESULT);
-    result->setMinimumSize(280, 40);
+    auto* result = WithId(new TabStopLabel, ID_RESULT);
+    result->setMinimumSize(320, 40);
     result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     frameLayout->addWidget(result);
     left->addWidget(frame);

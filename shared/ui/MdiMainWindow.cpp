@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -171,6 +172,37 @@ void MdiMainWindow::RefreshMenus() {
             menu->insertAction(before, m_router->Action(ID_FILE_MRU_FILE1 + i));
     }
     RefreshRecentEntries();
+    // The window menu lists the open document windows below its own items.
+    QAction* cascade = m_router->Action(ID_WINDOW_CASCADE);
+    for (QAction* top : menuBar()->actions())
+        if (QMenu* menu = top->menu(); menu && menu->actions().contains(cascade))
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { RefreshWindowList(menu); });
+}
+
+void MdiMainWindow::RefreshWindowList(QMenu* menu) {
+    static const char* const kEntry = "windowListEntry";
+    for (QAction* action : menu->actions())
+        if (action->property(kEntry).toBool()) {
+            menu->removeAction(action);
+            delete action;
+        }
+    const QList<MdiChild*> children = Children();
+    if (children.isEmpty()) return;
+    menu->addSeparator()->setProperty(kEntry, true);
+    MdiChild* active = ActiveChild();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        MdiChild* child = children[i];
+        QString title = child->windowTitle();
+        title.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
+        entry->setProperty(kEntry, true);
+        entry->setCheckable(true);
+        entry->setChecked(child == active);
+        const QPointer<MdiChild> target(child);
+        connect(entry, &QAction::triggered, this, [this, target] {
+            if (target && !target->IsReleased()) m_mdi->setActiveSubWindow(target);
+        });
+    }
 }
 
 void MdiMainWindow::RefreshRecentEntries() {

@@ -40,6 +40,7 @@
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QToolBar;
 
 namespace lab {
@@ -141,6 +142,7 @@ private:
     void BuildStatusBar();
     void RefreshMenus();
     void RefreshRecentEntries();
+    void RefreshWindowList(QMenu* menu);
     void UpdateFrameTitle();
     void RefreshIndicators();
     QIcon ButtonIcon(const ToolButton& button) const;

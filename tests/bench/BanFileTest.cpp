@@ -262,4 +262,16 @@ TEST(BanFile, FailedSaveLeavesDocumentAndOldFile) {
     EXPECT_NE(lab::ReadWholeFile(good), oldBytes);
 }
 
+// An endless input (a device picked by mistake) is read only as far as a document can reach;
+// zero bytes make an empty document with every curve on column 0.
+TEST(BanFile, EndlessInputIsReadAsFarAsADocumentReaches) {
+    CVexApp app;
+    lab::FileResult result;
+    const auto doc = CVexDoc::OpenDocument(app, "/dev/zero", &result);
+    ASSERT_TRUE(doc) << result.message;
+    EXPECT_EQ(doc->m_rowCount, 0);
+    EXPECT_EQ(app.m_acqInterval, 0);
+    EXPECT_EQ(doc->m_pGraphs->GetYColumn(3, 0), 0);
+}
+
 }  // namespace

@@ -41,10 +41,27 @@ TEST(PointEditRowsTest, CellValueTakesTheLeadingNumber) {
         float value;
     };
     const Case cases[] = {
-        {"0.000", 0.0f},       {"  12.5", 12.5f},      {"3.25mA", 3.25f},      {"-0.5", -0.5f},
-        {"+2", 2.0f},          {"1e2", 100.0f},        {".5", 0.5f},           {"7.", 7.0f},
-        {"", lab::NO_VALUE},   {"   ", lab::NO_VALUE}, {"abc", lab::NO_VALUE}, {"-", lab::NO_VALUE},
+        {"0.000", 0.0f},
+        {"  12.5", 12.5f},
+        {"3.25mA", 3.25f},
+        {"-0.5", -0.5f},
+        {"+2", 2.0f},
+        {"1e2", 100.0f},
+        {".5", 0.5f},
+        {"7.", 7.0f},
+        {"", lab::NO_VALUE},
+        {"   ", lab::NO_VALUE},
+        {"abc", lab::NO_VALUE},
+        {"-", lab::NO_VALUE},
         {"x1", lab::NO_VALUE},
+        {"1e-50", 0.0f},
+        {"-1e-400", 0.0f},
+        // Beyond the float range: the cell cannot hold it and stays empty.
+        {"1e50", lab::NO_VALUE},
+        {"-3e39", lab::NO_VALUE},
+        {"1e400", lab::NO_VALUE},
+        {"inf", lab::NO_VALUE},
+        {"-nan", lab::NO_VALUE},
     };
     for (const Case& c : cases) EXPECT_EQ(CellValue(c.text), c.value) << '"' << c.text << '"';
 }

@@ -250,6 +250,7 @@ TEST_F(ViewTest, TextExportAsksForAFileAndTheReplacement) {
     EXPECT_EQ(prompt.FileRequests()[0].initialName, "*.txt");
     EXPECT_EQ(prompt.FileRequests()[0].filter,
               "Fichiers texte (*.txt) | *.txt |Tous les fichiers (*.*) | *.* ||");
+    EXPECT_FALSE(prompt.FileRequests()[0].confirmOverwrite);  // the program asks itself
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
 
     prompt.QueueSaveFile(QString::fromStdString(path));

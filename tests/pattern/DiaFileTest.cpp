@@ -317,4 +317,15 @@ TEST(DiaFile, FailuresOfOpenAndSave) {
     EXPECT_EQ(doc->GetPathName(), "");
 }
 
+// An endless input (a device picked by mistake) is read only as far as a document can reach.
+TEST(DiaFile, EndlessInputIsReadAsFarAsADocumentReaches) {
+    CVexApp app;
+    lab::FileResult result;
+    const auto doc = CVexDoc::OpenDocument(app, "/dev/zero", &result);
+    ASSERT_TRUE(doc) << result.message;
+    EXPECT_EQ(doc->m_rowCapacity, 0);
+    EXPECT_EQ(doc->m_unitLabel, "");
+    EXPECT_EQ(app.m_scanPoints, 0);
+}
+
 }  // namespace

@@ -203,6 +203,7 @@ TEST_F(XlsxCommandTest, WritesThenOpensTheChosenFile) {
     EXPECT_EQ(prompt.FileRequests()[0].initialName, "*.xlsx");
     EXPECT_EQ(prompt.FileRequests()[0].filter,
               "Classeurs Excel (*.xlsx) | *.xlsx |Tous les fichiers (*.*) | *.* ||");
+    EXPECT_FALSE(prompt.FileRequests()[0].confirmOverwrite);  // the program asks itself
     EXPECT_TRUE(prompt.Texts().isEmpty());
     EXPECT_EQ(opened, QStringList{path});
     EXPECT_EQ(Workbook(path).SheetNames(), QStringList({"Graphe", "Valeurs"}));

@@ -80,6 +80,21 @@ TEST_F(CConRsDlgTest, LinkShowsItsWindowAndWhatArrives) {
     EXPECT_FALSE(window->Listening());
 }
 
+TEST_F(CConRsDlgTest, EachLabmasterReplyIsShownOnItsOwnLine) {
+    lab::CLabmasterLink link(0, 0);
+    auto* window = dynamic_cast<lab::CConRsDlg*>(&link.Window());
+    ASSERT_NE(window, nullptr);
+    const std::string replies = "+2.000E-03\r\n+3.000E-03\r\n";
+    ASSERT_EQ(::write(master, replies.data(), replies.size()), ssize_t(replies.size()));
+    for (int i = 0; i < 200 && link.Buffer().size() < replies.size(); ++i) {
+        pollfd fd{link.Window().Monitor().Port().Descriptor(), POLLIN, 0};
+        ::poll(&fd, 1, 10);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(link.Window().Monitor().DisplayText(), "+2.000E-03\r+3.000E-03\r");
+    EXPECT_EQ(window->Control<QLabel>(1001)->text(), "+2.000E-03\n+3.000E-03\n");
+}
+
 TEST_F(CConRsDlgTest, PortThatCannotBeOpenedIsShown) {
     lab::SetComPortPath(1, "/nonexistent/tty");
     lab::CLabmasterLink link(0, 1);

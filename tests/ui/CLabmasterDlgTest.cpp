@@ -4,6 +4,7 @@
 #include <termios.h>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -118,6 +119,27 @@ TEST_F(LabmasterDlgTest, AnAcceptedReadingIsShownInMilliwattsAfterTheCounters) {
         EXPECT_EQ(dlg.Timers().Interval(1), 100) << "a new query follows";
         dlg.OnCancel();
     }
+}
+
+// Rightmost column of the label's drawing that holds text.
+int TextRightEdge(QLabel& label, const QString& text) {
+    label.setText(text);
+    const QImage image = label.grab().toImage();
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != background) return x;
+    return -1;
+}
+
+TEST_F(LabmasterDlgTest, TheResultLineShowsItsTabAsSpace) {
+    CLabmasterDlg dlg(settings, LabmasterTextStyle::Bench);
+    dlg.OnInitDialog();
+    auto& label = *dlg.Control<QLabel>(CLabmasterDlg::ID_RESULT);
+    const int joined = TextRightEdge(label, QStringLiteral("COM1:1200,8,'N',1(1)(1)"));
+    const int tabbed = TextRightEdge(label, QStringLiteral("COM1:1200,8,'N',1\t(1)(1)"));
+    ASSERT_GT(joined, 0);
+    EXPECT_GT(tabbed, joined + 4);
 }
 
 TEST_F(LabmasterDlgTest, ReadingsOfThirtyMilliwattsOrMoreAreNeverShown) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -19,13 +22,14 @@ public:
 class Child : public lab::MdiChild {
 public:
     Child(lab::MdiMainWindow* main, QWidget* view) : MdiChild(main) { setWidget(view); }
-    QString DocTitle() const override { return "doc"; }
+    QString DocTitle() const override { return title; }
     QString PathName() const override { return path; }
     bool IsModified() const override { return false; }
     QString SaveDocument(const QString& p) override {
         saved << p;
         return failure;
     }
+    QString title = "doc";
     QString path;
     QString failure;
     QStringList saved;
@@ -75,6 +79,34 @@ TEST_F(MdiMainWindowTest, PrintAndWindowCommandsNeedAPrintableDocumentWindow) {
     frame.AddChild(new Child(&frame, new PageView));
     EXPECT_TRUE(Enabled(lab::ID_FILE_PRINT));
     EXPECT_EQ(frame.windowTitle(), "Titre - doc");
+}
+
+TEST_F(MdiMainWindowTest, WindowMenuListsTheOpenWindowsAndActivatesTheChosenOne) {
+    auto* first = new Child(&frame, new QWidget);
+    first->title = "0";
+    auto* second = new Child(&frame, new QWidget);
+    second->title = "R&D";
+    frame.AddChild(first);
+    frame.AddChild(second);
+    QAction* cascade = frame.Router().Action(lab::ID_WINDOW_CASCADE);
+    QMenu* windows = nullptr;
+    for (QMenu* menu : frame.menuBar()->findChildren<QMenu*>())
+        if (menu->actions().contains(cascade)) windows = menu;
+    ASSERT_NE(windows, nullptr);
+    const auto entries = [windows, cascade] {
+        QStringList texts;  // a checked entry ends with '*'
+        for (QAction* a : windows->actions())
+            if (!a->isSeparator() && a != cascade) texts << a->text() + (a->isChecked() ? "*" : "");
+        return texts;
+    };
+    for (int pass = 0; pass < 2; ++pass) {  // shown twice: the list is rebuilt, not appended
+        emit windows->aboutToShow();
+        EXPECT_EQ(entries(), (QStringList{"&1 0", "&2 R&&D*"}));
+    }
+    windows->actions().at(windows->actions().size() - 2)->trigger();
+    EXPECT_EQ(frame.MdiArea()->activeSubWindow(), first);
+    emit windows->aboutToShow();
+    EXPECT_EQ(entries(), (QStringList{"&1 0*", "&2 R&&D"}));
 }
 
 TEST_F(MdiMainWindowTest, BarTogglesShowTheirStateAsACheckMark) {
