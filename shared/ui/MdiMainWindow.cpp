@@ -59,6 +59,11 @@ MdiMainWindow::MdiMainWindow(ShellResources resources, QWidget* parent)
     BuildToolBar();
     BuildStatusBar();
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { IdleUpdate(); });
+    // A maximised child appends " - [<document>]" to whatever title the frame had; the frame
+    // puts its own "<application> - [<document>]" back at once.
+    connect(
+        this, &QWidget::windowTitleChanged, this, [this] { UpdateFrameTitle(); },
+        Qt::QueuedConnection);
     m_router->SetIdlePeriod(0);
     auto* idle = new QTimer(this);
     connect(idle, &QTimer::timeout, this, &MdiMainWindow::IdleUpdate);
@@ -221,10 +226,10 @@ void MdiMainWindow::RefreshRecentEntries() {
 
 void MdiMainWindow::UpdateFrameTitle() {
     MdiChild* child = ActiveChild();
-    if (child && child->isMaximized()) return;  // the MDI area shows "<title> - [<document>]"
-    const QString title = child
-                              ? QStringLiteral("%1 - %2").arg(m_res.appTitle, child->windowTitle())
-                              : m_res.appTitle;
+    QString title = m_res.appTitle;
+    if (child)
+        title = (child->isMaximized() ? QStringLiteral("%1 - [%2]") : QStringLiteral("%1 - %2"))
+                    .arg(m_res.appTitle, child->windowTitle());
     if (windowTitle() != title) setWindowTitle(title);
 }
 
@@ -237,6 +242,9 @@ void MdiMainWindow::AddChild(MdiChild* child) {
     child->setWindowIcon(m_res.icon);
     m_mdi->addSubWindow(child);
     connect(child, &QWidget::windowTitleChanged, this, [this] { UpdateFrameTitle(); });
+    connect(
+        child, &QMdiSubWindow::windowStateChanged, this, [this] { UpdateFrameTitle(); },
+        Qt::QueuedConnection);
     child->RefreshTitle();
     child->show();
     m_mdi->setActiveSubWindow(child);

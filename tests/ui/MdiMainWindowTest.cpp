@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -107,6 +108,19 @@ TEST_F(MdiMainWindowTest, WindowMenuListsTheOpenWindowsAndActivatesTheChosenOne)
     EXPECT_EQ(frame.MdiArea()->activeSubWindow(), first);
     emit windows->aboutToShow();
     EXPECT_EQ(entries(), (QStringList{"&1 0*", "&2 R&&D"}));
+}
+
+TEST_F(MdiMainWindowTest, FrameTitleNamesTheDocumentOnceWhetherMaximisedOrNot) {
+    EXPECT_EQ(frame.windowTitle(), "Titre");
+    auto* child = new Child(&frame, new QWidget);
+    frame.AddChild(child);
+    EXPECT_EQ(frame.windowTitle(), "Titre - doc");
+    child->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.windowTitle(), "Titre - [doc]");
+    child->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.windowTitle(), "Titre - doc");
 }
 
 TEST_F(MdiMainWindowTest, BarTogglesShowTheirStateAsACheckMark) {
