@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
-#include <cstdio>
 
 #include "pattern/C832DX.h"
 #include "pattern/CVexApp.h"
@@ -177,8 +176,10 @@ void CAxisDlg::OnGoOrigin() {
 
 void CAxisDlg::OnGoTarget() {
     UpdateData(true);
-    float target = 0.0f;
-    const bool number = std::sscanf(m_positionText.c_str(), "%f", &target) == 1;
+    // The typed position always uses a decimal point, whatever the desktop's language.
+    char* end = nullptr;
+    const float target = static_cast<float>(lab::CrtStrtod(m_positionText.c_str(), &end));
+    const bool number = end != m_positionText.c_str();
     if (!m_motor->Check(1) || !number) return;
     m_target = target;
     StartMovement(TO_TARGET);

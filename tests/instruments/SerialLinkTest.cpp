@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <clocale>
 #include <poll.h>
 #include <pty.h>
 #include <unistd.h>
@@ -96,6 +98,30 @@ TEST_F(SimulatedMeterTest, QueryCycleReadsTheMeterEndToEnd) {
         EXPECT_FALSE(timers.IsActive(2));
         EXPECT_TRUE(timers.IsActive(1));
     }
+}
+
+// A French desktop gives the process a decimal comma; the simulated meter still answers as a
+// real one does.
+TEST_F(SimulatedMeterTest, ReplyKeepsItsDecimalPointUnderACommaLocale) {
+    const std::string previous = setlocale(LC_NUMERIC, nullptr);
+    bool comma = false;
+    for (const char* name : {"fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8", "de_DE.utf8"})
+        if (setlocale(LC_NUMERIC, name) && *localeconv()->decimal_point == ',') {
+            comma = true;
+            break;
+        }
+    if (!comma) {
+        setlocale(LC_NUMERIC, previous.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma is installed (scripts/bootstrap adds one)";
+    }
+    CLabmasterLink link(0, 0);
+    cycle.SetLink(&link);
+    cycle.Start();
+    cycle.OnTimer(1);
+    ServeQueries(meter, 1);
+    Deliver(link, 12);
+    setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(link.Buffer(), "+1.234E-03\r\n");
 }
 
 TEST_F(SimulatedMeterTest, SilentOrOutOfRangeMeterIsGivenUpAfterTenLooks) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,6 +137,26 @@ TEST_F(AxisTest, GoToTypedPosition) {
     dlg->OnGoOrigin();
     Follow(*dlg, 20000);
     EXPECT_NEAR(Stage(), 0.0, 1e-4);
+}
+
+TEST_F(AxisTest, TypedPositionKeepsItsDecimalsUnderACommaLocale) {
+    const std::string previous = setlocale(LC_NUMERIC, nullptr);
+    bool comma = false;
+    for (const char* name : {"fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8", "de_DE.utf8"})
+        if (setlocale(LC_NUMERIC, name) && *localeconv()->decimal_point == ',') {
+            comma = true;
+            break;
+        }
+    if (!comma) {
+        setlocale(LC_NUMERIC, previous.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma is installed (scripts/bootstrap adds one)";
+    }
+    auto dlg = Open();
+    dlg->Control<QLineEdit>(101)->setText("12.5");
+    dlg->OnGoTarget();
+    Follow(*dlg, 20000);
+    setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_NEAR(Stage(), 12.5, 1e-4);
 }
 
 TEST_F(AxisTest, DefineOriginShowsZero) {

@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstdio>
 
+#include "shared/core/CrtFormat.h"
+
 namespace lab {
 namespace {
 
@@ -100,8 +102,11 @@ int SimPowerMeter::Service(int64_t nowMs) {
         char reply[48];
         if (mode == Mode::Garbage)
             std::snprintf(reply, sizeof reply, "#?ERR-E3!\r\n");
-        else
+        else {
+            // A real meter always answers with a decimal point.
+            const lab::CLocaleScope pointDecimals;
             std::snprintf(reply, sizeof reply, "%+.3E\r\n", m_watts ? m_watts() : 0.0);
+        }
         const size_t length = std::char_traits<char>::length(reply);
         if (::write(m_master, reply, length) == ssize_t(length)) ++sent;
     }
