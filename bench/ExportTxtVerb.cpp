@@ -11,10 +11,7 @@ namespace vex {
 namespace {
 
 int Fail(const lab::FileResult& r) {
-    if (r.detail.empty())
-        std::fprintf(stderr, "%s\n", r.message.c_str());
-    else
-        std::fprintf(stderr, "%s (%s)\n", r.message.c_str(), r.detail.c_str());
+    std::fprintf(stderr, "%s\n", r.OneLine().c_str());
     return 1;
 }
 

@@ -28,9 +28,7 @@ int RunRender(const QStringList& args) {
     CVexApp app;
     lab::FileResult result;
     const auto doc = CVexDoc::OpenDocument(app, QFile::encodeName(args[0]).toStdString(), &result);
-    if (!doc)
-        return Fail(result.detail.empty() ? result.message
-                                          : result.message + " (" + result.detail + ")");
+    if (!doc) return Fail(result.OneLine());
     int16_t graph = doc->m_graphType;
     if (args.size() == 4) {
         bool ok = false;

@@ -19,7 +19,7 @@ int RunExportXlsx(const QStringList& args) {
     const auto doc = CVexDoc::OpenDocument(app, QFile::encodeName(args[0]).toStdString(), &result);
     if (doc) result = WriteWorkbook(*doc, QFile::encodeName(args[1]).toStdString());
     if (result.ok) return 0;
-    std::fprintf(stderr, "%s\n", result.message.c_str());
+    std::fprintf(stderr, "%s\n", result.OneLine().c_str());
     return 1;
 }
 

@@ -29,9 +29,7 @@ int RunRender(const QStringList& args) {
     CVexApp app;
     lab::FileResult result;
     const auto doc = CVexDoc::OpenDocument(app, QFile::encodeName(args[0]).toStdString(), &result);
-    if (!doc)
-        return Fail(result.detail.empty() ? result.message
-                                          : result.message + " (" + result.detail + ")");
+    if (!doc) return Fail(result.OneLine());
     const QSizeF page(doc->m_xMax - doc->m_xMin, doc->m_yMax - doc->m_yMin);
     std::string error;
     const bool written = lab::RenderPlotFile(

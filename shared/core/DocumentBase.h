@@ -20,6 +20,8 @@ struct FileResult {
     static FileResult Failure(std::string message, std::string detail = {}) {
         return {false, std::move(message), std::move(detail)};
     }
+    // The message with the reason in brackets, for a one-line report.
+    std::string OneLine() const { return detail.empty() ? message : message + " (" + detail + ")"; }
 };
 
 // What a windowed shell needs of any document: a title for its window, the file it belongs to

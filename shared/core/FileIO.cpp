@@ -9,6 +9,32 @@
 #include <cstring>
 
 namespace lab {
+namespace {
+
+// The system's reasons are English; the common ones get the users' language.
+std::string Reason(int err) {
+    switch (err) {
+        case ENOENT:
+        case ENOTDIR:
+            return "dossier introuvable";
+        case EACCES:
+        case EPERM:
+            return "accès refusé";
+        case EISDIR:
+            return "un dossier porte ce nom";
+        case EROFS:
+            return "support en lecture seule";
+        case ENOSPC:
+        case EDQUOT:
+            return "disque plein";
+        case EIO:
+            return "erreur d'entrée/sortie";
+        default:
+            return std::strerror(err);
+    }
+}
+
+}  // namespace
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -28,7 +54,7 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
                          std::string* error) {
     auto fail = [&](const char* what, int err) {
-        if (error) *error = std::string(what) + ": " + std::strerror(err);
+        if (error) *error = std::string(what) + ": " + Reason(err);
         return false;
     };
     const auto slash = path.find_last_of('/');

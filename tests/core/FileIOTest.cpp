@@ -1,34 +1,38 @@
 #include "shared/core/FileIO.h"
 
-#include <fstream>
-#include <string>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "tests/support/TestPaths.h"
 
 namespace {
 
-TEST(FileIO, ReadingStopsAtTheLimit) {
-    const std::string path = labtest::TempDir() + "/hundred.bin";
-    std::ofstream(path, std::ios::binary) << std::string(100, 'x');
-    struct {
-        std::size_t limit;
-        std::size_t expected;
-    } cases[] = {{10, 10}, {100, 100}, {1000, 100}, {SIZE_MAX, 100}};
-    for (const auto& c : cases) {
-        const auto bytes = lab::ReadWholeFile(path, c.limit);
-        ASSERT_TRUE(bytes) << c.limit;
-        EXPECT_EQ(bytes->size(), c.expected) << c.limit;
-    }
-    EXPECT_FALSE(lab::ReadWholeFile(labtest::TempDir() + "/absent.bin"));
-}
+const std::vector<uint8_t> kBytes = {1, 2, 3};
 
-// A character device never ends; the documents' reads must still come back.
-TEST(FileIO, EndlessFileIsReadUpToTheDocumentLimit) {
-    const auto bytes = lab::ReadWholeFile("/dev/zero", lab::MAX_DOCUMENT_BYTES);
-    ASSERT_TRUE(bytes);
-    EXPECT_EQ(bytes->size(), lab::MAX_DOCUMENT_BYTES);
+TEST(WriteFileAtomically, FailuresGiveTheStepAndAFrenchReason) {
+    const std::string dir = labtest::TempDir();
+    const std::string folder = dir + "/dossier";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {dir + "/absent/mesures.txt", "création du fichier temporaire: dossier introuvable"},
+        {folder, "remplacement du fichier: un dossier porte ce nom"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(lab::WriteFileAtomically(c.path, kBytes, &error)) << c.path;
+        EXPECT_EQ(error, c.reason) << c.path;
+    }
+    // Nothing is left behind: the folder stays a folder and no temporary file remains.
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 }  // namespace

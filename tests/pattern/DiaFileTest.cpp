@@ -220,6 +220,21 @@ TEST(DiaFile, SmallerDeclaredTableIsReadAsDeclared) {
     EXPECT_EQ(back->m_values.size(), 5000u);
 }
 
+TEST(DiaFile, RowCountAboveASmallerDeclaredTableReopens) {
+    // A paste from a full-size document into one opened from a smaller table leaves the row
+    // count of the source; the saved file must open again, with the rows it holds.
+    CVexApp app;
+    auto doc = CVexDoc::Create(app);
+    doc->m_rowCapacity = 100;
+    doc->m_rowCount = 500;
+    doc->Cell(99, 0) = 4.0f;
+    auto back = CVexDoc::Create(app);
+    ASSERT_TRUE(back->LoadBytes(doc->SaveBytes()));
+    EXPECT_EQ(back->m_rowCapacity, 100);
+    EXPECT_EQ(back->m_rowCount, 100);
+    EXPECT_EQ(back->Cell(99, 0), 4.0f);
+}
+
 TEST(DiaFile, EveryTruncationIsRefusedAndChangesNothing) {
     CVexApp app;
     app.m_scanPoints = 7;
