@@ -26,8 +26,8 @@ CMainFrame::CMainFrame(CVexApp& app, const QString& profilePath)
     : MdiMainWindow(WithIcon(BenchResources(profilePath))), m_app(app) {
     setObjectName(QStringLiteral("CMainFrame"));
     connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-        if (auto* frame = qobject_cast<CChildFrame*>(sub); frame && frame->Doc())
-            m_app.m_curDoc = frame->Doc()->m_docIndex;
+        if (auto* frame = qobject_cast<CChildFrame*>(sub); frame && frame->View())
+            frame->View()->OnActivateView(true);
     });
 }
 

@@ -187,6 +187,20 @@ TEST_F(BenchShellTest, CoordinatePaneShowsTheActiveSlotAfterDocumentZeroCloses) 
     EXPECT_EQ(frame->Pane(lab::kCoordinatePane)->width(), 250);
 }
 
+TEST_F(BenchShellTest, ActivatingAWindowMakesItsDocumentCurrent) {
+    Start();
+    frame->NewDocument();
+    ASSERT_EQ(app.m_curDoc, 1);
+    auto* first = qobject_cast<CChildFrame*>(frame->Children()[0]);
+    auto* second = qobject_cast<CChildFrame*>(frame->Children()[1]);
+    ASSERT_TRUE(first && second);
+    frame->MdiArea()->setActiveSubWindow(first);
+    EXPECT_EQ(app.m_curDoc, first->Doc()->m_docIndex);
+    EXPECT_EQ(app.m_curDoc, 0);
+    frame->MdiArea()->setActiveSubWindow(second);
+    EXPECT_EQ(app.m_curDoc, 1);
+}
+
 TEST_F(BenchShellTest, StatusBarAndToolbarFollowTheResources) {
     Start();
     EXPECT_EQ(frame->Pane(0)->text(), "Vexlab");
