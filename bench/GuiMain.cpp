@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include <cstdio>
+
 #include "bench/AcquisitionCommands.h"
 #include "bench/BatchVerbs.h"
 #include "bench/CShellApp.h"
@@ -15,6 +17,11 @@ int RunGui(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("vex"));
     lab::InstallFrenchTranslations();
     const lab::GuiArguments args = lab::ParseGuiArguments(app.arguments());
+    if (!args.unknown.isEmpty()) {
+        std::fprintf(stderr, "Option inconnue : %s (voir vex --help)\n",
+                     args.unknown.toLocal8Bit().constData());
+        return 2;
+    }
     if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Laser)) return 2;
     CShellApp shell;
     if (!shell.InitInstance(args.file)) return 1;

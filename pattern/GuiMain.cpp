@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include <cstdio>
+
 #include "pattern/BatchVerbs.h"
 #include "pattern/CShellApp.h"
 #include "shared/ui/FrenchTranslations.h"
@@ -13,6 +15,11 @@ int RunGui(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("goniax"));
     lab::InstallFrenchTranslations();
     const lab::GuiArguments args = lab::ParseGuiArguments(app.arguments());
+    if (!args.unknown.isEmpty()) {
+        std::fprintf(stderr, "Option inconnue : %s (voir goniax --help)\n",
+                     args.unknown.toLocal8Bit().constData());
+        return 2;
+    }
     if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Pattern)) return 2;
     CShellApp shell;
     if (!shell.InitInstance(args.file)) return 1;

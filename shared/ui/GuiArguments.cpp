@@ -8,6 +8,8 @@ GuiArguments ParseGuiArguments(const QStringList& arguments) {
         const QString& arg = arguments[i];
         if (arg.startsWith(QLatin1String("--"))) {
             result.options << arg;
+            const bool known = arg == QLatin1String("--simulate") || arg == QLatin1String("--bus");
+            if (!known && result.unknown.isEmpty()) result.unknown = arg;
             if (arg == QLatin1String("--bus") && i + 1 < arguments.size())
                 result.options << arguments[++i];
         } else if (result.file.isEmpty()) {

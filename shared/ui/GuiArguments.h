@@ -6,6 +6,8 @@
 //     lab::GuiArguments a = lab::ParseGuiArguments(app.arguments());
 //     a.file      -> "" or the first plain argument
 //     a.options   -> {"--simulate", "--bus", "sim"}
+//     a.unknown   -> the first option the windowed programs do not know ("" when none), which
+//                    they refuse rather than start as if nothing had been asked
 
 #include <QStringList>
 
@@ -14,6 +16,7 @@ namespace lab {
 struct GuiArguments {
     QString file;
     QStringList options;
+    QString unknown;
 };
 
 // arguments[0] is the program name.

@@ -105,7 +105,9 @@ TEST(GuiArguments, TakesTheFirstFileAndKeepsOptionsWithTheirValues) {
         lab::ParseGuiArguments({"vex", "--bus", "sim", "mesure.ban", "--simulate", "x.ban"});
     EXPECT_EQ(a.file, "mesure.ban");
     EXPECT_EQ(a.options, (QStringList{"--bus", "sim", "--simulate"}));
+    EXPECT_EQ(a.unknown, "");
     EXPECT_EQ(lab::ParseGuiArguments({"vex"}).file, "");
+    EXPECT_EQ(lab::ParseGuiArguments({"vex", "--simulate", "--bogus", "--autre"}).unknown, "--bogus");
 }
 
 class CountingPage : public lab::Printable {
