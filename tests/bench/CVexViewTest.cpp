@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPrinter>
 #include <QTest>
 
@@ -20,6 +21,7 @@
 #include "bench/CShellApp.h"
 #include "bench/CVexDoc.h"
 #include "bench/TextExport.h"
+#include "bench/ViewGeometry.h"
 #include "shared/core/NoValue.h"
 #include "shared/ui/ControlIds.h"
 #include "shared/ui/ScriptedPrompt.h"
@@ -35,6 +37,16 @@ constexpr float kCurrent(int row) {
 constexpr float kPower(int row) {
     return 0.5f * row * row;
 }  // mW
+
+// Collects the regions of the paint passes a widget receives.
+class PaintRegions : public QObject {
+public:
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
 
 class ViewTest : public ::testing::Test {
 protected:
@@ -448,4 +460,32 @@ TEST_F(ViewTest, ClosingTheWindowClosesItsDialogs) {
     EXPECT_EQ(app.m_editDlgOpen, 0);
     EXPECT_EQ(app.m_nDocs, before - 1);
     EXPECT_TRUE(frame->Children().isEmpty());
+}
+
+TEST_F(ViewTest, PressesRepaintOnlyAroundWhatTheyChange) {
+    ASSERT_TRUE(view->isVisible());
+    const QPoint first = PixelOf(kCurrent(2), kPower(2));
+    Click(first);
+    Redraw();
+    PaintRegions paints;
+    view->installEventFilter(&paints);
+    const QPoint second = PixelOf(kCurrent(6), kPower(6));
+    Click(second);
+    QCoreApplication::processEvents();
+    const QRegion marks =
+        QRegion(MarkPixelRect({static_cast<int16_t>(first.x()), static_cast<int16_t>(first.y())})) +
+        MarkPixelRect({static_cast<int16_t>(second.x()), static_cast<int16_t>(second.y())});
+    EXPECT_EQ(paints.region, marks & view->rect());
+
+    ASSERT_TRUE(view->OnCommand(32791));
+    Redraw();
+    QCoreApplication::processEvents();
+    paints.region = QRegion();
+    const QPoint onSegment =
+        (PixelOf(kCurrent(3), kPower(3)) + PixelOf(kCurrent(4), kPower(4))) / 2;
+    Click(onSegment);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Graphs().GetFlag(GRAPH_P_I, 0, 4) & PF_SELECTED);
+    EXPECT_EQ(paints.region, QRegion(PickPixelRect(onSegment)) & view->rect());
+    view->removeEventFilter(&paints);
 }
