@@ -24,8 +24,8 @@ struct FileResult {
     std::string OneLine() const { return detail.empty() ? message : message + " (" + detail + ")"; }
 };
 
-// What a windowed shell needs of any document: a title for its window, the file it belongs to
-// and whether it holds unsaved changes.
+// What a windowed shell needs of any document: a title for its window, the file it belongs to,
+// whether it holds unsaved changes, and saving.
 class DocumentBase {
 public:
     virtual ~DocumentBase() = default;
@@ -39,6 +39,9 @@ public:
 
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+
+    // Writes the document to path; on failure the old file stays whole.
+    virtual FileResult OnSaveDocument(const std::string& path) = 0;
 
     // The part of a path after its last '/' or '\'.
     static std::string FileNameOf(const std::string& path);

@@ -271,6 +271,17 @@ QList<MdiChild*> MdiMainWindow::Children() const {
     return children;
 }
 
+bool MdiMainWindow::ActivateChildShowing(const QString& path) {
+    const QString wanted = QFileInfo(path).absoluteFilePath();
+    for (MdiChild* child : Children())
+        if (!child->PathName().isEmpty() &&
+            QFileInfo(child->PathName()).absoluteFilePath() == wanted) {
+            m_mdi->setActiveSubWindow(child);
+            return true;
+        }
+    return false;
+}
+
 QLabel* MdiMainWindow::Pane(int id) const {
     if (id == 0) return m_messagePane;
     if (id == kCoordinatePane) return m_coordinatePane;
@@ -308,6 +319,10 @@ bool MdiMainWindow::CloseAllDocuments() {
 void MdiMainWindow::ReportFileError(const QString& message, const QString& detail) {
     MessageBox(detail.isEmpty() ? message : message + QLatin1Char('\n') + detail, Buttons::Ok,
                Icon::Warning);
+}
+
+void MdiMainWindow::ReportFileError(const FileResult& result) {
+    ReportFileError(QString::fromStdString(result.message), QString::fromStdString(result.detail));
 }
 
 std::vector<CommandTarget*> MdiMainWindow::Chain() const {

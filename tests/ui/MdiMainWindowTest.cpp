@@ -165,4 +165,26 @@ TEST_F(MdiMainWindowTest, HandlersGiveCommandsTheirActionAndRule) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(MdiMainWindowTest, ActivatesTheWindowAlreadyShowingAFileWhateverThePathSpelling) {
+    auto* saved = new Child(&frame, new QWidget);
+    saved->path = "/tmp/mesures/a.ban";
+    auto* unsaved = new Child(&frame, new QWidget);
+    frame.AddChild(saved);
+    frame.AddChild(unsaved);
+    ASSERT_EQ(frame.ActiveChild(), unsaved);
+
+    EXPECT_FALSE(frame.ActivateChildShowing("/tmp/mesures/b.ban"));
+    EXPECT_FALSE(frame.ActivateChildShowing(""));  // an unsaved window shows no file
+    EXPECT_EQ(frame.ActiveChild(), unsaved);
+    EXPECT_TRUE(frame.ActivateChildShowing("/tmp/mesures/../mesures/a.ban"));
+    EXPECT_EQ(frame.ActiveChild(), saved);
+}
+
+TEST_F(MdiMainWindowTest, FileFailureShowsTheReasonOnASecondLine) {
+    lab::MdiMainWindow::ReportFileError(lab::FileResult::Failure("Echec.", "disque plein"));
+    lab::MdiMainWindow::ReportFileError(lab::FileResult::Failure("Format de fichier inattendu."));
+    EXPECT_EQ(prompt.Texts(),
+              (QStringList{"Echec.\ndisque plein", "Format de fichier inattendu."}));
+}
+
 }  // namespace
