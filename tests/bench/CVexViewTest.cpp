@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPrinter>
@@ -248,6 +250,24 @@ TEST_F(ViewTest, InitialiserCoordonneesClearsTheReference) {
     ASSERT_TRUE(view->OnCommand(32775));
     EXPECT_EQ(doc->m_refX, 0);
     EXPECT_EQ(doc->m_refY, 0);
+}
+
+TEST_F(ViewTest, ContextMenuResetsTheCoordinates) {
+    Click(PixelOf(kCurrent(5), kPower(5)));
+    ASSERT_NE(doc->m_refX, 0);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            view->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(view, &event);
+    auto* menu = view->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    QAction* reset = lab::FindCommand(menu, 32775);
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(reset->text(), QString::fromUtf8("Initialiser coordonnées"));
+    reset->trigger();
+    EXPECT_EQ(doc->m_refX, 0);
+    EXPECT_EQ(doc->m_refY, 0);
+    menu->close();
 }
 
 TEST_F(ViewTest, RenderedMarkAppearsAndInitialiserHidesIt) {
