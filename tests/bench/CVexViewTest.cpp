@@ -330,6 +330,18 @@ TEST_F(ViewTest, CommandEnablingFollowsTheDialogFlag) {
     EXPECT_TRUE(enabled(57600));
 }
 
+TEST_F(ViewTest, OtherCommandsStayEnabledWhateverTheDialogsAndRows) {
+    app.m_fitDlgOpen = 1;
+    doc->m_rowCount = 0;
+    frame->IdleUpdate();
+    for (int id : {32771, 32773, 32794, 32795, 32796, 32797, 32798}) {
+        QAction* action = lab::FindCommand(frame, id);
+        ASSERT_NE(action, nullptr) << id;
+        EXPECT_TRUE(action->isEnabled()) << id;
+    }
+    EXPECT_FALSE(lab::FindCommand(frame, 32791)->isEnabled());
+}
+
 TEST_F(ViewTest, ExportAnswerNoLeavesTheFileUntouched) {
     const QString path = dir + "/out.txt";
     {
