@@ -24,7 +24,7 @@ lab::ShellResources WithIcon(lab::ShellResources r) {
 CMainFrame::CMainFrame(CVexApp& app, const QString& profilePath)
     : MdiMainWindow(WithIcon(BenchResources(profilePath))), m_app(app) {
     setObjectName(QStringLiteral("CMainFrame"));
-    connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+    connect(MdiArea(), &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
         if (auto* frame = qobject_cast<CChildFrame*>(sub); frame && frame->View())
             frame->View()->OnActivateView(true);
     });

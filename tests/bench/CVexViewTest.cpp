@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPrinter>
@@ -250,6 +252,24 @@ TEST_F(ViewTest, InitialiserCoordonneesClearsTheReference) {
     EXPECT_EQ(doc->m_refY, 0);
 }
 
+TEST_F(ViewTest, ContextMenuResetsTheCoordinates) {
+    Click(PixelOf(kCurrent(5), kPower(5)));
+    ASSERT_NE(doc->m_refX, 0);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            view->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(view, &event);
+    auto* menu = view->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    QAction* reset = lab::FindCommand(menu, 32775);
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(reset->text(), QString::fromUtf8("Initialiser coordonnées"));
+    reset->trigger();
+    EXPECT_EQ(doc->m_refX, 0);
+    EXPECT_EQ(doc->m_refY, 0);
+    menu->close();
+}
+
 TEST_F(ViewTest, RenderedMarkAppearsAndInitialiserHidesIt) {
     const QPoint p = PixelOf(kCurrent(6), kPower(6));
     Click(p);
@@ -308,6 +328,18 @@ TEST_F(ViewTest, CommandEnablingFollowsTheDialogFlag) {
     EXPECT_FALSE(enabled(57601));
     app.m_nDocs = 1;
     EXPECT_TRUE(enabled(57600));
+}
+
+TEST_F(ViewTest, OtherCommandsStayEnabledWhateverTheDialogsAndRows) {
+    app.m_fitDlgOpen = 1;
+    doc->m_rowCount = 0;
+    frame->IdleUpdate();
+    for (int id : {32771, 32773, 32794, 32795, 32796, 32797, 32798}) {
+        QAction* action = lab::FindCommand(frame, id);
+        ASSERT_NE(action, nullptr) << id;
+        EXPECT_TRUE(action->isEnabled()) << id;
+    }
+    EXPECT_FALSE(lab::FindCommand(frame, 32791)->isEnabled());
 }
 
 TEST_F(ViewTest, ExportAnswerNoLeavesTheFileUntouched) {
