@@ -60,6 +60,12 @@ struct ToolButton {
     const char* label;  // short text drawn on the button when no standard icon fits
 };
 
+// The framework's own keys (new, open, save, print, next/previous pane, undo, cut, copy, paste
+// with their alternative forms).
+const std::vector<Accelerator>& StandardAccelerators();
+// The framework's "&Affichage" popup: the toolbar and status-bar toggles the main window handles.
+MenuItem StandardViewMenu();
+
 struct ShellResources {
     QString appTitle;             // frame title, before " - <document>"
     QString idleText;             // message pane when nothing else is shown
