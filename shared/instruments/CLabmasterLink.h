@@ -27,7 +27,6 @@ public:
     float ParseSinceQuery() const;
 
     const std::string& Buffer() const { return *m_buffer; }
-    int Model() const { return m_model; }
     SerialWindow& Window() { return *m_window; }
 
 private:

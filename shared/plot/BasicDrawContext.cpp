@@ -73,7 +73,6 @@ void BasicDrawContext::SetWindowOrigin(int x, int y) {
     ++m_settingChanges;
     m_originX = x;
     m_originY = y;
-    WindowOriginChanged();
 }
 
 void BasicDrawContext::MoveTo(int x, int y) {

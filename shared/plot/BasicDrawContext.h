@@ -50,7 +50,6 @@ public:
 protected:
     // A line from the current position, in logical units.
     virtual void DrawSegment(int x0, int y0, int x1, int y1) = 0;
-    virtual void WindowOriginChanged() {}
 
 private:
     struct Brush {

@@ -23,12 +23,6 @@ QAction* CommandRouter::Action(int id) {
     return action;
 }
 
-std::vector<int> CommandRouter::Ids() const {
-    std::vector<int> ids;
-    for (const auto& [id, action] : m_actions) ids.push_back(id);
-    return ids;
-}
-
 CommandState CommandRouter::StateOf(int id) const {
     for (CommandTarget* target : m_chain()) {
         if (!target) continue;

@@ -35,8 +35,6 @@ public:
     CommandRouter(QObject* owner, TargetChain chain);
 
     QAction* Action(int id);
-    bool HasAction(int id) const { return m_actions.count(id) != 0; }
-    std::vector<int> Ids() const;
 
     // The state the chain gives for id (disabled when no target claims it).
     CommandState StateOf(int id) const;

@@ -50,8 +50,6 @@ public:
     // Shows DocTitle() as the window title.
     void RefreshTitle();
 
-    MdiMainWindow* MainWindow() const { return m_main; }
-
     bool UpdateCommand(int id, CommandState& state) override;
     bool OnCommand(int id) override;
 

@@ -349,7 +349,6 @@ std::vector<CommandTarget*> MdiMainWindow::Chain() const {
         chain.push_back(child);
     }
     chain.push_back(const_cast<MdiMainWindow*>(this));
-    if (m_appTarget) chain.push_back(m_appTarget);
     return chain;
 }
 

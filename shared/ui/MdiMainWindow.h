@@ -17,8 +17,8 @@
 //         void OnIdle() override;                           // e.g. the coordinate pane
 //     };
 //
-// Commands go first to the active child's view (its widget()), then to the child frame, to the
-// main window, and to the application target set with SetAppTarget. The main window itself
+// Commands go first to the active child's view (its widget()), then to the child frame, then
+// to the main window. The main window itself
 // handles: Open (asks for a file), the recent files, Print / Print direct / Preview / Setup
 // (through the view's lab::Printable), Cascade, Mosaïque, toolbar and status-bar toggles,
 // About and Quitter, and every command given a handler with SetCommandHandler. Tests call
@@ -98,8 +98,6 @@ public:
     RecentFileList& Recent() { return m_recent; }
     QToolBar* ToolBar() const { return m_toolBar; }
 
-    // Application-level handlers, asked after the main window.
-    void SetAppTarget(CommandTarget* target) { m_appTarget = target; }
     // A command of the main frame carried out by run (a dialog opener, for instance), enabled
     // while enabled() is true (always when not given):
     //     frame.SetCommandHandler(32798, [&] { CManualAxisDlg dlg(&frame, &app); dlg.DoModal(); });
@@ -165,7 +163,6 @@ private:
     QToolBar* m_toolBar = nullptr;
     QLabel* m_messagePane = nullptr;
     QLabel* m_coordinatePane = nullptr;
-    CommandTarget* m_appTarget = nullptr;
     struct Handler {
         std::function<void()> run;
         std::function<bool()> enabled;

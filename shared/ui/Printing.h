@@ -37,8 +37,6 @@ public:
     PrintManager(const PrintManager&) = delete;
     PrintManager& operator=(const PrintManager&) = delete;
 
-    QPrinter& Printer() { return *m_printer; }
-
     // Page set-up dialog ("Configuration de l'impression").
     void Setup(QWidget* parent);
     // Print dialog, then the page; false when cancelled or the printer failed.

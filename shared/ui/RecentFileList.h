@@ -18,7 +18,6 @@ public:
     explicit RecentFileList(int size, QString iniPath = QString());
 
     const QStringList& Files() const { return m_files; }
-    int Size() const { return m_size; }
     void Add(const QString& path);
     void Remove(const QString& path);
     // The menu text of entry index: "&1 name" (the name without its folder when it is long).

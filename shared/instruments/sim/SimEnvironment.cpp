@@ -49,16 +49,6 @@ void SimEnvironment::SetSource(const EmissionSource& source) {
     m_source = source;
 }
 
-EmissionSource SimEnvironment::Source() const {
-    std::lock_guard lock(m_lock);
-    return m_source;
-}
-
-void SimEnvironment::SetDiode(const LaserDiodeModel& diode) {
-    std::lock_guard lock(m_lock);
-    m_diode = diode;
-}
-
 LaserDiodeModel SimEnvironment::Diode() const {
     std::lock_guard lock(m_lock);
     return m_diode;

@@ -34,8 +34,6 @@ public:
     double ActualTemperatureC(int64_t nowMs) const;
 
     void SetSource(const EmissionSource& source);
-    EmissionSource Source() const;
-    void SetDiode(const LaserDiodeModel& diode);
     LaserDiodeModel Diode() const;
 
     // Bench, wired as the default channel order: channel 1 = current sense (I/100), channel 0 =

@@ -24,8 +24,6 @@ public:
     SimC832Card& Stage() { return m_stage; }
     PortBus& Bus() { return m_bus; }
     SimPowerMeter& Meter() { return m_meter; }
-    // Locks the cards against the meter's thread while a test or panel reads them.
-    std::mutex& Lock() { return m_lock; }
 
     // Opens the meter's pseudo-terminal (and serves it from a thread when threaded).
     bool StartMeter(bool threaded);
