@@ -39,15 +39,15 @@ locale_t CLocale() {
 }
 
 template <typename T>
-std::string Snprintf(const std::string& spec, T value) {
+std::string Snprintf(const std::string& directive, T value) {
     const CLocaleScope scope;
     char buf[512];
-    int n = std::snprintf(buf, sizeof buf, spec.c_str(), value);
+    int n = std::snprintf(buf, sizeof buf, directive.c_str(), value);
     if (n < 0) return {};
     if (static_cast<std::size_t>(n) < sizeof buf)
         return std::string(buf, static_cast<std::size_t>(n));
     std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(big.data(), big.size(), spec.c_str(), value);
+    std::snprintf(big.data(), big.size(), directive.c_str(), value);
     big.resize(static_cast<std::size_t>(n));
     return big;
 }
@@ -105,46 +105,46 @@ std::string CrtFormat(const char* format, ...) {
         ++p;
         // Built by appending: GCC 12 at -O3 misreads operator+ on short literals as an
         // overlapping copy (-Wrestrict).
-        std::string spec(1, '%');
-        spec += flags;
+        std::string directive(1, '%');
+        directive += flags;
         const bool exponentForm = std::strchr("eEgG", conv) != nullptr;
-        if (width >= 0 && !exponentForm) spec += std::to_string(width);
+        if (width >= 0 && !exponentForm) directive += std::to_string(width);
         if (precision >= 0) {
-            spec += '.';
-            spec += std::to_string(precision);
+            directive += '.';
+            directive += std::to_string(precision);
         }
         std::string piece;
         switch (conv) {
             case 'd':
             case 'i':
                 if (length == "ll" || length == "q" || length == "j")
-                    piece = Snprintf(spec + "lld", va_arg(args, long long));
+                    piece = Snprintf(directive + "lld", va_arg(args, long long));
                 else if (length == "l" || length == "z" || length == "t")
-                    piece = Snprintf(spec + "ld", va_arg(args, long));
+                    piece = Snprintf(directive + "ld", va_arg(args, long));
                 else
-                    piece = Snprintf(spec + length + conv, va_arg(args, int));
+                    piece = Snprintf(directive + length + conv, va_arg(args, int));
                 break;
             case 'u':
             case 'x':
             case 'X':
             case 'o':
                 if (length == "ll" || length == "q" || length == "j")
-                    piece = Snprintf(spec + "ll" + conv, va_arg(args, unsigned long long));
+                    piece = Snprintf(directive + "ll" + conv, va_arg(args, unsigned long long));
                 else if (length == "l" || length == "z" || length == "t")
-                    piece = Snprintf(spec + "l" + conv, va_arg(args, unsigned long));
+                    piece = Snprintf(directive + "l" + conv, va_arg(args, unsigned long));
                 else
-                    piece = Snprintf(spec + length + conv, va_arg(args, unsigned int));
+                    piece = Snprintf(directive + length + conv, va_arg(args, unsigned int));
                 break;
             case 'c':
-                piece = Snprintf(spec + "c", va_arg(args, int));
+                piece = Snprintf(directive + "c", va_arg(args, int));
                 break;
             case 's': {
                 const char* s = va_arg(args, const char*);
-                piece = Snprintf(spec + "s", s ? s : "(null)");
+                piece = Snprintf(directive + "s", s ? s : "(null)");
                 break;
             }
             case 'p':
-                piece = Snprintf(spec + "p", va_arg(args, void*));
+                piece = Snprintf(directive + "p", va_arg(args, void*));
                 break;
             case 'f':
             case 'F':
@@ -155,9 +155,9 @@ std::string CrtFormat(const char* format, ...) {
             case 'a':
             case 'A':
                 if (length == "L")
-                    piece = Snprintf(spec + "L" + conv, va_arg(args, long double));
+                    piece = Snprintf(directive + "L" + conv, va_arg(args, long double));
                 else
-                    piece = Snprintf(spec + conv, va_arg(args, double));
+                    piece = Snprintf(directive + conv, va_arg(args, double));
                 break;
             default:
                 piece.assign(start, p);

@@ -120,20 +120,20 @@ void QtDrawContext::Arc(int16_t left, int16_t top, int16_t right, int16_t bottom
                       static_cast<int>(std::lround(span * 16)));
 }
 
-const QtDrawContext::CachedFont& QtDrawContext::FontFor(const FontSpec& spec) {
+const QtDrawContext::CachedFont& QtDrawContext::FontFor(const FontSpec& wanted) {
     for (const CachedFont& f : m_fonts)
-        if (f.spec == spec) return f;
+        if (f.key == wanted) return f;
     // The height is the character cell (ascent + descent), as the drawing surface defines it.
-    QFont probe(QString::fromStdString(spec.face));
-    probe.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 1, 1000)));
+    QFont probe(QString::fromStdString(wanted.face));
+    probe.setWeight(static_cast<QFont::Weight>(std::clamp(wanted.weight, 1, 1000)));
     probe.setPixelSize(1000);
     const QFontMetricsF pm(probe, m_painter.device());
-    const double cell = std::max(1.0, spec.height * m_mapping.devicePerUnit);
+    const double cell = std::max(1.0, wanted.height * m_mapping.devicePerUnit);
     QFont font = probe;
     font.setPixelSize(
         std::max(1, static_cast<int>(std::lround(cell * 1000.0 / (pm.ascent() + pm.descent())))));
     const QFontMetricsF fm(font, m_painter.device());
-    m_fonts.push_back({spec, font, fm.ascent(), fm.descent()});
+    m_fonts.push_back({wanted, font, fm.ascent(), fm.descent()});
     return m_fonts.back();
 }
 

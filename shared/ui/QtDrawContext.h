@@ -46,7 +46,7 @@ protected:
 
 private:
     struct CachedFont {
-        FontSpec spec;
+        FontSpec key;
         QFont font;
         double ascent;
         double descent;
@@ -54,7 +54,7 @@ private:
 
     QPointF Map(int x, int y) const;
     void UsePen();
-    const CachedFont& FontFor(const FontSpec& spec);
+    const CachedFont& FontFor(const FontSpec& wanted);
 
     QPainter& m_painter;
     PlotMapping m_mapping;
