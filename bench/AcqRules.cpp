@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bench/AcqTexts.h"
 #include "shared/core/NoValue.h"
 
 namespace vex {
@@ -27,6 +28,18 @@ float BenchPowerFromLook(float watts) {
     const float milliwatts = watts * 1000.0f;
     if (!(milliwatts >= 0.0f && milliwatts <= 30.0f)) return lab::NO_VALUE;
     return milliwatts;
+}
+
+lab::MeterQueryCycle::Rules BenchPowerRules(float& power) {
+    lab::MeterQueryCycle::Rules rules;
+    rules.onLook = [&power](float watts) { power = BenchPowerFromLook(watts); };
+    rules.accept = [](float watts) { return BenchPowerFromLook(watts) != lab::NO_VALUE; };
+    return rules;
+}
+
+const char* CardOpenStatus(bool connected, bool present, const char* welcome) {
+    if (!connected) return texts::DRIVER_X_ERROR;
+    return present ? welcome : texts::CARD_NOT_FOUND;
 }
 
 int ClampInterval(int seconds) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/instruments/MeterQueryCycle.h"
+
 namespace vex {
 
 // Conversions averaged per reading for an averaging choice 0..4 (8 to 128). A choice read from
@@ -17,6 +19,14 @@ float CurrentMaFromVolts(float volts);
 // The bench acquisitions' rule for one look at the meter: the power in mW when a value v (W)
 // was found and 0 <= v x 1000 <= 30, otherwise NO_VALUE.
 float BenchPowerFromLook(float watts);
+
+// The meter cycle's rules for the bench acquisitions: every look stores BenchPowerFromLook in
+// power (which must outlive the cycle), and only a power within range is accepted.
+lab::MeterQueryCycle::Rules BenchPowerRules(float& power);
+
+// What a bench dialog shows once it has opened the Eurosmart card: the driver or card failure,
+// otherwise its own welcome text.
+const char* CardOpenStatus(bool connected, bool present, const char* welcome);
 
 // Seconds between two timed readings, kept within 1..10.
 int ClampInterval(int seconds);

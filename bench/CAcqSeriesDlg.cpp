@@ -19,19 +19,8 @@
 
 namespace vex {
 
-namespace {
-
-lab::MeterQueryCycle::Rules PowerRules(float& power) {
-    lab::MeterQueryCycle::Rules rules;
-    rules.onLook = [&power](float watts) { power = BenchPowerFromLook(watts); };
-    rules.accept = [](float watts) { return BenchPowerFromLook(watts) != lab::NO_VALUE; };
-    return rules;
-}
-
-}  // namespace
-
 CAcqSeriesDlg::CAcqSeriesDlg(CVexApp& app, QWidget* parent)
-    : CDialog(parent), m_app(app), m_cycle(m_timerControl, PowerRules(m_power)) {
+    : CDialog(parent), m_app(app), m_cycle(m_timerControl, BenchPowerRules(m_power)) {
     setWindowTitle(QStringLiteral("Acq. P=f(Ilaser) et P=f(Vlaser)"));
     // Modal to the program's windows only: the simulated bench panel and the serial window
     // stay usable while measuring.
@@ -90,13 +79,7 @@ void CAcqSeriesDlg::OnInitDialog() {
     m_series = table::SeriesForCurve(m_doc ? m_doc->m_curve : 0);
 
     m_card = std::make_unique<lab::CEurosmart>();
-    if (!m_card->m_connected) {
-        m_status = texts::DRIVER_X_ERROR;
-    } else if (m_card->m_present) {
-        m_status = texts::SERIES_WELCOME;
-    } else {
-        m_status = texts::CARD_NOT_FOUND;
-    }
+    m_status = CardOpenStatus(m_card->m_connected, m_card->m_present, texts::SERIES_WELCOME);
     const bool canAcquire = m_card->m_connected && m_card->m_present && m_doc;
     EnableControl(ID_ACQUIRE, canAcquire);
 

@@ -18,19 +18,8 @@
 
 namespace vex {
 
-namespace {
-
-lab::MeterQueryCycle::Rules PowerRules(float& power) {
-    lab::MeterQueryCycle::Rules rules;
-    rules.onLook = [&power](float watts) { power = BenchPowerFromLook(watts); };
-    rules.accept = [](float watts) { return BenchPowerFromLook(watts) != lab::NO_VALUE; };
-    return rules;
-}
-
-}  // namespace
-
 CAcqTimeDlg::CAcqTimeDlg(CVexApp& app, QWidget* parent)
-    : CDialog(parent), m_app(app), m_cycle(m_timerControl, PowerRules(m_power)) {
+    : CDialog(parent), m_app(app), m_cycle(m_timerControl, BenchPowerRules(m_power)) {
     setWindowTitle(QStringLiteral("Acq. P=f(t) et ILaser=f(t)"));
     // Modal to the program's windows only: the simulated bench panel and the serial window
     // stay usable while measuring.
@@ -84,13 +73,7 @@ void CAcqTimeDlg::OnInitDialog() {
     m_started = false;
 
     m_card = std::make_unique<lab::CEurosmart>();
-    if (!m_card->m_connected) {
-        m_status = texts::DRIVER_X_ERROR;
-    } else if (m_card->m_present) {
-        m_status = texts::TIMED_WELCOME;
-    } else {
-        m_status = texts::CARD_NOT_FOUND;
-    }
+    m_status = CardOpenStatus(m_card->m_connected, m_card->m_present, texts::TIMED_WELCOME);
     EnableControl(ID_ACQUIRE, m_card->m_connected && m_card->m_present && m_doc);
     CDialog::OnInitDialog();
     if (m_doc) m_doc->m_graphType = GRAPH_P_T;

@@ -70,13 +70,7 @@ void CEurosmartDlg::DoDataExchange(lab::DataExchange& dx) {
 
 void CEurosmartDlg::OnInitDialog() {
     m_card = std::make_unique<lab::CEurosmart>();
-    if (!m_card->m_connected) {
-        m_result = texts::DRIVER_X_ERROR;
-    } else if (m_card->m_present) {
-        m_result = texts::PARAMS_WELCOME;
-    } else {
-        m_result = texts::CARD_NOT_FOUND;
-    }
+    m_result = CardOpenStatus(m_card->m_connected, m_card->m_present, texts::PARAMS_WELCOME);
     EnableControl(ID_READ, m_card->m_connected && m_card->m_present);
     EnableControl(ID_STOP, false);
     // Show the settings the acquisitions actually apply, whatever a file held.

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -20,16 +19,11 @@
 #include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
 #include "shared/fit/FitPolynomial.h"
+#include "shared/ui/FitTypeCombo.h"
 
 namespace vex {
 
 namespace {
-
-constexpr const char* kFitTypes[] = {
-    "Régression linéaire",   "Polynomiale d'ordre 2", "Polynomiale d'ordre 3",
-    "Polynomiale d'ordre 4", "Polynomiale d'ordre 5", "Polynomiale d'ordre 6",
-    "Polynomiale d'ordre 7",
-};
 
 QPushButton* Button(const char* text, int id) {
     auto* b = lab::WithId(new QPushButton(QString::fromUtf8(text)), id);
@@ -72,12 +66,7 @@ CFitDlg::CFitDlg(CVexApp& app, QWidget* owner)
     status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* drawFit = lab::WithId(
         new QCheckBox(QString::fromUtf8("&Tracer la régression sur le graphe")), kDrawFitId);
-    auto* type = lab::WithId(new QComboBox, kTypeId);
-    type->setEditable(true);
-    type->lineEdit()->setReadOnly(true);
-    type->setInsertPolicy(QComboBox::NoInsert);
-    for (const char* text : kFitTypes) type->addItem(QString::fromUtf8(text));
-    type->setCurrentIndex(-1);  // the stored type is shown as edit text only
+    QComboBox* type = lab::NewFitTypeCombo(kTypeId);
     auto* typeLabel = new QLabel(QString::fromUtf8("&Type:"));
     typeLabel->setBuddy(type);
 
@@ -143,10 +132,7 @@ void CFitDlg::ShowCoefficients() {
 }
 
 void CFitDlg::ShowFitType() {
-    auto* type = Control<QComboBox>(kTypeId);
-    const int index = std::min<int>(Graphs().m_fitType[Graph()][Curve()], kMaxFitType);
-    type->setCurrentIndex(-1);
-    type->setEditText(type->itemText(index));
+    lab::ShowFitType(Control<QComboBox>(kTypeId), Graphs().m_fitType[Graph()][Curve()]);
 }
 
 void CFitDlg::OnInitDialog() {

@@ -1,6 +1,5 @@
 #include "bench/CMainFrame.h"
 
-#include <QFileInfo>
 #include <QMdiArea>
 
 #include "bench/CChildFrame.h"
@@ -25,7 +24,7 @@ lab::ShellResources WithIcon(lab::ShellResources r) {
 CMainFrame::CMainFrame(CVexApp& app, const QString& profilePath)
     : MdiMainWindow(WithIcon(BenchResources(profilePath))), m_app(app) {
     setObjectName(QStringLiteral("CMainFrame"));
-    connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+    connect(MdiArea(), &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
         if (auto* frame = qobject_cast<CChildFrame*>(sub); frame && frame->View())
             frame->View()->OnActivateView(true);
     });
@@ -54,18 +53,11 @@ bool CMainFrame::NewDocument() {
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& path) {
-    const QString wanted = QFileInfo(path).absoluteFilePath();
-    for (lab::MdiChild* child : Children())
-        if (!child->PathName().isEmpty() &&
-            QFileInfo(child->PathName()).absoluteFilePath() == wanted) {
-            MdiArea()->setActiveSubWindow(child);
-            return true;
-        }
+    if (ActivateChildShowing(path)) return true;
     lab::FileResult result;
     std::unique_ptr<CVexDoc> doc = CVexDoc::OpenDocument(m_app, path.toStdString(), &result);
     if (!doc) {
-        ReportFileError(QString::fromStdString(result.message),
-                        QString::fromStdString(result.detail));
+        ReportFileError(result);
         return false;
     }
     AddDocument(std::move(doc));

@@ -49,7 +49,7 @@ public:
     lab::FileResult OnOpenDocument(const std::string& path);
     // Writes the document through a temporary file; on failure the old file stays whole. A
     // successful save clears the modified flag and makes path the document's file.
-    lab::FileResult OnSaveDocument(const std::string& path);
+    lab::FileResult OnSaveDocument(const std::string& path) override;
 
     // The .ban byte stream.
     void Serialize(lab::ArchiveWriter& ar) const;

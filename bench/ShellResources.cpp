@@ -19,8 +19,7 @@ lab::MenuResource Menu128() {
           {"Fichier récent", lab::ID_FILE_MRU_FILE1},
           Separator(),
           {"&Quitter", lab::ID_APP_EXIT}}},
-        {"&Affichage",
-         {{"&Barre d'outils", lab::ID_VIEW_TOOLBAR}, {"Barre d'é&tat", lab::ID_VIEW_STATUS_BAR}}},
+        lab::StandardViewMenu(),
         {"&?", {{"&A propos de Vex...", lab::ID_APP_ABOUT}}},
     };
 }
@@ -43,8 +42,7 @@ lab::MenuResource Menu129() {
           {"Fichier récent", lab::ID_FILE_MRU_FILE1},
           Separator(),
           {"&Quitter", lab::ID_APP_EXIT}}},
-        {"&Affichage",
-         {{"&Barre d'outils", lab::ID_VIEW_TOOLBAR}, {"Barre d'é&tat", lab::ID_VIEW_STATUS_BAR}}},
+        lab::StandardViewMenu(),
         {"Fe&nêtre",
          {{"&Cascade", lab::ID_WINDOW_CASCADE}, {"&Mosaïque", lab::ID_WINDOW_TILE_HORZ}}},
         {"&Zoom", {{"Zoom &fenêtre", 32771}, {"Zoom &tout", 32773}}},
@@ -103,13 +101,7 @@ lab::ShellResources BenchResources(const QString& profilePath) {
         {32798, "Acquisition P=f(t) et Ilaser=f(t) avec Peltier coupé\nP=f(t)..."},
         {32799, "Edition des valeurs contenues dans le tableau d'acquisition\nEdition acq..."},
     };
-    r.accelerators = {{lab::ID_FILE_NEW, "Ctrl+N"},   {lab::ID_FILE_OPEN, "Ctrl+O"},
-                      {lab::ID_FILE_SAVE, "Ctrl+S"},  {lab::ID_FILE_PRINT, "Ctrl+P"},
-                      {lab::ID_NEXT_PANE, "F6"},      {lab::ID_PREV_PANE, "Shift+F6"},
-                      {lab::ID_EDIT_UNDO, "Ctrl+Z"},  {lab::ID_EDIT_UNDO, "Alt+Backspace"},
-                      {lab::ID_EDIT_CUT, "Ctrl+X"},   {lab::ID_EDIT_CUT, "Shift+Del"},
-                      {lab::ID_EDIT_COPY, "Ctrl+C"},  {lab::ID_EDIT_COPY, "Ctrl+Ins"},
-                      {lab::ID_EDIT_PASTE, "Ctrl+V"}, {lab::ID_EDIT_PASTE, "Shift+Ins"}};
+    r.accelerators = lab::StandardAccelerators();
     r.fileFilter = QStringLiteral("Fichiers (*.ban) | *.ban |Tous les fichiers (*.*) | *.* ||");
     r.defaultSuffix = QStringLiteral("ban");
     r.recentCount = 4;

@@ -1,57 +1,31 @@
 #include "pattern/BatchVerbs.h"
 
-#include <cstdio>
-#include <cstring>
+#include "shared/ui/BatchDispatch.h"
 
 namespace goniax {
 namespace {
 
-struct Verb {
-    const char* name;
-    int (*run)(const QStringList&);
-};
-
-constexpr Verb kVerbs[] = {
+constexpr lab::BatchVerb kVerbs[] = {
     {"--export-txt", &RunExportTxt},
     {"--render", &RunRender},
     {"--export-xlsx", &RunExportXlsx},
 };
 
-void PrintHelp() {
-    std::fputs(
-        "Usage: goniax [--simulate] [--bus sim|direct|device] [FICHIER]\n"
-        "       goniax --export-txt ...\n"
-        "       goniax --render ...\n"
-        "       goniax --export-xlsx ...\n"
-        "       goniax --help | --version\n",
-        stdout);
-}
+constexpr const char* kHelpText =
+    "Usage: goniax [--simulate] [--bus sim|direct|device] [FICHIER]\n"
+    "       goniax --export-txt ...\n"
+    "       goniax --render ...\n"
+    "       goniax --export-xlsx ...\n"
+    "       goniax --help | --version\n";
 
 }  // namespace
 
 bool IsBatchInvocation(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "--version")) return true;
-        for (const Verb& v : kVerbs)
-            if (!std::strcmp(argv[i], v.name)) return true;
-    }
-    return false;
+    return lab::IsBatchVerbInvocation(argc, argv, kVerbs);
 }
 
 std::optional<int> RunBatch(const QStringList& args) {
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == "--help") {
-            PrintHelp();
-            return 0;
-        }
-        if (args[i] == "--version") {
-            std::printf("goniax %s\n", LAB_VERSION);
-            return 0;
-        }
-        for (const Verb& v : kVerbs)
-            if (args[i] == QLatin1String(v.name)) return v.run(args.mid(i + 1));
-    }
-    return std::nullopt;
+    return lab::RunBatchVerb(args, kVerbs, "goniax", kHelpText);
 }
 
 }  // namespace goniax

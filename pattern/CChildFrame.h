@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "shared/ui/MdiChild.h"
+#include "shared/ui/DocumentChild.h"
 
 namespace goniax {
 
@@ -13,24 +13,14 @@ class CVexApp;
 class CVexDoc;
 class CVexView;
 
-class CChildFrame : public lab::MdiChild {
+class CChildFrame : public lab::DocumentChild {
     Q_OBJECT
 public:
     CChildFrame(lab::MdiMainWindow* mainWindow, std::unique_ptr<CVexDoc> doc, CVexApp& app);
     ~CChildFrame() override;
 
-    CVexDoc* Doc() const { return m_doc.get(); }
-    CVexView* View() const { return m_view; }
-
-    QString DocTitle() const override;
-    QString PathName() const override;
-    bool IsModified() const override;
-    QString SaveDocument(const QString& path) override;
-    void ReleaseDocument() override;
-
-private:
-    std::unique_ptr<CVexDoc> m_doc;
-    CVexView* m_view;
+    CVexDoc* Doc() const;
+    CVexView* View() const;
 };
 
 }  // namespace goniax

@@ -22,16 +22,11 @@
 #include "shared/core/Clock.h"
 #include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
+#include "shared/ui/FitTypeCombo.h"
 
 namespace goniax {
 
 namespace {
-
-constexpr const char* kFitTypes[] = {
-    "Régression linéaire",   "Polynomiale d'ordre 2", "Polynomiale d'ordre 3",
-    "Polynomiale d'ordre 4", "Polynomiale d'ordre 5", "Polynomiale d'ordre 6",
-    "Polynomiale d'ordre 7",
-};
 
 // The status text keeps its computing message on screen this long before the result.
 constexpr int kComputeMessageMs = 300;
@@ -69,12 +64,7 @@ CFitDlg::CFitDlg(CVexApp& app, ActiveDocument activeDocument, QWidget* parent)
     auto* tolerance = lab::WithId(new QLineEdit, kToleranceId);
     auto* toleranceLabel = new QLabel(QString::fromUtf8("&Ecart(mm):"));
     toleranceLabel->setBuddy(tolerance);
-    auto* type = lab::WithId(new QComboBox, kTypeId);
-    type->setEditable(true);
-    type->lineEdit()->setReadOnly(true);
-    type->setInsertPolicy(QComboBox::NoInsert);
-    for (const char* text : kFitTypes) type->addItem(QString::fromUtf8(text));
-    type->setCurrentIndex(-1);  // the stored type is shown as edit text only
+    QComboBox* type = lab::NewFitTypeCombo(kTypeId);
     auto* typeLabel = new QLabel(QString::fromUtf8("&Type:"));
     typeLabel->setBuddy(type);
 
@@ -144,9 +134,7 @@ void CFitDlg::ShowCoefficients(const CFitSet& fits, int f) {
 }
 
 void CFitDlg::ShowFitType(const CFitSet& fits, int f) {
-    auto* type = Control<QComboBox>(kTypeId);
-    type->setCurrentIndex(-1);
-    type->setEditText(type->itemText(std::clamp(fits.m_fitType[f], 0, kMaxFitType)));
+    lab::ShowFitType(Control<QComboBox>(kTypeId), fits.m_fitType[f]);
 }
 
 void CFitDlg::ApplyToleranceFloor() {

@@ -1,8 +1,5 @@
 #include "pattern/CMainFrame.h"
 
-#include <QFileInfo>
-#include <QMdiArea>
-
 #include "pattern/CChildFrame.h"
 #include "pattern/CVexApp.h"
 #include "pattern/CVexDoc.h"
@@ -58,18 +55,11 @@ bool CMainFrame::NewDocument() {
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& path) {
-    const QString wanted = QFileInfo(path).absoluteFilePath();
-    for (lab::MdiChild* child : Children())
-        if (!child->PathName().isEmpty() &&
-            QFileInfo(child->PathName()).absoluteFilePath() == wanted) {
-            MdiArea()->setActiveSubWindow(child);
-            return true;
-        }
+    if (ActivateChildShowing(path)) return true;
     lab::FileResult result;
     std::unique_ptr<CVexDoc> doc = CVexDoc::OpenDocument(m_app, path.toStdString(), &result);
     if (!doc) {
-        ReportFileError(QString::fromStdString(result.message),
-                        QString::fromStdString(result.detail));
+        ReportFileError(result);
         return false;
     }
     AddDocument(std::move(doc));

@@ -6,7 +6,6 @@
 #include "pattern/ShortFields.h"
 #include "shared/core/Archive.h"
 #include "shared/core/CrtFormat.h"
-#include "shared/core/FileIO.h"
 #include "shared/core/NoValue.h"
 
 namespace goniax {
@@ -36,13 +35,7 @@ std::unique_ptr<CVexDoc> CVexDoc::Create(CVexApp& app) {
 
 std::unique_ptr<CVexDoc> CVexDoc::OpenDocument(CVexApp& app, const std::string& path,
                                                lab::FileResult* result) {
-    auto doc = Create(app);
-    lab::FileResult r =
-        doc ? doc->OnOpenDocument(path)
-            : lab::FileResult::Failure(lab::kMsgOpenFailed, "Trop de documents ouverts.");
-    if (!r.ok) doc.reset();
-    if (result) *result = std::move(r);
-    return doc;
+    return lab::CreateFromFile<CVexDoc>(app, path, result);
 }
 
 CVexDoc::CVexDoc(CVexApp& app, bool registered)
@@ -79,9 +72,9 @@ void CVexDoc::RefreshTitle() {
 }
 
 lab::FileResult CVexDoc::OnOpenDocument(const std::string& path) {
-    const auto bytes = lab::ReadWholeFile(path, lab::MAX_DOCUMENT_BYTES);
-    if (!bytes) return lab::FileResult::Failure(lab::kMsgOpenFailed);
-    if (!LoadBytes(*bytes)) return lab::FileResult::Failure(lab::kMsgBadFormat);
+    lab::FileResult result =
+        ReadDocumentFile(path, [this](std::span<const uint8_t> bytes) { return LoadBytes(bytes); });
+    if (!result.ok) return result;
     SetPathName(path);
     m_strName = path;
     RefreshTitle();
@@ -89,9 +82,8 @@ lab::FileResult CVexDoc::OnOpenDocument(const std::string& path) {
 }
 
 lab::FileResult CVexDoc::OnSaveDocument(const std::string& path) {
-    std::string error;
-    if (!lab::WriteFileAtomically(path, SaveBytes(), &error))
-        return lab::FileResult::Failure(lab::kMsgSaveFailed, error);
+    lab::FileResult result = WriteDocumentFile(path, SaveBytes());
+    if (!result.ok) return result;
     SetPathName(path);
     m_strName = path;
     RefreshTitle();

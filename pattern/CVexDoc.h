@@ -43,7 +43,7 @@ public:
     // left as they were.
     lab::FileResult OnOpenDocument(const std::string& path);
     // Writes the document through a temporary file; on failure the old file stays whole.
-    lab::FileResult OnSaveDocument(const std::string& path);
+    lab::FileResult OnSaveDocument(const std::string& path) override;
     // Window title from m_strName: the file name without its folder, or SansNom<n>.
     void RefreshTitle();
 

@@ -22,8 +22,7 @@ lab::MenuResource Menu128() {
           {"Fichier récent", lab::ID_FILE_MRU_FILE1},
           Separator(),
           {"&Quitter", lab::ID_APP_EXIT}}},
-        {"&Affichage",
-         {{"&Barre d'outils", lab::ID_VIEW_TOOLBAR}, {"Barre d'é&tat", lab::ID_VIEW_STATUS_BAR}}},
+        lab::StandardViewMenu(),
         Instruments("&Platine de rotation", "&Déplacement manuel...", 32798),
         Instruments("&Labmaster", "&Connexion et test....", 32799),
         Instruments("&Carte A/N", "&Paramètres et test...", 32800),
@@ -50,8 +49,7 @@ lab::MenuResource Menu129() {
           {"Fichier récent", lab::ID_FILE_MRU_FILE1},
           Separator(),
           {"&Quitter", lab::ID_APP_EXIT}}},
-        {"&Affichage",
-         {{"&Barre d'outils", lab::ID_VIEW_TOOLBAR}, {"Barre d'é&tat", lab::ID_VIEW_STATUS_BAR}}},
+        lab::StandardViewMenu(),
         {"&Edition", {{"&Copier/Coller...", 32805}}},
         {"Fe&nêtre",
          {{"&Cascade", lab::ID_WINDOW_CASCADE}, {"&Mosaïque", lab::ID_WINDOW_TILE_HORZ}}},
@@ -107,13 +105,7 @@ lab::ShellResources PatternResources(const QString& profilePath) {
         {32804, "Ecrire les mesures dans un fichier texte"},
         {32805, "Copier de mesures dans une autre fenêtre\nCopier/Coller..."},
     };
-    r.accelerators = {{lab::ID_FILE_NEW, "Ctrl+N"},   {lab::ID_FILE_OPEN, "Ctrl+O"},
-                      {lab::ID_FILE_SAVE, "Ctrl+S"},  {lab::ID_FILE_PRINT, "Ctrl+P"},
-                      {lab::ID_NEXT_PANE, "F6"},      {lab::ID_PREV_PANE, "Shift+F6"},
-                      {lab::ID_EDIT_UNDO, "Ctrl+Z"},  {lab::ID_EDIT_UNDO, "Alt+Backspace"},
-                      {lab::ID_EDIT_CUT, "Ctrl+X"},   {lab::ID_EDIT_CUT, "Shift+Del"},
-                      {lab::ID_EDIT_COPY, "Ctrl+C"},  {lab::ID_EDIT_COPY, "Ctrl+Ins"},
-                      {lab::ID_EDIT_PASTE, "Ctrl+V"}, {lab::ID_EDIT_PASTE, "Shift+Ins"}};
+    r.accelerators = lab::StandardAccelerators();
     r.fileFilter = QStringLiteral("Fichiers (*.dia) | *.dia |Tous les fichiers (*.*) | *.* ||");
     r.defaultSuffix = QStringLiteral("dia");
     r.recentCount = 4;

@@ -1,5 +1,7 @@
 #include "shared/core/DocumentBase.h"
 
+#include "shared/core/FileIO.h"
+
 namespace lab {
 
 void DocumentBase::SetPathName(std::string path) {
@@ -10,6 +12,22 @@ void DocumentBase::SetPathName(std::string path) {
 std::string DocumentBase::FileNameOf(const std::string& path) {
     const auto cut = path.find_last_of("/\\");
     return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+FileResult DocumentBase::ReadDocumentFile(
+    const std::string& path, const std::function<bool(std::span<const uint8_t>)>& load) {
+    const auto bytes = ReadWholeFile(path, MAX_DOCUMENT_BYTES);
+    if (!bytes) return FileResult::Failure(kMsgOpenFailed);
+    if (!load(*bytes)) return FileResult::Failure(kMsgBadFormat);
+    return FileResult::Success();
+}
+
+FileResult DocumentBase::WriteDocumentFile(const std::string& path,
+                                           std::span<const uint8_t> bytes) {
+    std::string error;
+    if (!WriteFileAtomically(path, bytes, &error))
+        return FileResult::Failure(kMsgSaveFailed, error);
+    return FileResult::Success();
 }
 
 }  // namespace lab

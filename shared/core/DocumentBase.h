@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
 #include <string>
 
 namespace lab {
@@ -8,6 +12,7 @@ namespace lab {
 inline constexpr const char* kMsgBadFormat = "Format de fichier inattendu.";
 inline constexpr const char* kMsgOpenFailed = "L'ouverture du document a échoué.";
 inline constexpr const char* kMsgSaveFailed = "L'enregistrement du document a échoué.";
+inline constexpr const char* kMsgTooManyDocuments = "Trop de documents ouverts.";
 
 // Outcome of a file operation: on failure, the French message to show and, when the system gave
 // one, the underlying reason (for a second line).
@@ -24,8 +29,8 @@ struct FileResult {
     std::string OneLine() const { return detail.empty() ? message : message + " (" + detail + ")"; }
 };
 
-// What a windowed shell needs of any document: a title for its window, the file it belongs to
-// and whether it holds unsaved changes.
+// What a windowed shell needs of any document: a title for its window, the file it belongs to,
+// whether it holds unsaved changes, and saving.
 class DocumentBase {
 public:
     virtual ~DocumentBase() = default;
@@ -40,13 +45,36 @@ public:
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
 
+    // Writes the document to path; on failure the old file stays whole.
+    virtual FileResult OnSaveDocument(const std::string& path) = 0;
+
     // The part of a path after its last '/' or '\'.
     static std::string FileNameOf(const std::string& path);
+
+protected:
+    // Reads the file at path and hands its bytes to load (false: not this format); on failure,
+    // the French reason.
+    static FileResult ReadDocumentFile(const std::string& path,
+                                       const std::function<bool(std::span<const uint8_t>)>& load);
+    // Writes bytes over path through a temporary file, so a failure leaves the old file whole.
+    static FileResult WriteDocumentFile(const std::string& path, std::span<const uint8_t> bytes);
 
 private:
     std::string m_strTitle;
     std::string m_strPathName;
     bool m_bModified = false;
 };
+
+// A document made by Doc::Create(app) that has read the file at path; nullptr, with the reason
+// in *result, when no document may be made or the file cannot be read.
+template <class Doc, class App>
+std::unique_ptr<Doc> CreateFromFile(App& app, const std::string& path, FileResult* result) {
+    std::unique_ptr<Doc> doc = Doc::Create(app);
+    FileResult r =
+        doc ? doc->OnOpenDocument(path) : FileResult::Failure(kMsgOpenFailed, kMsgTooManyDocuments);
+    if (!r.ok) doc.reset();
+    if (result) *result = std::move(r);
+    return doc;
+}
 
 }  // namespace lab

@@ -27,6 +27,8 @@ std::string Reason(int err) {
         case ENOSPC:
         case EDQUOT:
             return "disque plein";
+        case EFBIG:
+            return "fichier trop volumineux";
         case EIO:
             return "erreur d'entrée/sortie";
         default:

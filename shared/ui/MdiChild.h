@@ -13,6 +13,8 @@
 //         void ReleaseDocument() override;            // delete the view, then the document
 //     };
 //
+// lab::DocumentChild gives these hooks for a frame owning a lab::DocumentBase.
+//
 // The view is the frame's widget() (setWidget(view)); the main window routes commands to the
 // view first, then to this frame. Saving asks for a name through the prompt service.
 

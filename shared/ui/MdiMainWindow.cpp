@@ -46,6 +46,23 @@ QLabel* IndicatorPane(int id, const QString& text) {
 
 }  // namespace
 
+const std::vector<Accelerator>& StandardAccelerators() {
+    static const std::vector<Accelerator> keys = {
+        {ID_FILE_NEW, "Ctrl+N"},   {ID_FILE_OPEN, "Ctrl+O"},
+        {ID_FILE_SAVE, "Ctrl+S"},  {ID_FILE_PRINT, "Ctrl+P"},
+        {ID_NEXT_PANE, "F6"},      {ID_PREV_PANE, "Shift+F6"},
+        {ID_EDIT_UNDO, "Ctrl+Z"},  {ID_EDIT_UNDO, "Alt+Backspace"},
+        {ID_EDIT_CUT, "Ctrl+X"},   {ID_EDIT_CUT, "Shift+Del"},
+        {ID_EDIT_COPY, "Ctrl+C"},  {ID_EDIT_COPY, "Ctrl+Ins"},
+        {ID_EDIT_PASTE, "Ctrl+V"}, {ID_EDIT_PASTE, "Shift+Ins"}};
+    return keys;
+}
+
+MenuItem StandardViewMenu() {
+    return {"&Affichage",
+            {{"&Barre d'outils", ID_VIEW_TOOLBAR}, {"Barre d'é&tat", ID_VIEW_STATUS_BAR}}};
+}
+
 MdiMainWindow::MdiMainWindow(ShellResources resources, QWidget* parent)
     : QMainWindow(parent),
       m_res(std::move(resources)),
@@ -271,6 +288,17 @@ QList<MdiChild*> MdiMainWindow::Children() const {
     return children;
 }
 
+bool MdiMainWindow::ActivateChildShowing(const QString& path) {
+    const QString wanted = QFileInfo(path).absoluteFilePath();
+    for (MdiChild* child : Children())
+        if (!child->PathName().isEmpty() &&
+            QFileInfo(child->PathName()).absoluteFilePath() == wanted) {
+            m_mdi->setActiveSubWindow(child);
+            return true;
+        }
+    return false;
+}
+
 QLabel* MdiMainWindow::Pane(int id) const {
     if (id == 0) return m_messagePane;
     if (id == kCoordinatePane) return m_coordinatePane;
@@ -308,6 +336,10 @@ bool MdiMainWindow::CloseAllDocuments() {
 void MdiMainWindow::ReportFileError(const QString& message, const QString& detail) {
     MessageBox(detail.isEmpty() ? message : message + QLatin1Char('\n') + detail, Buttons::Ok,
                Icon::Warning);
+}
+
+void MdiMainWindow::ReportFileError(const FileResult& result) {
+    ReportFileError(QString::fromStdString(result.message), QString::fromStdString(result.detail));
 }
 
 std::vector<CommandTarget*> MdiMainWindow::Chain() const {

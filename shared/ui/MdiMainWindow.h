@@ -32,6 +32,7 @@
 #include <memory>
 #include <vector>
 
+#include "shared/core/DocumentBase.h"
 #include "shared/ui/CommandRouter.h"
 #include "shared/ui/MenuResource.h"
 #include "shared/ui/Printing.h"
@@ -58,6 +59,12 @@ struct ToolButton {
     int id;             // 0 = separator
     const char* label;  // short text drawn on the button when no standard icon fits
 };
+
+// The framework's own keys (new, open, save, print, next/previous pane, undo, cut, copy, paste
+// with their alternative forms).
+const std::vector<Accelerator>& StandardAccelerators();
+// The framework's "&Affichage" popup: the toolbar and status-bar toggles the main window handles.
+MenuItem StandardViewMenu();
 
 struct ShellResources {
     QString appTitle;             // frame title, before " - <document>"
@@ -108,6 +115,8 @@ public:
     // Its view, nullptr without a document window.
     QWidget* ActiveView() const;
     QList<MdiChild*> Children() const;
+    // Activates the child window already showing the file at path; false when none does.
+    bool ActivateChildShowing(const QString& path);
 
     // Status-bar panes: kCoordinatePane, or the message pane with 0.
     QLabel* Pane(int id) const;
@@ -122,6 +131,7 @@ public:
     bool CloseAllDocuments();
     // Shows a file failure: the message, then the reason on a second line when there is one.
     static void ReportFileError(const QString& message, const QString& detail = QString());
+    static void ReportFileError(const FileResult& result);
 
     bool UpdateCommand(int id, CommandState& state) override;
     bool OnCommand(int id) override;

@@ -56,4 +56,26 @@ TEST(AcqTexts, ParameterTexts) {
     EXPECT_EQ(vex::texts::ParamsConversionError(128), "(128)\nErreur de conversion A/N !");
 }
 
+TEST(AcqRules, PowerRulesStoreEveryLookAndAcceptOnlyAPowerInRange) {
+    float power = 7.0f;
+    const lab::MeterQueryCycle::Rules rules = vex::BenchPowerRules(power);
+    ASSERT_TRUE(rules.onLook);
+    ASSERT_TRUE(rules.accept);
+    rules.onLook(0.0123f);
+    EXPECT_FLOAT_EQ(power, 12.3f);
+    rules.onLook(0.05f);
+    EXPECT_FLOAT_EQ(power, lab::NO_VALUE);
+    EXPECT_TRUE(rules.accept(0.03f));
+    EXPECT_FALSE(rules.accept(0.031f));
+    EXPECT_FALSE(rules.accept(lab::NO_VALUE));
+}
+
+TEST(AcqRules, CardStatusNamesTheFailureBeforeTheWelcome) {
+    const char* welcome = vex::texts::SERIES_WELCOME;
+    EXPECT_STREQ(vex::CardOpenStatus(false, true, welcome), vex::texts::DRIVER_X_ERROR);
+    EXPECT_STREQ(vex::CardOpenStatus(false, false, welcome), vex::texts::DRIVER_X_ERROR);
+    EXPECT_STREQ(vex::CardOpenStatus(true, false, welcome), vex::texts::CARD_NOT_FOUND);
+    EXPECT_STREQ(vex::CardOpenStatus(true, true, welcome), welcome);
+}
+
 }  // namespace

@@ -149,6 +149,21 @@ TEST(BanFile, BytesAfterTheLayoutAreIgnored) {
     EXPECT_EQ(back->SaveBytes(), saved);
 }
 
+TEST(BanFile, CurveNameInTheWideFormIsRead) {
+    CVexApp app;
+    auto doc = CVexDoc::NewDocument(app);
+    auto bytes = doc->SaveBytes();
+    // Graph 0 curve 0's X name "Ilaser(mA)" (10 bytes after its prefix) becomes UTF-16 "Iâ".
+    const std::vector<uint8_t> wide = {0xFF, 0xFE, 0xFF, 2, 'I', 0, 0xE2, 0};
+    bytes.erase(bytes.begin() + kCurveDefsAt + 2, bytes.begin() + kCurveDefsAt + 13);
+    bytes.insert(bytes.begin() + kCurveDefsAt + 2, wide.begin(), wide.end());
+    auto back = CVexDoc::Create(app);
+    ASSERT_TRUE(back->LoadBytes(bytes));
+    EXPECT_EQ(back->m_pGraphs->GetXName(0, 0), "Iâ");
+    EXPECT_EQ(back->m_pGraphs->GetYName(0, 0), "P(mW)");
+    EXPECT_EQ(back->SaveBytes().size(), kNewFileSize - 8);  // written back in the narrow form
+}
+
 TEST(BanFile, EveryTruncationIsRefusedAndChangesNothing) {
     CVexApp app;
     auto doc = CVexDoc::NewDocument(app);

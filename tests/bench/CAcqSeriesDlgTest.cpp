@@ -100,6 +100,28 @@ TEST_F(AcqSeriesDlgTest, PowerIsAcceptedUpToThirtyMilliwattsInclusive) {
     }
 }
 
+TEST_F(AcqSeriesDlgTest, NoReadingOrAnOutOfRangeOneBlocksAcquiringUntilAGoodReading) {
+    CAcqSeriesDlg dlg(app);
+    dlg.OnInitDialog();
+    Supply(20.0, 1.2);
+    sim.meter.SetMode(lab::SimPowerMeter::Mode::Silent);
+    dlg.OnTimer(1);
+    sim.Deliver(*dlg.m_link);
+    for (int look = 0; look < 11; ++look) dlg.OnTimer(2);
+    EXPECT_EQ(dlg.m_power, NO_VALUE);
+    dlg.OnAcquire();
+    EXPECT_EQ(dlg.m_status, "Erreur de lecture Labmaster !");
+    sim.meter.SetMode(lab::SimPowerMeter::Mode::Normal);
+    Look(dlg, 0.03001);
+    dlg.OnAcquire();
+    EXPECT_EQ(dlg.m_status, "Erreur de lecture Labmaster !");
+    EXPECT_EQ(doc->Cell(0, 0), NO_VALUE);
+    Look(dlg, 0.025);
+    dlg.OnAcquire();
+    EXPECT_FLOAT_EQ(doc->Cell(0, 2), 25.0f);
+    EXPECT_EQ(dlg.m_status.substr(0, dlg.m_status.find('\n')), "Série 1: 0/50");
+}
+
 TEST_F(AcqSeriesDlgTest, AnOutOfRangeLookReplacesAnEarlierGoodPower) {
     CAcqSeriesDlg dlg(app);
     dlg.OnInitDialog();

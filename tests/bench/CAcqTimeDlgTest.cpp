@@ -143,6 +143,22 @@ TEST_F(AcqTimeDlgTest, AFailedTickStoresNothingAndDoesNotAdvanceTime) {
     EXPECT_EQ(doc->Cell(2, 9), NO_VALUE);
 }
 
+TEST_F(AcqTimeDlgTest, AFullTableStoresNothingMoreAndKeepsTheStatus) {
+    CAcqTimeDlg dlg(app);
+    dlg.OnInitDialog();
+    TypeInterval(dlg, "2");
+    dlg.OnAcquire();
+    Tick(dlg, 0.005);  // the power of this look serves every later reading
+    for (int i = 1; i < 50; ++i) dlg.OnTimer(CAcqTimeDlg::READING_TIMER);
+    const std::string full = dlg.m_status;
+    EXPECT_EQ(full.substr(0, full.find("\nILaser")), "50/50\nt(s): 100");
+    for (int i = 0; i < 3; ++i) dlg.OnTimer(CAcqTimeDlg::READING_TIMER);
+    EXPECT_EQ(dlg.m_status, full);
+    for (int row = 0; row < 50; ++row) EXPECT_EQ(doc->Cell(row, 9), 2.0f * row) << row;
+    EXPECT_TRUE(dlg.Timers().IsActive(CAcqTimeDlg::READING_TIMER)) << "runs until stopped";
+    EXPECT_EQ(Caption(dlg), "&Arrêter");
+}
+
 TEST_F(AcqTimeDlgTest, NoAcceptedPowerStoresNothing) {
     CAcqTimeDlg dlg(app);
     dlg.OnInitDialog();

@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPrinter>
 #include <QTest>
 
@@ -20,6 +23,7 @@
 #include "bench/CShellApp.h"
 #include "bench/CVexDoc.h"
 #include "bench/TextExport.h"
+#include "bench/ViewGeometry.h"
 #include "shared/core/NoValue.h"
 #include "shared/ui/ControlIds.h"
 #include "shared/ui/ScriptedPrompt.h"
@@ -35,6 +39,16 @@ constexpr float kCurrent(int row) {
 constexpr float kPower(int row) {
     return 0.5f * row * row;
 }  // mW
+
+// Collects the regions of the paint passes a widget receives.
+class PaintRegions : public QObject {
+public:
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
 
 class ViewTest : public ::testing::Test {
 protected:
@@ -238,6 +252,24 @@ TEST_F(ViewTest, InitialiserCoordonneesClearsTheReference) {
     EXPECT_EQ(doc->m_refY, 0);
 }
 
+TEST_F(ViewTest, ContextMenuResetsTheCoordinates) {
+    Click(PixelOf(kCurrent(5), kPower(5)));
+    ASSERT_NE(doc->m_refX, 0);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            view->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(view, &event);
+    auto* menu = view->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    QAction* reset = lab::FindCommand(menu, 32775);
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(reset->text(), QString::fromUtf8("Initialiser coordonnées"));
+    reset->trigger();
+    EXPECT_EQ(doc->m_refX, 0);
+    EXPECT_EQ(doc->m_refY, 0);
+    menu->close();
+}
+
 TEST_F(ViewTest, RenderedMarkAppearsAndInitialiserHidesIt) {
     const QPoint p = PixelOf(kCurrent(6), kPower(6));
     Click(p);
@@ -296,6 +328,18 @@ TEST_F(ViewTest, CommandEnablingFollowsTheDialogFlag) {
     EXPECT_FALSE(enabled(57601));
     app.m_nDocs = 1;
     EXPECT_TRUE(enabled(57600));
+}
+
+TEST_F(ViewTest, OtherCommandsStayEnabledWhateverTheDialogsAndRows) {
+    app.m_fitDlgOpen = 1;
+    doc->m_rowCount = 0;
+    frame->IdleUpdate();
+    for (int id : {32771, 32773, 32794, 32795, 32796, 32797, 32798}) {
+        QAction* action = lab::FindCommand(frame, id);
+        ASSERT_NE(action, nullptr) << id;
+        EXPECT_TRUE(action->isEnabled()) << id;
+    }
+    EXPECT_FALSE(lab::FindCommand(frame, 32791)->isEnabled());
 }
 
 TEST_F(ViewTest, ExportAnswerNoLeavesTheFileUntouched) {
@@ -448,4 +492,32 @@ TEST_F(ViewTest, ClosingTheWindowClosesItsDialogs) {
     EXPECT_EQ(app.m_editDlgOpen, 0);
     EXPECT_EQ(app.m_nDocs, before - 1);
     EXPECT_TRUE(frame->Children().isEmpty());
+}
+
+TEST_F(ViewTest, PressesRepaintOnlyAroundWhatTheyChange) {
+    ASSERT_TRUE(view->isVisible());
+    const QPoint first = PixelOf(kCurrent(2), kPower(2));
+    Click(first);
+    Redraw();
+    PaintRegions paints;
+    view->installEventFilter(&paints);
+    const QPoint second = PixelOf(kCurrent(6), kPower(6));
+    Click(second);
+    QCoreApplication::processEvents();
+    const QRegion marks =
+        QRegion(MarkPixelRect({static_cast<int16_t>(first.x()), static_cast<int16_t>(first.y())})) +
+        MarkPixelRect({static_cast<int16_t>(second.x()), static_cast<int16_t>(second.y())});
+    EXPECT_EQ(paints.region, marks & view->rect());
+
+    ASSERT_TRUE(view->OnCommand(32791));
+    Redraw();
+    QCoreApplication::processEvents();
+    paints.region = QRegion();
+    const QPoint onSegment =
+        (PixelOf(kCurrent(3), kPower(3)) + PixelOf(kCurrent(4), kPower(4))) / 2;
+    Click(onSegment);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Graphs().GetFlag(GRAPH_P_I, 0, 4) & PF_SELECTED);
+    EXPECT_EQ(paints.region, QRegion(PickPixelRect(onSegment)) & view->rect());
+    view->removeEventFilter(&paints);
 }

@@ -3,6 +3,7 @@
 #include "bench/CVexApp.h"
 #include "bench/CVexDoc.h"
 #include "shared/core/NoValue.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -77,9 +78,12 @@ TEST(BenchDocument, NinthDocumentIsRefused) {
     for (int i = 0; i < 8; ++i) docs.push_back(CVexDoc::NewDocument(app));
     EXPECT_EQ(docs.back()->GetTitle(), "7");
     EXPECT_EQ(CVexDoc::NewDocument(app), nullptr);
+    const std::string path = labtest::TempDir() + "/good.ban";
+    ASSERT_TRUE(docs[0]->OnSaveDocument(path).ok);
     lab::FileResult result;
-    EXPECT_EQ(CVexDoc::OpenDocument(app, "/nonexistent.ban", &result), nullptr);
+    EXPECT_EQ(CVexDoc::OpenDocument(app, path, &result), nullptr);  // a good file all the same
     EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.message.empty());
     EXPECT_EQ(app.m_nDocs, 8);
     docs[3].reset();
     auto ninth = CVexDoc::NewDocument(app);

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -206,6 +207,12 @@ TEST_F(BenchShellTest, StatusBarAndToolbarFollowTheResources) {
     EXPECT_EQ(frame->Pane(0)->text(), "Vexlab");
     EXPECT_EQ(lab::FindControl<QLabel>(frame->statusBar(), 57409)->text(), "MAJ");
     EXPECT_EQ(lab::FindControl<QLabel>(frame->statusBar(), 57410)->text(), "NUM");
+    // Left to right: prompts, coordinates, caps lock, num lock.
+    frame->statusBar()->layout()->activate();
+    const int xs[] = {frame->Pane(0)->x(), frame->Pane(lab::kCoordinatePane)->x(),
+                      lab::FindControl<QLabel>(frame->statusBar(), 57409)->x(),
+                      lab::FindControl<QLabel>(frame->statusBar(), 57410)->x()};
+    for (int i = 0; i < 3; ++i) EXPECT_LT(xs[i], xs[i + 1]) << "pane " << i;
     QStringList ids;
     for (QAction* a : frame->ToolBar()->actions())
         ids << (a->isSeparator() ? QString("|") : QString::number(lab::CommandIdOf(a)));

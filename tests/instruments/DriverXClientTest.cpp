@@ -101,6 +101,13 @@ TEST(DriverXClient, TransferRequestsAreBuiltByteForByte) {
     EXPECT_EQ(driver.calls[0].outSize, 80u);
     EXPECT_EQ(driver.calls[0].in, ExpectedRequest(0, 0xC1, 0x11, 0x0B));
     EXPECT_EQ(driver.calls[1].in, ExpectedRequest(0, 0x81, 0x04, 0));
+    // Little-endian words, independently of the word helpers.
+    const std::vector<uint8_t>& in = driver.calls[0].in;
+    ASSERT_EQ(in.size(), 80u);
+    EXPECT_EQ(std::vector<uint8_t>(in.begin() + 4, in.begin() + 8),
+              (std::vector<uint8_t>{0x04, 0x00, 0x03, 0x00}));
+    EXPECT_EQ(std::vector<uint8_t>(in.begin() + 48, in.begin() + 60),
+              (std::vector<uint8_t>{0xC1, 0, 0, 0, 0x11, 0, 0, 0, 0x0B, 0, 0, 0}));
 }
 
 TEST(DriverXClient, Win9xOpensByNameAndSendsTheDeviceId) {

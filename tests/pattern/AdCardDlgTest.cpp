@@ -77,8 +77,8 @@ TEST_F(AdCardTest, AveragingFromTheListOrTyped) {
         int16_t index;
     };
     for (const Case c : {Case{4, "", 256, 4}, Case{0, "", 1, 0}, Case{-1, "100", 100, 3},
-                         Case{-1, "2048", 2048, 3}, Case{-1, "1", 64, 3}, Case{-1, "3000", 64, 3},
-                         Case{-1, "abc", 64, 3}}) {
+                         Case{-1, "2048", 2048, 3}, Case{-1, "2", 2, 3}, Case{-1, "1", 64, 3},
+                         Case{-1, "3000", 64, 3}, Case{-1, "abc", 64, 3}}) {
         auto dlg = Open();
         if (c.pick >= 0)
             Pick(*dlg, 1007, c.pick);

@@ -58,6 +58,7 @@ TEST_F(GraphsTest, ApplyingTheModelFillsCurveFiveAndResetsTheView) {
     Acquire(Doc(), 2);
     Doc().m_pFits->m_fitShown[1] = 1;
     Doc().m_refX = Doc().m_refY = 12;
+    Doc().m_curveTitle[4] = "[5] retitré";  // as the curve operations may leave it
     View().m_zoomXMin = 5.0f;
     View().OnZoomWindow();
     Open();
@@ -76,6 +77,7 @@ TEST_F(GraphsTest, ApplyingTheModelFillsCurveFiveAndResetsTheView) {
     EXPECT_EQ(Doc().m_refY, 0);
     EXPECT_EQ(View().m_zoomXMin, -1e10f);
     EXPECT_EQ(View().m_zoomMode, -1);
+    EXPECT_EQ(Doc().m_curveTitle[4], "[5] retitré");
 }
 
 TEST_F(GraphsTest, PolarNegatesTheMaskAndNothingTickedStoresZero) {

@@ -238,6 +238,16 @@ TEST_F(ViewTest, NewAndOpenDisabledWhileFourDocumentsAreOpen) {
     EXPECT_TRUE(Enabled(lab::ID_FILE_OPEN));
 }
 
+TEST_F(ViewTest, CommandsWithoutARuleStayEnabledOnAnEmptyOrPolarDocument) {
+    const int always[] = {32771, 32773, 32798, 32799, 32800, 32801, 32802, 32803, 32805};
+    for (int polar : {0, 1}) {
+        Doc().m_shownMask = polar ? -1 : 0;
+        for (int id : always) EXPECT_TRUE(Enabled(id)) << id << " polar " << polar;
+        EXPECT_FALSE(Enabled(32796)) << polar;  // nothing to export yet
+        EXPECT_FALSE(Enabled(32804)) << polar;
+    }
+}
+
 TEST_F(ViewTest, TextExportAsksForAFileAndTheReplacement) {
     EXPECT_FALSE(Enabled(32804));
     Acquire(Doc(), 1);

@@ -58,6 +58,23 @@ TEST(PatternRenderVerb, PolarDiagramReachesThePng) {
     EXPECT_GT(CountColour(image, qRgb(0, 0, 0)), 500);    // circles and labels
 }
 
+TEST(PatternRenderVerb, PdfPageHasTheFrameSize) {
+    CVexApp app;
+    const std::string dir = labtest::TempDir();
+    {
+        auto doc = CVexDoc::Create(app);
+        FillLobes(*doc, 3);
+        ASSERT_TRUE(doc->OnSaveDocument(dir + "/lobes.dia").ok);
+    }
+    const QString out = QString::fromStdString(dir + "/lobes.pdf");
+    ASSERT_EQ(goniax::RunRender({QString::fromStdString(dir + "/lobes.dia"), out}), 0);
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 794.000000 553.000000]"));  // 280 x 195 mm
+}
+
 TEST(PatternRenderVerb, BadDocumentIsRefused) {
     CVexApp app;
     const std::string dir = labtest::TempDir();

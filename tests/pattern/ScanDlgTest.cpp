@@ -366,14 +366,25 @@ TEST_F(ScanTest, ScanLeavesACartesianDiagramShowingTheCurve) {
 }
 
 TEST_F(ScanTest, StoppingAfterTenPointsKeepsThem) {
+    for (int r = 0; r < 500; ++r)  // an earlier scan of this curve and one of curve 2
+        for (int c = 0; c < 4; ++c) doc->Cell(r, c) = 7.0f + c;
     auto dlg = Open();
     SetFields(*dlg, "30", "61");
     dlg->OnStart();
     RunScan(*dlg, [&] {
         if (dlg->m_pointIndex == 10 && dlg->m_running) dlg->OnStart();
     });
-    for (int i = 0; i < 10; ++i) EXPECT_NE(doc->Cell(i, 1), lab::NO_VALUE) << i;
-    for (int i = 10; i < 500; ++i) EXPECT_EQ(doc->Cell(i, 0), lab::NO_VALUE) << i;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(doc->Cell(i, 0), -30.0f + i) << i;
+        EXPECT_NE(doc->Cell(i, 1), 8.0f) << i;
+        EXPECT_NE(doc->Cell(i, 1), lab::NO_VALUE) << i;
+    }
+    for (int i = 10; i < 500; ++i) {
+        EXPECT_EQ(doc->Cell(i, 0), lab::NO_VALUE) << i;
+        EXPECT_EQ(doc->Cell(i, 1), lab::NO_VALUE) << i;
+        EXPECT_EQ(doc->Cell(i, 2), 9.0f) << i;
+        EXPECT_EQ(doc->Cell(i, 3), 10.0f) << i;
+    }
     EXPECT_EQ(doc->m_rowCount, doc->m_rowCapacity);
     for (int id : {1, 2, 10}) EXPECT_FALSE(dlg->Timers().IsActive(id)) << id;
 }

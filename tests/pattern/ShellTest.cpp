@@ -142,6 +142,7 @@ TEST_F(PatternShellTest, TruncatedFileOnTheCommandLineOpensNoWindow) {
     Start(WriteDia("cut.dia", 1));
     EXPECT_FALSE(started);
     ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(prompt.Texts(), QStringList{"Format de fichier inattendu."});
     EXPECT_EQ(prompt.Messages()[0].title, "Logiciel Goniax V4.0");
     EXPECT_TRUE(frame->Children().isEmpty());
     EXPECT_EQ(app.m_nDocs, 0);

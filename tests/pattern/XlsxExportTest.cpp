@@ -1,5 +1,7 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -175,6 +177,20 @@ TEST(XlsxExport, FailuresWriteNothing) {
     r = goniax::WriteWorkbook(*doc, dir + "/absent/x.xlsx");
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.message.empty());
+}
+
+TEST(XlsxExport, TheWorkbookReplacesTheTargetInOneStepAndLeavesNoTemporaryFile) {
+    CVexApp app;
+    auto doc = FullDocument(app);
+    const QString dir = QString::fromStdString(labtest::TempDir() + "/atomique");
+    ASSERT_TRUE(QDir().mkpath(dir + "/occupe.xlsx"));  // a folder where the file should go
+    const auto r = goniax::WriteWorkbook(*doc, (dir + "/occupe.xlsx").toStdString());
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.message.empty());
+    EXPECT_TRUE(QFileInfo(dir + "/occupe.xlsx").isDir());
+    ASSERT_TRUE(goniax::WriteWorkbook(*doc, (dir + "/bon.xlsx").toStdString()).ok);
+    EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"bon.xlsx", "occupe.xlsx"}));
 }
 
 class XlsxCommandTest : public ::testing::Test {

@@ -165,4 +165,60 @@ TEST_F(MdiMainWindowTest, HandlersGiveCommandsTheirActionAndRule) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(MdiMainWindowTest, ActivatesTheWindowAlreadyShowingAFileWhateverThePathSpelling) {
+    auto* saved = new Child(&frame, new QWidget);
+    saved->path = "/tmp/mesures/a.ban";
+    auto* unsaved = new Child(&frame, new QWidget);
+    frame.AddChild(saved);
+    frame.AddChild(unsaved);
+    ASSERT_EQ(frame.ActiveChild(), unsaved);
+
+    EXPECT_FALSE(frame.ActivateChildShowing("/tmp/mesures/b.ban"));
+    EXPECT_FALSE(frame.ActivateChildShowing(""));  // an unsaved window shows no file
+    EXPECT_EQ(frame.ActiveChild(), unsaved);
+    EXPECT_TRUE(frame.ActivateChildShowing("/tmp/mesures/../mesures/a.ban"));
+    EXPECT_EQ(frame.ActiveChild(), saved);
+}
+
+TEST_F(MdiMainWindowTest, FileFailureShowsTheReasonOnASecondLine) {
+    lab::MdiMainWindow::ReportFileError(lab::FileResult::Failure("Echec.", "disque plein"));
+    lab::MdiMainWindow::ReportFileError(lab::FileResult::Failure("Format de fichier inattendu."));
+    EXPECT_EQ(prompt.Texts(),
+              (QStringList{"Echec.\ndisque plein", "Format de fichier inattendu."}));
+}
+
+TEST(StandardShell, FrameworkKeysAndViewMenuReachTheirCommands) {
+    lab::ShellResources r;
+    r.appTitle = "Titre";
+    r.profilePath = QString::fromStdString(labtest::TempDir()) + "/p.ini";
+    r.accelerators = lab::StandardAccelerators();
+    r.noDocumentMenu = {lab::StandardViewMenu()};
+    Frame frame(std::move(r));
+    const struct {
+        int id;
+        QList<QKeySequence> keys;
+    } cases[] = {
+        {lab::ID_FILE_NEW, {QKeySequence("Ctrl+N")}},
+        {lab::ID_FILE_OPEN, {QKeySequence("Ctrl+O")}},
+        {lab::ID_FILE_SAVE, {QKeySequence("Ctrl+S")}},
+        {lab::ID_FILE_PRINT, {QKeySequence("Ctrl+P")}},
+        {lab::ID_NEXT_PANE, {QKeySequence("F6")}},
+        {lab::ID_PREV_PANE, {QKeySequence("Shift+F6")}},
+        {lab::ID_EDIT_UNDO, {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
+        {lab::ID_EDIT_CUT, {QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}},
+        {lab::ID_EDIT_COPY, {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}},
+        {lab::ID_EDIT_PASTE, {QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(frame.Router().Action(c.id)->shortcuts(), c.keys) << c.id;
+
+    ASSERT_EQ(frame.menuBar()->actions().size(), 1);
+    QMenu* view = frame.menuBar()->actions()[0]->menu();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(frame.menuBar()->actions()[0]->text(), "&Affichage");
+    ASSERT_EQ(view->actions().size(), 2);
+    EXPECT_EQ(view->actions()[0], frame.Router().Action(lab::ID_VIEW_TOOLBAR));
+    EXPECT_EQ(view->actions()[1], frame.Router().Action(lab::ID_VIEW_STATUS_BAR));
+    EXPECT_EQ(view->actions()[1]->text(), QString::fromUtf8("Barre d'é&tat"));
+}
+
 }  // namespace

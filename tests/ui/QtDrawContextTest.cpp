@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -59,6 +60,11 @@ TEST(QtDrawContextTest, TextAlignmentAnchorsTheRightCorner) {
         const lab::DrawObject old = dc.SelectObject(font);
         dc.SetTextAlign(c.align);
         dc.TextOut(200, 100, "HHHH");  // pixel (200, 100)
+        const QFont used = painter.font();
+        EXPECT_EQ(used.family(), "Arial");
+        EXPECT_EQ(used.weight(), 500);
+        const QFontMetricsF cell(used, &image);  // the height is the whole character cell
+        EXPECT_NEAR(cell.ascent() + cell.descent(), 40, 1);
         dc.SelectObject(old);
         dc.DeleteObject(font);
         painter.end();

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shared/ui/BatchDispatch.h"
+
+namespace {
+
+QStringList g_seen;
+
+int RunFirst(const QStringList& args) {
+    g_seen = QStringList{QStringLiteral("first")} + args;
+    return 3;
+}
+
+int RunSecond(const QStringList& args) {
+    g_seen = QStringList{QStringLiteral("second")} + args;
+    return 4;
+}
+
+constexpr lab::BatchVerb kVerbs[] = {{"--first", &RunFirst}, {"--second", &RunSecond}};
+constexpr const char* kHelp = "Usage: prog ...\n";
+
+struct InvocationCase {
+    std::vector<std::string> argv;
+    bool batch;
+};
+
+class BatchInvocation : public testing::TestWithParam<InvocationCase> {};
+
+TEST_P(BatchInvocation, RecognisesVerbsHelpAndVersionOnly) {
+    std::vector<std::string> words = GetParam().argv;
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    EXPECT_EQ(lab::IsBatchVerbInvocation(static_cast<int>(argv.size()), argv.data(), kVerbs),
+              GetParam().batch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, BatchInvocation,
+    testing::Values(InvocationCase{{"prog"}, false}, InvocationCase{{"prog", "mesure.ban"}, false},
+                    InvocationCase{{"prog", "--simulate", "--bus", "sim"}, false},
+                    InvocationCase{{"--first"}, false},  // the program's own name is not a verb
+                    InvocationCase{{"prog", "--second", "a", "b"}, true},
+                    InvocationCase{{"prog", "--simulate", "--first"}, true},
+                    InvocationCase{{"prog", "--help"}, true},
+                    InvocationCase{{"prog", "--version"}, true}));
+
+TEST(BatchDispatch, RunsTheNamedVerbWithTheWordsAfterIt) {
+    g_seen.clear();
+    const auto status = lab::RunBatchVerb({"prog", "--simulate", "--second", "in.ban", "out.txt"},
+                                          kVerbs, "prog", kHelp);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 4);
+    EXPECT_EQ(g_seen, (QStringList{"second", "in.ban", "out.txt"}));
+}
+
+TEST(BatchDispatch, FirstVerbNamedWins) {
+    g_seen.clear();
+    EXPECT_EQ(lab::RunBatchVerb({"prog", "--first", "--second"}, kVerbs, "prog", kHelp), 3);
+    EXPECT_EQ(g_seen, (QStringList{"first", "--second"}));
+}
+
+TEST(BatchDispatch, NoVerbLeavesTheWindowsToStart) {
+    g_seen.clear();
+    EXPECT_FALSE(lab::RunBatchVerb({"prog", "mesure.ban", "--simulate"}, kVerbs, "prog", kHelp));
+    EXPECT_TRUE(g_seen.isEmpty());
+}
+
+TEST(BatchDispatch, HelpPrintsTheTextAndVersionTheProgramName) {
+    g_seen.clear();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(lab::RunBatchVerb({"prog", "--help", "--first"}, kVerbs, "prog", kHelp), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), kHelp);
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(lab::RunBatchVerb({"prog", "--version"}, kVerbs, "goniax", kHelp), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string("goniax ") + LAB_VERSION + "\n");
+    EXPECT_TRUE(g_seen.isEmpty());  // the verb after --help did not run
+}
+
+}  // namespace
