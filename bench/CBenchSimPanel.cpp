@@ -22,6 +22,8 @@ CBenchSimPanel::CBenchSimPanel(lab::SimEnvironment& environment, QWidget* parent
     : QWidget(parent, Qt::Window), m_environment(environment) {
     setWindowTitle(QString::fromUtf8("Banc simulé"));
     setObjectName(QStringLiteral("benchSimPanel"));
+    // A helper window: closing the main window must still end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
     const double maxMa = lab::SimEnvironment::MAX_CURRENT_MA;
 
     m_slider = new QSlider(Qt::Horizontal);

@@ -1,9 +1,9 @@
 #include "pattern/XlsxExportCommand.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
+#include <QProcess>
 
 #include "pattern/CMainFrame.h"
 #include "pattern/CVexDoc.h"
@@ -15,13 +15,9 @@ namespace {
 
 const char* const kFilter = "Classeurs Excel (*.xlsx) | *.xlsx |Tous les fichiers (*.*) | *.* ||";
 
-bool OpenWithDesktop(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
-
-WorkbookOpener& Opener() {
-    static WorkbookOpener opener = OpenWithDesktop;
-    return opener;
+QString CannotOpen(const QString& path) {
+    return QStringLiteral("Aucune application n'a pu ouvrir le classeur %1.")
+        .arg(QFileInfo(path).fileName());
 }
 
 void ReportFailure(QWidget* parent, const QString& reason) {
@@ -29,7 +25,34 @@ void ReportFailure(QWidget* parent, const QString& reason) {
                     lab::Icon::Error, parent);
 }
 
+// The desktop's opener only says whether it could start, so its exit status is watched: with no
+// spreadsheet application it ends in failure and the user must be told.
+bool OpenWithDesktop(const QString& path) {
+    auto* opener = new QProcess(QCoreApplication::instance());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    WatchWorkbookOpener(*opener, path);
+    opener->start(QStringLiteral("xdg-open"), {path});
+    if (opener->waitForStarted()) return true;
+    delete opener;
+    return false;
+}
+
+WorkbookOpener& Opener() {
+    static WorkbookOpener opener = OpenWithDesktop;
+    return opener;
+}
+
 }  // namespace
+
+void WatchWorkbookOpener(QProcess& opener, const QString& path) {
+    QObject::connect(&opener, &QProcess::finished, &opener,
+                     [&opener, path](int exitCode, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             ReportFailure(nullptr, CannotOpen(path));
+                         opener.deleteLater();
+                     });
+}
 
 void SetWorkbookOpener(WorkbookOpener opener) {
     Opener() = opener ? std::move(opener) : WorkbookOpener(OpenWithDesktop);
@@ -49,9 +72,7 @@ void OnExportXlsx(QWidget* parent, const CVexDoc& doc) {
         ReportFailure(parent, QString::fromStdString(written.message));
         return;
     }
-    if (!Opener()(path))
-        ReportFailure(parent, QStringLiteral("Aucune application n'a pu ouvrir le classeur %1.")
-                                  .arg(QFileInfo(path).fileName()));
+    if (!Opener()(path)) ReportFailure(parent, CannotOpen(path));
 }
 
 void InstallXlsxExportCommand(CMainFrame& frame) {

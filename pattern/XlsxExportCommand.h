@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QProcess;
 class QWidget;
 
 namespace goniax {
@@ -15,6 +16,10 @@ class CVexDoc;
 // open it. Tests install their own with SetWorkbookOpener (an empty one restores the desktop).
 using WorkbookOpener = std::function<bool(const QString& path)>;
 void SetWorkbookOpener(WorkbookOpener opener);
+
+// Reports "Erreur de démarrage Excel" when the desktop's opener of the workbook at path ends in
+// failure, and disposes of the opener once it has ended.
+void WatchWorkbookOpener(QProcess& opener, const QString& path);
 
 // The spreadsheet export command: asks where to write the workbook (replacement question for an
 // existing file), writes it and hands it to the spreadsheet application. Every failure ends

@@ -94,6 +94,8 @@ TEST(SimulatedBenchPanel, ShownOnlyWhenSimulatingAndDrivesTheSimulatedWorld) {
     auto panel = vex::ShowSimulatedBenchPanel({"--simulate"});
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panel->testAttribute(Qt::WA_QuitOnClose))
+        << "the panel would keep the program running once its main window is closed";
     auto* bench = qobject_cast<vex::CBenchSimPanel*>(panel.get());
     ASSERT_NE(bench, nullptr);
     bench->SetCurrentMa(75.0);

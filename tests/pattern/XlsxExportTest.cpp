@@ -1,6 +1,8 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -262,6 +264,30 @@ TEST_F(XlsxCommandTest, FailuresAreReportedWithTheirReason) {
     EXPECT_EQ(prompt.Texts(),
               QStringList{"Erreur de démarrage Excel\nLe document ne contient aucune mesure."});
     EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(XlsxCommandTest, AnOpenerThatEndsInFailureIsReported) {
+    const struct {
+        int exitCode;
+        QProcess::ExitStatus status;
+        bool reported;
+    } cases[] = {{0, QProcess::NormalExit, false},
+                 {3, QProcess::NormalExit, true},
+                 {0, QProcess::CrashExit, true}};
+    for (const auto& c : cases) {
+        prompt.Clear();
+        QPointer<QProcess> opener = new QProcess;
+        goniax::WatchWorkbookOpener(*opener, path);
+        emit opener->finished(c.exitCode, c.status);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(opener.isNull()) << "exit " << c.exitCode;
+        if (c.reported)
+            EXPECT_EQ(prompt.Texts(), QStringList{"Erreur de démarrage Excel\nAucune application "
+                                                  "n'a pu ouvrir le classeur classeur.xlsx."})
+                << "exit " << c.exitCode;
+        else
+            EXPECT_TRUE(prompt.Texts().isEmpty()) << "exit " << c.exitCode;
+    }
 }
 
 TEST(XlsxVerb, WritesTheWorkbookOrRefuses) {
