@@ -11,9 +11,13 @@ void ArchiveWriter::WriteRaw(uint64_t v, int n) {
     for (int i = 0; i < n; ++i) m_bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
-void ArchiveWriter::WriteFloat(float v) { WriteRaw(std::bit_cast<uint32_t>(v), 4); }
+void ArchiveWriter::WriteFloat(float v) {
+    WriteRaw(std::bit_cast<uint32_t>(v), 4);
+}
 
-void ArchiveWriter::WriteDouble(double v) { WriteRaw(std::bit_cast<uint64_t>(v), 8); }
+void ArchiveWriter::WriteDouble(double v) {
+    WriteRaw(std::bit_cast<uint64_t>(v), 8);
+}
 
 void ArchiveWriter::WriteString(std::string_view utf8) {
     const std::string text = Utf8ToCp1252(utf8);

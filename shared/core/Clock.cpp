@@ -9,7 +9,9 @@ SystemClock g_system;
 Clock* g_current = &g_system;
 }  // namespace
 
-Clock& Clock::Current() { return *g_current; }
+Clock& Clock::Current() {
+    return *g_current;
+}
 
 Clock* Clock::Install(Clock* clock) {
     Clock* previous = g_current;
@@ -26,6 +28,8 @@ void SystemClock::SleepMs(int64_t ms) {
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-std::time_t SystemClock::WallTime() { return std::time(nullptr); }
+std::time_t SystemClock::WallTime() {
+    return std::time(nullptr);
+}
 
 }  // namespace lab

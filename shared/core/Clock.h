@@ -30,7 +30,8 @@ public:
 
 class ManualClock : public Clock {
 public:
-    explicit ManualClock(int64_t startMs = 0, std::time_t wall = 1766047606) : m_now(startMs), m_wall(wall) {}
+    explicit ManualClock(int64_t startMs = 0, std::time_t wall = 1766047606)
+        : m_now(startMs), m_wall(wall) {}
     int64_t NowMs() override { return m_now; }
     void SleepMs(int64_t ms) override { Advance(ms); }
     std::time_t WallTime() override { return m_wall + static_cast<std::time_t>(m_now / 1000); }

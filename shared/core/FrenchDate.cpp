@@ -8,10 +8,10 @@ namespace {
 constexpr const char* kDays[7] = {"dimanche", "lundi",    "mardi", "mercredi",
                                   "jeudi",    "vendredi", "samedi"};
 constexpr const char* kDaysShort[7] = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
-constexpr const char* kMonths[12] = {"janvier", "février", "mars",      "avril",
-                                     "mai",     "juin",    "juillet",   "août",
+constexpr const char* kMonths[12] = {"janvier",   "février", "mars",     "avril",
+                                     "mai",       "juin",    "juillet",  "août",
                                      "septembre", "octobre", "novembre", "décembre"};
-constexpr const char* kMonthsShort[12] = {"janv.", "févr.", "mars", "avr.", "mai",  "juin",
+constexpr const char* kMonthsShort[12] = {"janv.", "févr.", "mars",  "avr.", "mai",  "juin",
                                           "juil.", "août",  "sept.", "oct.", "nov.", "déc."};
 
 std::string TwoDigits(int v) {
@@ -20,7 +20,9 @@ std::string TwoDigits(int v) {
     return buf;
 }
 
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : v > hi ? hi : v;
+}
 
 }  // namespace
 
@@ -34,25 +36,47 @@ std::string FrenchStrftime(const char* format, const std::tm& t) {
         ++p;
         char buf[32];
         switch (*p) {
-            case 'A': out += kDays[Clamp(t.tm_wday, 0, 6)]; break;
-            case 'a': out += kDaysShort[Clamp(t.tm_wday, 0, 6)]; break;
-            case 'B': out += kMonths[Clamp(t.tm_mon, 0, 11)]; break;
-            case 'b': out += kMonthsShort[Clamp(t.tm_mon, 0, 11)]; break;
-            case 'd': out += TwoDigits(t.tm_mday); break;
-            case 'm': out += TwoDigits(t.tm_mon + 1); break;
-            case 'y': out += TwoDigits((t.tm_year + 1900) % 100); break;
+            case 'A':
+                out += kDays[Clamp(t.tm_wday, 0, 6)];
+                break;
+            case 'a':
+                out += kDaysShort[Clamp(t.tm_wday, 0, 6)];
+                break;
+            case 'B':
+                out += kMonths[Clamp(t.tm_mon, 0, 11)];
+                break;
+            case 'b':
+                out += kMonthsShort[Clamp(t.tm_mon, 0, 11)];
+                break;
+            case 'd':
+                out += TwoDigits(t.tm_mday);
+                break;
+            case 'm':
+                out += TwoDigits(t.tm_mon + 1);
+                break;
+            case 'y':
+                out += TwoDigits((t.tm_year + 1900) % 100);
+                break;
             case 'Y':
                 std::snprintf(buf, sizeof buf, "%d", t.tm_year + 1900);
                 out += buf;
                 break;
-            case 'H': out += TwoDigits(t.tm_hour); break;
-            case 'M': out += TwoDigits(t.tm_min); break;
-            case 'S': out += TwoDigits(t.tm_sec); break;
+            case 'H':
+                out += TwoDigits(t.tm_hour);
+                break;
+            case 'M':
+                out += TwoDigits(t.tm_min);
+                break;
+            case 'S':
+                out += TwoDigits(t.tm_sec);
+                break;
             case 'j':
                 std::snprintf(buf, sizeof buf, "%03d", t.tm_yday + 1);
                 out += buf;
                 break;
-            case '%': out += '%'; break;
+            case '%':
+                out += '%';
+                break;
             default:
                 out += '%';
                 out += *p;

@@ -6,6 +6,8 @@ namespace lab {
 // float (bits 0x501502F9) and as a double (bits 0x4202A05F20000000), so equality tests are safe.
 inline constexpr float NO_VALUE = 1e10f;
 
-inline constexpr bool IsNoValue(double v) { return v == static_cast<double>(NO_VALUE); }
+inline constexpr bool IsNoValue(double v) {
+    return v == static_cast<double>(NO_VALUE);
+}
 
 }  // namespace lab

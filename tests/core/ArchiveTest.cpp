@@ -88,8 +88,10 @@ TEST(Archive, WideStringOnlyWhenAccepted) {
 }
 
 TEST(Archive, TruncatedStringFails) {
-    const std::vector<uint8_t> cases[] = {
-        {5, 'a', 'b'}, {0xFF, 0x10}, {0xFF, 0xFF, 0xFF, 1, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
+    const std::vector<uint8_t> cases[] = {{5, 'a', 'b'},
+                                          {0xFF, 0x10},
+                                          {0xFF, 0xFF, 0xFF, 1, 0},
+                                          {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
     for (const auto& bytes : cases) {
         lab::ArchiveReader r(bytes);
         std::string s;

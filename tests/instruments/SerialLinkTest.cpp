@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <poll.h>
 #include <pty.h>
 #include <unistd.h>
+#include <clocale>
 
 #include <string>
 #include <vector>

@@ -107,7 +107,8 @@ TEST(GuiArguments, TakesTheFirstFileAndKeepsOptionsWithTheirValues) {
     EXPECT_EQ(a.options, (QStringList{"--bus", "sim", "--simulate"}));
     EXPECT_EQ(a.unknown, "");
     EXPECT_EQ(lab::ParseGuiArguments({"vex"}).file, "");
-    EXPECT_EQ(lab::ParseGuiArguments({"vex", "--simulate", "--bogus", "--autre"}).unknown, "--bogus");
+    EXPECT_EQ(lab::ParseGuiArguments({"vex", "--simulate", "--bogus", "--autre"}).unknown,
+              "--bogus");
 }
 
 class CountingPage : public lab::Printable {
