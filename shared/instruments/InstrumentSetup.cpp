@@ -67,8 +67,8 @@ InstrumentSetupResult SetupInstruments(const InstrumentChoice& choice,
     else
         result.kind = ParseBusKind(settings.bus).value_or(BusKind::Device);
 
-    SetComPortPath(0, settings.com1Path.empty() ? "/dev/ttyS0" : settings.com1Path);
-    SetComPortPath(1, settings.com2Path.empty() ? "/dev/ttyS1" : settings.com2Path);
+    SetComPortPath(0, settings.com1Path.empty() ? kDefaultComPortPaths[0] : settings.com1Path);
+    SetComPortPath(1, settings.com2Path.empty() ? kDefaultComPortPaths[1] : settings.com2Path);
 
     PortAccess access;
     access.kind = result.kind;

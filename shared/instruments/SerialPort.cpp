@@ -10,7 +10,7 @@
 
 namespace lab {
 namespace {
-std::string g_paths[2] = {"/dev/ttyS0", "/dev/ttyS1"};
+std::string g_paths[2] = {kDefaultComPortPaths[0], kDefaultComPortPaths[1]};
 }  // namespace
 
 bool SerialPort::Open(const std::string& path) {

@@ -36,7 +36,8 @@ private:
     bool m_broken = false;
 };
 
-// Device paths of COM1 (port 0) and COM2 (port 1): /dev/ttyS0 and /dev/ttyS1 unless set.
+// Device paths of COM1 (port 0) and COM2 (port 1): the defaults below unless set.
+inline constexpr const char* kDefaultComPortPaths[2] = {"/dev/ttyS0", "/dev/ttyS1"};
 std::string ComPortPath(int port);
 void SetComPortPath(int port, const std::string& path);
 

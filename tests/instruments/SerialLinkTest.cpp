@@ -50,8 +50,8 @@ void ServeQueries(lab::SimPowerMeter& meter, int count) {
 class ComPathFixture : public ::testing::Test {
 protected:
     void TearDown() override {
-        lab::SetComPortPath(0, "/dev/ttyS0");
-        lab::SetComPortPath(1, "/dev/ttyS1");
+        lab::SetComPortPath(0, lab::kDefaultComPortPaths[0]);
+        lab::SetComPortPath(1, lab::kDefaultComPortPaths[1]);
     }
     lab::ManualClock clock{1000};
     lab::ScopedClock scoped{clock};

@@ -138,18 +138,18 @@ TEST(InstrumentSetup, SimulateInstallsTheCardsAndTheMeter) {
 TEST(InstrumentSetup, SettingsThenDeviceByDefault) {
     lab::InstrumentSettings settings;
     settings.bus = "sim";
-    settings.com1Path = "/dev/ttyUSB0";
+    settings.com1Path = "/tmp/labtest-usb-adapter";
     EXPECT_EQ(lab::SetupInstruments({}, settings, Bench::Laser).kind, lab::BusKind::Sim);
     EXPECT_FALSE(lab::SetupInstruments({}, settings, Bench::Laser).meterSimulated);
-    EXPECT_EQ(lab::ComPortPath(0), "/dev/ttyUSB0");
-    EXPECT_EQ(lab::ComPortPath(1), "/dev/ttyS1");
+    EXPECT_EQ(lab::ComPortPath(0), "/tmp/labtest-usb-adapter");
+    EXPECT_EQ(lab::ComPortPath(1), lab::kDefaultComPortPaths[1]);
     settings.bus = "";
     const auto result = lab::SetupInstruments({}, settings, Bench::Laser);
     EXPECT_EQ(result.kind, lab::BusKind::Device);
     EXPECT_NE(lab::CurrentPortAccess().driver, nullptr);
     EXPECT_EQ(lab::CurrentPortAccess().cardBus, nullptr);
     lab::ShutdownInstruments();
-    lab::SetComPortPath(0, "/dev/ttyS0");
+    lab::SetComPortPath(0, lab::kDefaultComPortPaths[0]);
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ protected:
         app.m_adAvgCount = 4;
     }
     ~ScanTest() override {
-        lab::SetComPortPath(0, "/dev/ttyS0");
-        lab::SetComPortPath(1, "/dev/ttyS1");
+        lab::SetComPortPath(0, lab::kDefaultComPortPaths[0]);
+        lab::SetComPortPath(1, lab::kDefaultComPortPaths[1]);
     }
 
     std::unique_ptr<CScanDlg> Open() {

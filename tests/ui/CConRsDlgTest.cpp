@@ -24,8 +24,8 @@ protected:
     }
     void TearDown() override {
         lab::SetSerialWindowFactory({});
-        lab::SetComPortPath(0, "/dev/ttyS0");
-        lab::SetComPortPath(1, "/dev/ttyS1");
+        lab::SetComPortPath(0, lab::kDefaultComPortPaths[0]);
+        lab::SetComPortPath(1, lab::kDefaultComPortPaths[1]);
         if (master >= 0) ::close(master);
         if (slave >= 0) ::close(slave);
     }
