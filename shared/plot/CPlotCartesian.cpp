@@ -2,6 +2,7 @@
 
 #include "shared/core/CrtFormat.h"
 #include "shared/plot/CPlot.h"
+#include "shared/plot/DataSpan.h"
 #include "shared/plot/PlotResources.h"
 #include "shared/plot/PowersOfTen.h"
 
@@ -85,10 +86,8 @@ int16_t CPlot::DrawCartesianSlots(const Slot* slots, int count, int graph,
             const float x = Cell(p, slots[k].xColumn);
             const float y = Cell(p, slots[k].yColumn);
             if (!InsideWindow(x, y)) continue;
-            if (x < xLo) xLo = x;
-            if (x > xHi) xHi = x;
-            if (y < yLo) yLo = y;
-            if (y > yHi) yHi = y;
+            ExtendSpan(x, xLo, xHi);
+            ExtendSpan(y, yLo, yHi);
             ++kept[k];
         }
     }
@@ -100,14 +99,8 @@ int16_t CPlot::DrawCartesianSlots(const Slot* slots, int count, int graph,
     // 3. Scales: the data span gets the frame less 70 mm.
     const float width = m_xMax - m_xMin;
     const float height = m_yMax - m_yMin;
-    if (std::fabs(yHi - yLo) < 1e-8) {
-        yHi = static_cast<float>(yHi + 0.01);
-        yLo = static_cast<float>(yLo - 0.01);
-    }
-    if (std::fabs(xHi - xLo) < 1e-8) {
-        xHi = static_cast<float>(xHi + 0.01);
-        xLo = static_cast<float>(xLo - 0.01);
-    }
+    OpenFlatSpan(yLo, yHi);
+    OpenFlatSpan(xLo, xHi);
     m_scaleX = (width - 70) / (xHi - xLo);
     m_scaleY = (height - 70) / (yHi - yLo);
     if (m_style.equalScalesFlag && (FlagOf(0, 0, 0) & PF_EQUALSCALES)) {

@@ -5,6 +5,7 @@
 #include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
 #include "shared/plot/CPlot.h"
+#include "shared/plot/DataSpan.h"
 #include "shared/plot/PlotResources.h"
 #include "shared/plot/PowersOfTen.h"
 
@@ -76,10 +77,8 @@ int16_t CPlot::DrawPolar(float radiansPerUnit) {
             const Projected P = Project(a, r, radiansPerUnit);
             if (a == NO_VALUE || r == NO_VALUE) continue;
             if (!InsideWindow(P.x, P.y)) continue;
-            if (P.x < xLo) xLo = P.x;
-            if (P.x > xHi) xHi = P.x;
-            if (P.y < yLo) yLo = P.y;
-            if (P.y > yHi) yHi = P.y;
+            ExtendSpan(P.x, xLo, xHi);
+            ExtendSpan(P.y, yLo, yHi);
             ++kept[k];
         }
     }
@@ -91,14 +90,8 @@ int16_t CPlot::DrawPolar(float radiansPerUnit) {
     // 3. One scale: the data span gets the frame less 30 mm.
     const float width = m_xMax - m_xMin;
     const float height = m_yMax - m_yMin;
-    if (std::fabs(yHi - yLo) < 1e-8) {
-        yHi = static_cast<float>(yHi + 0.01);
-        yLo = static_cast<float>(yLo - 0.01);
-    }
-    if (std::fabs(xHi - xLo) < 1e-8) {
-        xHi = static_cast<float>(xHi + 0.01);
-        xLo = static_cast<float>(xLo - 0.01);
-    }
+    OpenFlatSpan(yLo, yHi);
+    OpenFlatSpan(xLo, xHi);
     const float sx = (width - 30) / (xHi - xLo);
     const float sy = (height - 30) / (yHi - yLo);
     float scale = std::min(sx, sy);
