@@ -4,7 +4,6 @@
 
 #include "bench/CVexDoc.h"
 #include "shared/core/CrtFormat.h"
-#include "shared/core/FileIO.h"
 #include "shared/core/NoValue.h"
 
 namespace vex {
@@ -32,10 +31,7 @@ std::vector<uint8_t> BuildTextExport(const CVexDoc& doc) {
 }
 
 lab::FileResult WriteTextExport(const CVexDoc& doc, const std::string& path) {
-    std::string error;
-    if (!lab::WriteFileAtomically(path, BuildTextExport(doc), &error))
-        return lab::FileResult::Failure(kMsgTextCreateFailed, error);
-    return lab::FileResult::Success();
+    return lab::WriteExportFile(path, BuildTextExport(doc));
 }
 
 }  // namespace vex

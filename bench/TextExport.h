@@ -10,8 +10,7 @@ namespace vex {
 
 class CVexDoc;
 
-inline constexpr const char* kMsgTextCreateFailed =
-    "Erreur d'ouverture du fichier en mode création !";
+using lab::kMsgTextCreateFailed;
 
 // The measurement table as tab-separated Windows-1252 text for a spreadsheet: a title line, the
 // column titles, then one line per row that holds at least one value.

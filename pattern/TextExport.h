@@ -10,8 +10,7 @@ namespace goniax {
 
 class CVexDoc;
 
-inline constexpr const char* kMsgTextCreateFailed =
-    "Erreur d'ouverture du fichier en mode création !";
+using lab::kMsgTextCreateFailed;
 
 // The whole table as tab-separated Windows-1252 text: a title line, the ten column names, then
 // one line per table row, empty rows included.

@@ -22,6 +22,13 @@ FileResult DocumentBase::ReadDocumentFile(
     return FileResult::Success();
 }
 
+FileResult WriteExportFile(const std::string& path, std::span<const uint8_t> bytes) {
+    std::string error;
+    if (!WriteFileAtomically(path, bytes, &error))
+        return FileResult::Failure(kMsgTextCreateFailed, error);
+    return FileResult::Success();
+}
+
 FileResult DocumentBase::WriteDocumentFile(const std::string& path,
                                            std::span<const uint8_t> bytes) {
     std::string error;

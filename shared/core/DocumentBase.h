@@ -13,6 +13,8 @@ inline constexpr const char* kMsgBadFormat = "Format de fichier inattendu.";
 inline constexpr const char* kMsgOpenFailed = "L'ouverture du document a échoué.";
 inline constexpr const char* kMsgSaveFailed = "L'enregistrement du document a échoué.";
 inline constexpr const char* kMsgTooManyDocuments = "Trop de documents ouverts.";
+inline constexpr const char* kMsgTextCreateFailed =
+    "Erreur d'ouverture du fichier en mode création !";
 
 // Outcome of a file operation: on failure, the French message to show and, when the system gave
 // one, the underlying reason (for a second line).
@@ -28,6 +30,10 @@ struct FileResult {
     // The message with the reason in brackets, for a one-line report.
     std::string OneLine() const { return detail.empty() ? message : message + " (" + detail + ")"; }
 };
+
+// Writes an exported text file through a temporary file, so an old file is replaced whole or
+// not at all; a failure carries kMsgTextCreateFailed and the reason.
+FileResult WriteExportFile(const std::string& path, std::span<const uint8_t> bytes);
 
 // What a windowed shell needs of any document: a title for its window, the file it belongs to,
 // whether it holds unsaved changes, and saving.
