@@ -31,6 +31,10 @@ public:
         const uint8_t bytes[] = {'D'};
         return WriteDocumentFile(path, bytes);
     }
+    std::vector<uint8_t> SaveBytes() const override { return {'D'}; }
+    bool LoadBytes(std::span<const uint8_t> bytes) override {
+        return bytes.size() == 1 && bytes[0] == 'D';
+    }
     int loads = 0;
 };
 
