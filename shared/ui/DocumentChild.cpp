@@ -80,7 +80,9 @@ void DocumentChild::WriteRecoveryCopy() {
     RecoveryStore& store = RecoveryStore::Current();
     if (m_recoveryKey == 0) m_recoveryKey = store.NewKey();
     const std::vector<uint8_t> bytes = m_doc->SaveBytes();
-    store.Write(m_recoveryKey, bytes, MainWindow()->Resources().defaultSuffix, PathName(), m_stamp);
+    const QString& suffix = MainWindow()->Resources().defaultSuffix;
+    store.Write(m_recoveryKey, bytes, suffix.isEmpty() ? QStringLiteral("doc") : suffix, PathName(),
+                m_stamp);
 }
 
 void DocumentChild::DropRecoveryCopy() {
