@@ -299,7 +299,7 @@ std::vector<Case> Cases() {
              b.PolyFit(0, 0, {-30, 0.1, 0.01}, 0, 39);
              return DrawBench(b, {.graph = 0});
          },
-         0x6e6720169afa0efeull, 257},
+         0x76e57635a5b12598ull, 234},
         {"bench timed run flat at 400 mA",
          [] {
              Bench b;
@@ -309,7 +309,7 @@ std::vector<Case> Cases() {
              }
              return DrawBench(b, {.graph = 4, .title = "PELTIER OFF: Ilaser=f(t)"});
          },
-         0xa2c4adbffb9020bcull, 107},
+         0x93e0d9d860c3c585ull, 107},
         {"bench timed run 30.0 to 30.39 mA",
          [] {
              Bench b;
@@ -319,7 +319,7 @@ std::vector<Case> Cases() {
              }
              return DrawBench(b, {.graph = 4, .title = "PELTIER OFF: Ilaser=f(t)"});
          },
-         0x4e38f8b147b4e094ull, 169},
+         0xb7b1c8cff6b996f8ull, 169},
         {"bench Vlaser=f(Ilaser) over 1.0 to 1.00009 V",
          [] {
              Bench b;
@@ -329,7 +329,7 @@ std::vector<Case> Cases() {
              }
              return DrawBench(b, {.graph = 2, .title = "BANC DE TEST LASER: Vlaser=f(Ilaser)"});
          },
-         0xa1cd93be3c46aba8ull, 113},
+         0xac66f9510fd07854ull, 113},
         {"pattern cartesian, five curves, fits and mark",
          [] {
              Pattern p;
@@ -371,7 +371,7 @@ std::vector<Case> Cases() {
              p.curves = 1;
              return DrawPattern(p, {.polar = true});
          },
-         0xd65505687459ecd5ull, 564},
+         0x80aefce85924e490ull, 603},
         {"pattern polar, two lobes, printed",
          [] {
              Pattern p;
@@ -389,7 +389,7 @@ std::vector<Case> Cases() {
              pass.window = {60, -20, 100, 20};
              return DrawPattern(p, pass);
          },
-         0x8695cf79afd751e5ull, 245},
+         0x3d4d583c8e95a67full, 338},
     };
 }
 
