@@ -59,10 +59,8 @@ QStringList CopiesIn(const QDir& dir) {
 RecoveryStore::RecoveryStore(QString root) : m_root(std::move(root)) {}
 
 RecoveryStore::~RecoveryStore() {
-    for (const auto& [key, file] : m_copies) {
-        QFile::remove(file);
-        QFile::remove(NotePathOf(file));
-    }
+    // Copies still here belong to documents that were never closed: they stay, and the next
+    // start offers them.
     FinishOrphans();
     if (m_lock) {
         QDir().rmdir(Folder());

@@ -38,6 +38,7 @@ public:
     };
 
     explicit RecoveryStore(QString root);
+    // Lets go of this instance's folder; copies not removed stay in it for a later start.
     ~RecoveryStore();
     RecoveryStore(const RecoveryStore&) = delete;
     RecoveryStore& operator=(const RecoveryStore&) = delete;

@@ -170,6 +170,27 @@ TEST_F(RecoveryTest, OrphansAreTheCopiesOfEndedInstancesOnly) {
     EXPECT_EQ(ReadAll(store.CopyFile(live)), "Dvivant");
 }
 
+TEST_F(RecoveryTest, AnInstanceEndingWithACopyLeavesItForTheNextStart) {
+    QString kept, emptied;
+    {
+        RecoveryStore ended(root);
+        ASSERT_TRUE(ended.Write(ended.NewKey(), Span(QByteArray("Dgarde")), "ban", QString(),
+                                std::nullopt));
+        kept = ended.Folder();
+        RecoveryStore tidy(root);
+        const int key = tidy.NewKey();
+        ASSERT_TRUE(tidy.Write(key, Span(QByteArray("Dpris")), "ban", QString(), std::nullopt));
+        tidy.Remove(key);
+        emptied = tidy.Folder();
+    }
+    EXPECT_FALSE(QFileInfo::exists(emptied)) << "an instance with no copy left leaves nothing";
+    const auto copies = store.TakeOrphans();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(QFileInfo(copies[0].file).path(), kept);
+    EXPECT_EQ(ReadAll(copies[0].file), "Dgarde");
+    store.FinishOrphans();
+}
+
 TEST_F(RecoveryTest, TitlesShowTheModifiedStateOnTheChildAndTheMainWindow) {
     frame->Router().Execute(lab::ID_FILE_NEW);
     Child* child = frame->Active();
