@@ -64,8 +64,8 @@ public:
     virtual void RenameTo(const std::string& path) { SetPathName(path); }
 
     bool IsModified() const { return m_bModified; }
-    // Tells the listener each time, even when the flag already had that value: every edit
-    // restarts the wait before the next recovery copy.
+    // Tells the listener each time, even when the flag already had that value: an edit made
+    // after the last recovery copy needs a copy of its own.
     void SetModifiedFlag(bool modified = true);
     // A point or a scan was just stored: marks the document modified and asks for its
     // recovery copy to be written now.
