@@ -13,12 +13,15 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "SKIP: installing a package needs root"
     exit 77
 fi
-for tool in apt-get dpkg dpkg-deb xdg-mime mimetype; do
+for tool in apt-get dpkg dpkg-deb flock xdg-mime mimetype; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is missing"
         exit 77
     fi
 done
+# Other checkouts on this machine may run this check at the same moment: one at a time.
+exec 9>/var/lock/opticslab-package-check.lock
+flock -w 1800 9 || { echo "FAIL: another package check holds the lock"; exit 1; }
 if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
     echo "SKIP: $package is already installed on this machine; it is left as it is"
     exit 77
@@ -41,7 +44,10 @@ CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-4} \
     bash "$source_dir/scripts/package" "$work/build" >"$work/run/package.log" 2>&1 ||
     { cat "$work/run/package.log"; exit 1; }
 debs=("$work"/build/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAIL: no single package in $work/build"; exit 1; }
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    echo "FAIL: no single package in $work/build"
+    exit 1
+fi
 deb=${debs[0]}
 echo "package: $deb"
 
@@ -61,15 +67,19 @@ if grep -E 'mime\.cache|mimeinfo\.cache|icon-theme\.cache|lab_svg_to_png' <<<"$c
     fail "the package carries a cache or a build tool"
 fi
 
-cleanup() {
-    DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq --purge "$package" >/dev/null 2>&1 || true
+remove() {
+    DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq -o DPkg::Lock::Timeout=300 --purge \
+        "$package"
 }
+cleanup() { remove >/dev/null 2>&1 || true; }
 trap cleanup EXIT
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" \
-    >"$work/run/apt-install.log" 2>&1 || { cat "$work/run/apt-install.log"; exit 1; }
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=300 \
+    --no-install-recommends "$deb" >"$work/run/apt-install.log" 2>&1 ||
+    { cat "$work/run/apt-install.log"; exit 1; }
 
 export QT_QPA_PLATFORM=offscreen
-expect_eq "vex --version" "$(/usr/bin/vex --version 2>/dev/null)" "vex $(dpkg-deb -f "$deb" Version)"
+version=$(dpkg-deb -f "$deb" Version)
+expect_eq "vex --version" "$(/usr/bin/vex --version 2>/dev/null)" "vex $version"
 samples=$work/run
 python3 "$here/sample_documents.py" "$samples/x.ban" "$samples/x.dia"
 if /usr/bin/goniax --export-txt "$samples/x.dia" "$samples/x.txt" 2>"$samples/goniax.err"; then
@@ -89,13 +99,14 @@ declare -A program_of=([ban]=vex [dia]=goniax)
 for suffix in ban dia; do
     type=application/x-vexlab-$suffix
     expect_eq "type of x.$suffix" "$(query filetype "$samples/x.$suffix")" "$type"
-    expect_eq "program of $type" "$(query default "$type")" "fr.vexlab.${program_of[$suffix]}.desktop"
+    expect_eq "program of $type" "$(query default "$type")" \
+        "fr.vexlab.${program_of[$suffix]}.desktop"
 done
 expect_eq "manual page of vex" "$(man -w vex 2>/dev/null)" /usr/share/man/man1/vex.1.gz
 
 trap - EXIT
-DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq --purge "$package" \
-    >"$work/run/apt-remove.log" 2>&1 || { cat "$work/run/apt-remove.log"; fail "apt-get remove"; }
+remove >"$work/run/apt-remove.log" 2>&1 ||
+    { cat "$work/run/apt-remove.log"; fail "apt-get remove"; }
 [ ! -e /usr/bin/vex ] && [ ! -e /usr/bin/goniax ] || fail "the programs are still in /usr/bin"
 [ "$(query filetype "$samples/x.ban")" != application/x-vexlab-ban ] ||
     fail "the document type outlived the package"
