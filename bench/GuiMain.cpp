@@ -4,6 +4,7 @@
 
 #include "bench/AcquisitionCommands.h"
 #include "bench/BatchVerbs.h"
+#include "bench/CMainFrame.h"
 #include "bench/CShellApp.h"
 #include "shared/instruments/InstrumentSetup.h"
 #include "shared/ui/FrenchTranslations.h"
@@ -27,7 +28,7 @@ int RunGui(QApplication& app) {
     if (!shell.InitInstance(args.file)) return 1;
     int status = 0;
     {
-        const auto simulatedBench = ShowSimulatedBenchPanel(args.options);
+        const auto simulatedBench = ShowSimulatedBenchPanel(args.options, shell.MainFrame());
         status = app.exec();
     }
     lab::ShutdownInstruments();

@@ -50,15 +50,31 @@ public:
     // Shows DocTitle() as the window title.
     void RefreshTitle();
 
+    // The document's own window size (frame included). The window takes it, shrunk to the MDI
+    // area where that is smaller (a small screen or a large scale factor), and "Cascade" lays
+    // windows out at it. While the user has not resized the window it follows the area: shrunk
+    // when the area gets smaller, back up to this size when it grows.
+    void SetDocumentFrameSize(QSize frameSize);
+    QSize DocumentFrameSize() const { return m_documentSize; }
+    QSize sizeHint() const override;
+
     bool UpdateCommand(int id, CommandState& state) override;
     bool OnCommand(int id) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The document size within the MDI area's visible part; the document size itself while the
+    // area has not been laid out.
+    QSize FittedSize() const;
+    void FitToArea();
+
     MdiMainWindow* m_main;
     bool m_released = false;
+    QSize m_documentSize;
+    QSize m_appliedSize;  // what FitToArea last gave the window
 };
 
 }  // namespace lab
