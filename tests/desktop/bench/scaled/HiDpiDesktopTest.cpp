@@ -1,7 +1,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "tests/desktop/ScaledDrawing.h"
+#include "tests/desktop/DetailedBlocks.h"
 #include "tests/desktop/bench/BenchDesktopFixture.h"
 
 namespace benchdesktop {

@@ -1,6 +1,6 @@
 #include <QWindow>
 
-#include "tests/desktop/ScaledDrawing.h"
+#include "tests/desktop/DetailedBlocks.h"
 #include "tests/desktop/pattern/PatternDesktopFixture.h"
 
 namespace patterndesktop {
