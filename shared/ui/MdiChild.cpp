@@ -12,9 +12,9 @@
 
 namespace lab {
 
-MdiChild::MdiChild(MdiMainWindow* mainWindow) : m_main(mainWindow) {
+MdiChild::MdiChild(MdiMainWindow* mainWindow) : m_main(mainWindow), m_area(mainWindow->MdiArea()) {
     setAttribute(Qt::WA_DeleteOnClose);
-    if (QMdiArea* area = m_main->MdiArea()) area->viewport()->installEventFilter(this);
+    if (m_area) m_area->viewport()->installEventFilter(this);
 }
 
 void MdiChild::SetDocumentFrameSize(QSize frameSize) {
@@ -24,7 +24,7 @@ void MdiChild::SetDocumentFrameSize(QSize frameSize) {
 }
 
 QSize MdiChild::FittedSize() const {
-    QMdiArea* area = m_main->MdiArea();
+    const QMdiArea* area = m_area;
     if (!area || !area->isVisible()) return m_documentSize;
     // A window smaller than its own frame and title would be no use; below that the area
     // scrolls.
@@ -40,7 +40,7 @@ void MdiChild::FitToArea() {
     if (size() != fitted) resize(fitted);
     m_appliedSize = size();
     // A window pushed past the area's right or bottom edge comes back inside it.
-    if (QMdiArea* area = m_main->MdiArea(); area && area->isVisible()) {
+    if (const QMdiArea* area = m_area; area && area->isVisible()) {
         const QSize room = area->viewport()->size();
         const QPoint at(std::clamp(x(), 0, std::max(0, room.width() - width())),
                         std::clamp(y(), 0, std::max(0, room.height() - height())));
@@ -55,8 +55,8 @@ QSize MdiChild::sizeHint() const {
 bool MdiChild::eventFilter(QObject* watched, QEvent* event) {
     // Only a window still at the size it was given follows the area; one the user resized
     // keeps the user's size.
-    if (event->type() == QEvent::Resize && m_documentSize.isValid() &&
-        (size() == m_appliedSize || !m_appliedSize.isValid()))
+    if (event->type() == QEvent::Resize && m_area && watched == m_area->viewport() &&
+        m_documentSize.isValid() && (size() == m_appliedSize || !m_appliedSize.isValid()))
         FitToArea();
     return QMdiSubWindow::eventFilter(watched, event);
 }

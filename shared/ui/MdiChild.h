@@ -19,6 +19,7 @@
 // view first, then to this frame. Saving asks for a name through the prompt service.
 
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include "shared/ui/CommandTarget.h"
 
@@ -72,6 +73,9 @@ private:
     void FitToArea();
 
     MdiMainWindow* m_main;
+    // Kept apart from m_main: the area's resizes still arrive while the main window is torn
+    // down.
+    QPointer<QMdiArea> m_area;
     bool m_released = false;
     QSize m_documentSize;
     QSize m_appliedSize;  // what FitToArea last gave the window
