@@ -12,6 +12,13 @@
 
 namespace lab {
 
+QString ShownTitle(const QWidget* window) {
+    QString title = window->windowTitle();
+    title.replace(QStringLiteral("[*]"),
+                  window->isWindowModified() ? QStringLiteral("*") : QString());
+    return title;
+}
+
 MdiChild::MdiChild(MdiMainWindow* mainWindow) : m_main(mainWindow), m_area(mainWindow->MdiArea()) {
     setAttribute(Qt::WA_DeleteOnClose);
     if (m_area) m_area->viewport()->installEventFilter(this);
@@ -64,6 +71,12 @@ bool MdiChild::eventFilter(QObject* watched, QEvent* event) {
 bool MdiChild::DoFileSave() {
     const QString path = PathName();
     if (path.isEmpty()) return DoFileSaveAs();
+    if (ChangedByAnotherProgram() &&
+        MessageBox(QStringLiteral("Le fichier %1 a été modifié par un autre programme depuis son "
+                                  "ouverture. Le remplacer ?")
+                       .arg(path),
+                   Buttons::YesNo, Icon::Warning, m_main) != Answer::Yes)
+        return false;
     const QString error = SaveDocument(path);
     if (!error.isEmpty()) {
         MdiMainWindow::ReportFileError(error);
@@ -92,7 +105,7 @@ bool MdiChild::DoFileSaveAs() {
 }
 
 bool MdiChild::SaveModified() {
-    if (!m_main->Resources().askToSave || !IsModified()) return true;
+    if (!IsModified()) return true;
     const Answer answer =
         MessageBox(QStringLiteral("Enregistrer les modifications apportées à %1?").arg(DocTitle()),
                    Buttons::YesNoCancel, Icon::Warning, m_main);
@@ -102,8 +115,9 @@ bool MdiChild::SaveModified() {
 }
 
 void MdiChild::RefreshTitle() {
-    const QString title = DocTitle();
+    const QString title = DocTitle() + QStringLiteral("[*]");
     if (windowTitle() != title) setWindowTitle(title);
+    setWindowModified(IsModified());
 }
 
 bool MdiChild::UpdateCommand(int id, CommandState&) {
@@ -137,6 +151,11 @@ void MdiChild::closeEvent(QCloseEvent* event) {
     }
     QMdiSubWindow::closeEvent(event);
     QTimer::singleShot(0, m_main, [main = m_main] { main->IdleUpdate(); });
+}
+
+void MdiChild::changeEvent(QEvent* event) {
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() == QEvent::ModifiedChange) emit ModifiedChanged();
 }
 
 }  // namespace lab
