@@ -81,7 +81,8 @@ void CMainFrame::OnIdle() {
     const CChildFrame* frame = FrameOf(doc);
     const QWidget* view = frame ? frame->widget() : nullptr;
     if (!view) return;
-    SetPaneText(lab::kCoordinatePane, CoordinateText(*doc, view->width(), view->height()));
+    const QString text = CoordinateText(*doc, view->width(), view->height());
+    if (!text.isEmpty()) SetPaneText(lab::kCoordinatePane, text);
 }
 
 }  // namespace vex

@@ -23,6 +23,7 @@
 #include "bench/ShellResources.h"
 #include "bench/TextExport.h"
 #include "shared/core/NoValue.h"
+#include "shared/ui/MdiChild.h"
 #include "shared/ui/MenuResource.h"
 #include "shared/ui/Prompt.h"
 #include "shared/ui/QtDrawContext.h"
@@ -65,7 +66,11 @@ void CVexView::OnInitialUpdate() {
     while (frame && !qobject_cast<QMdiSubWindow*>(frame)) frame = frame->parentWidget();
     if (frame) {
         // The child window is made taller than the client height by its caption.
-        frame->resize(m_pDoc->m_frameWidth, m_pDoc->m_frameHeight + 24);
+        const QSize size(m_pDoc->m_frameWidth, m_pDoc->m_frameHeight + 24);
+        if (auto* child = qobject_cast<lab::MdiChild*>(frame))
+            child->SetDocumentFrameSize(size);
+        else
+            frame->resize(size);
         frame->update();
     }
     m_pDoc->m_pFrame = frame;
@@ -113,8 +118,11 @@ void CVexView::OnDraw(QPainter& painter, const lab::PlotMapping& mapping) {
     SelectThisDocument();
     if (!mapping.printing && m_pFitDlg) m_tracker.Draw(painter);
     const lab::DataWindow zoom{m_zoomXMin, m_zoomYMin, m_zoomXMax, m_zoomYMax};
-    if (DrawBenchDocument(painter, *m_pDoc, m_pDoc->m_graphType, mapping, zoom) == 0)
+    if (DrawBenchDocument(painter, *m_pDoc, m_pDoc->m_graphType, mapping, zoom) == 0 &&
+        m_zoomUsed) {
         m_zoomArm = -1;
+        m_zoomUsed = false;
+    }
 }
 
 void CVexView::OnPrint(QPainter& painter, QPrinter& printer) {
@@ -212,6 +220,7 @@ void CVexView::FinishZoom() {
     m_zoomXMax = w.xMax;
     m_zoomYMin = w.yMin;
     m_zoomYMax = w.yMax;
+    m_zoomUsed = true;
     RedrawDocumentViews(*m_pDoc);
 }
 
@@ -287,12 +296,14 @@ void CVexView::OnInitCoordinates() {
 
 void CVexView::OnZoomWindow() {
     m_zoomArm = 0;
+    m_zoomUsed = false;
 }
 
 void CVexView::OnZoomAll() {
     m_zoomXMin = m_zoomYMin = -1e10f;
     m_zoomXMax = m_zoomYMax = 1e10f;
     m_zoomArm = -1;
+    m_zoomUsed = false;
     RedrawDocumentViews(*m_pDoc);
 }
 

@@ -30,7 +30,7 @@ int RunGui(QApplication& app) {
     lab::OfferRecovery(*shell.MainFrame());
     int status = 0;
     {
-        const auto simulatedBench = ShowSimulatedBenchPanel(args.options);
+        const auto simulatedBench = ShowSimulatedBenchPanel(args.options, shell.MainFrame());
         status = app.exec();
     }
     lab::ShutdownInstruments();

@@ -81,7 +81,8 @@ void CMainFrame::OnIdle() {
     auto* frame = qobject_cast<CChildFrame*>(ActiveChild());
     if (!frame || !frame->Doc() || !frame->widget()) return;
     const QWidget* view = frame->widget();
-    SetPaneText(lab::kCoordinatePane, CoordinateText(*frame->Doc(), view->width(), view->height()));
+    const QString text = CoordinateText(*frame->Doc(), view->width(), view->height());
+    if (!text.isEmpty()) SetPaneText(lab::kCoordinatePane, text);
 }
 
 }  // namespace goniax

@@ -68,7 +68,11 @@ void CVexView::SizeFrameToClient(int width, int height) {
     // The frame's title bar and borders are its contents margins, known even before the frame
     // has placed the view.
     const QMargins m = frame->contentsMargins();
-    frame->resize(width + m.left() + m.right(), height + m.top() + m.bottom());
+    const QSize size(width + m.left() + m.right(), height + m.top() + m.bottom());
+    if (auto* child = qobject_cast<lab::MdiChild*>(frame))
+        child->SetDocumentFrameSize(size);
+    else
+        frame->resize(size);
 }
 
 void CVexView::MoveFrameToTopLeft() {
@@ -101,10 +105,11 @@ void CVexView::OnDraw(QPainter& painter, bool printing) {
                                          : lab::ScreenPlotMapping(width(), height(), *m_pDoc);
     const bool drawn = DrawPatternDocument(painter, *m_pDoc, mapping, zoom,
                                            m_pCursor && m_pCursor->HasPoint()) == 0;
-    // A zoom is used once; a running drag keeps it armed until the rectangle is released.
-    if (drawn && m_pDoc->m_refX != 0 && m_pDoc->m_refY != 0 &&
-        m_tracker.CurrentGesture() == lab::RectTracker::Gesture::None)
+    // A zoom is used once: the drawing after its rectangle ends the arm.
+    if (drawn && m_zoomUsed && m_tracker.CurrentGesture() == lab::RectTracker::Gesture::None) {
         m_zoomMode = -1;
+        m_zoomUsed = false;
+    }
 }
 
 void CVexView::OnPrint(QPainter& painter, QPrinter&) {
@@ -176,6 +181,7 @@ void CVexView::OnLButtonUp(QPoint p) {
         m_zoomXMax = std::max(ax, bx);
         m_zoomYMin = std::min(ay, by);
         m_zoomYMax = std::max(ay, by);
+        m_zoomUsed = true;
     }
     Invalidate();
 }
@@ -224,12 +230,14 @@ void CVexView::OnCursorInit() {
 
 void CVexView::OnZoomWindow() {
     m_zoomMode = 0;
+    m_zoomUsed = false;
 }
 
 void CVexView::OnZoomAll() {
     m_zoomXMin = m_zoomYMin = -1e10f;
     m_zoomXMax = m_zoomYMax = 1e10f;
     m_zoomMode = -1;
+    m_zoomUsed = false;
     m_tracker.m_rect = QRect();
     Invalidate();
 }
