@@ -23,6 +23,7 @@
 #include "bench/ShellResources.h"
 #include "bench/TextExport.h"
 #include "shared/core/NoValue.h"
+#include "shared/ui/FilePath.h"
 #include "shared/ui/MenuResource.h"
 #include "shared/ui/Prompt.h"
 #include "shared/ui/QtDrawContext.h"
@@ -308,7 +309,7 @@ void CVexView::OnExportText() {
                             lab::Buttons::YesNo, lab::Icon::Question, this) != lab::Answer::Yes)
             return;
     }
-    const lab::FileResult result = WriteTextExport(*m_pDoc, path.toStdString());
+    const lab::FileResult result = WriteTextExport(*m_pDoc, lab::PathBytes(path));
     if (!result.ok)
         lab::MessageBox(QString::fromStdString(result.message), lab::Buttons::Ok, lab::Icon::Error,
                         this);

@@ -17,6 +17,7 @@
 #include "pattern/ShellResources.h"
 #include "pattern/TextExport.h"
 #include "shared/core/NoValue.h"
+#include "shared/ui/FilePath.h"
 #include "shared/ui/MdiChild.h"
 #include "shared/ui/MenuResource.h"
 #include "shared/ui/Prompt.h"
@@ -244,7 +245,7 @@ void CVexView::OnWriteTxt() {
                             lab::Buttons::YesNo, lab::Icon::Question, this) != lab::Answer::Yes)
             return;
     }
-    if (!WriteTextExport(*m_pDoc, path.toStdString()).ok)
+    if (!WriteTextExport(*m_pDoc, lab::PathBytes(path)).ok)
         lab::MessageBox(QString::fromUtf8(kMsgTextCreateFailed), lab::Buttons::Ok, lab::Icon::Error,
                         this);
 }

@@ -1,4 +1,5 @@
 #include "shared/ui/DocumentChild.h"
+#include "shared/ui/FilePath.h"
 
 namespace lab {
 
@@ -19,7 +20,7 @@ QString DocumentChild::DocTitle() const {
 }
 
 QString DocumentChild::PathName() const {
-    return m_doc ? QString::fromStdString(m_doc->GetPathName()) : QString();
+    return m_doc ? PathText(m_doc->GetPathName()) : QString();
 }
 
 bool DocumentChild::IsModified() const {
@@ -28,7 +29,7 @@ bool DocumentChild::IsModified() const {
 
 QString DocumentChild::SaveDocument(const QString& path) {
     if (!m_doc) return {};
-    const FileResult result = m_doc->OnSaveDocument(path.toStdString());
+    const FileResult result = m_doc->OnSaveDocument(PathBytes(path));
     if (result.ok) return {};
     QString text = QString::fromStdString(result.message);
     if (!result.detail.empty()) text += QLatin1Char('\n') + QString::fromStdString(result.detail);
