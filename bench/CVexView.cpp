@@ -232,7 +232,7 @@ void CVexView::OnKeyDown(int key, int repeat) {
         else
             m_pGraphs->CursorNext();
     }
-    if (m_pGraphs->CursorX() == lab::NO_VALUE || m_pGraphs->CursorY() == lab::NO_VALUE) return;
+    if (!lab::HasValue(m_pGraphs->CursorX()) || !lab::HasValue(m_pGraphs->CursorY())) return;
     MoveMark(m_pGraphs->CursorX() * m_pDoc->m_unitX, m_pGraphs->CursorY() * m_pDoc->m_unitY);
     if (m_pEditDlg) m_pEditDlg->ShowRow(m_pGraphs->CursorRow());
 }

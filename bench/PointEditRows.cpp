@@ -40,7 +40,7 @@ int PreviousRow(int row, int capacity) {
 }
 
 std::string CellText(float value) {
-    if (value == lab::NO_VALUE) return {};
+    if (!lab::HasValue(value)) return {};
     return lab::CrtFormat("%1.3f", static_cast<double>(value));
 }
 

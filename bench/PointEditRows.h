@@ -18,7 +18,7 @@ EditorRows RowsAround(int row, int capacity);
 int NextRow(int row, int capacity);
 int PreviousRow(int row, int capacity);
 
-// "%1.3f" of the value, empty for an empty cell.
+// "%1.3f" of the value, empty for an empty cell or one that holds no number.
 std::string CellText(float value);
 // The value a typed text stores: an empty cell for a blank text, else the number the whole
 // text is (a decimal comma is read as the point); nothing when the text is not a number or the

@@ -193,7 +193,7 @@ void CVexView::OnKeyDown(int key, int repeat) {
     for (int i = 0; i < repeat; ++i) back ? m_pCursor->Previous() : m_pCursor->Next();
     const float x = m_pCursor->m_cursorX;
     const float y = m_pCursor->m_cursorY;
-    if (x == lab::NO_VALUE || y == lab::NO_VALUE || !InsideZoom(x, y, !back)) {
+    if (!lab::HasValue(x) || !lab::HasValue(y) || !InsideZoom(x, y, !back)) {
         for (int i = 0; i < repeat; ++i) back ? m_pCursor->Next() : m_pCursor->Previous();
         return;
     }

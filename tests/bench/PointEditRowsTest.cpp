@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "shared/core/NoValue.h"
 
 using namespace vex;
@@ -33,6 +35,8 @@ TEST(PointEditRowsTest, CellTextHasThreeDecimals) {
     EXPECT_EQ(CellText(0.0004f), "0.000");
     EXPECT_EQ(CellText(12.3456f), "12.346");
     EXPECT_EQ(CellText(-1.5f), "-1.500");
+    EXPECT_EQ(CellText(std::numeric_limits<float>::quiet_NaN()), "");
+    EXPECT_EQ(CellText(-std::numeric_limits<float>::infinity()), "");
 }
 
 // A blank text empties the cell; the whole text must be a number, with a point or a comma.

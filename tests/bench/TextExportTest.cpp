@@ -1,6 +1,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,17 @@ TEST(BenchTextExport, OnlyRowsWithValuesAreWritten) {
         expected += " 1.50e+000\t-1.23e-002\t 1.23e+004\t \t \t \t \t \t \t \t \t \t\r\n";
     expected += " \t \t \t \t \t \t \t \t \t 0.00e+000\t 1.00e-012\t-2.50e+002\t\r\n";
     EXPECT_EQ(Text(*doc), expected);
+}
+
+// A cell holding no number is written as an empty cell; a row of such cells is not written.
+TEST(BenchTextExport, CellsHoldingNoNumberAreEmpty) {
+    CVexApp app;
+    auto doc = CVexDoc::NewDocument(app);
+    doc->Cell(0, 0) = std::numeric_limits<float>::quiet_NaN();
+    doc->Cell(0, 1) = 2.0f;
+    doc->Cell(0, 2) = std::numeric_limits<float>::infinity();
+    for (int c = 0; c < 12; ++c) doc->Cell(1, c) = -std::numeric_limits<float>::infinity();
+    EXPECT_EQ(Text(*doc), kHeader + " \t 2.00e+000\t \t \t \t \t \t \t \t \t \t \t\r\n");
 }
 
 TEST(BenchTextExport, RowsUpToCapacityAreWrittenWhateverTheRowCount) {

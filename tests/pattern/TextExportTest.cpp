@@ -1,6 +1,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <limits>
 
 #include <algorithm>
 
@@ -59,6 +60,22 @@ TEST(PatternTextExport, ValuesUseTwoDecimalsInSixCharacters) {
     row3 += "12345.68\t\r\n";
     EXPECT_EQ(lines.substr(0, row0.size()), row0);
     EXPECT_EQ(text.substr(start + row0.size() + 2 * kEmptyLine.size(), row3.size()), row3);
+}
+
+// A cell holding no number is written as an empty cell.
+TEST(PatternTextExport, CellsHoldingNoNumberAreEmpty) {
+    CVexApp app;
+    auto doc = CVexDoc::Create(app);
+    doc->Cell(0, 0) = std::numeric_limits<float>::quiet_NaN();
+    doc->Cell(0, 1) = std::numeric_limits<float>::infinity();
+    doc->Cell(0, 2) = -std::numeric_limits<float>::infinity();
+    doc->Cell(0, 3) = 1.0f;
+    const std::string text = Text(*doc);
+    const std::size_t start = text.find("\r\n", text.find("\r\n") + 2) + 2;
+    std::string row0 = "   \t   \t   \t  1.00\t";
+    for (int c = 4; c < 10; ++c) row0 += "   \t";
+    row0 += "\r\n";
+    EXPECT_EQ(text.substr(start, row0.size()), row0);
 }
 
 TEST(PatternTextExport, VerbWritesTheExportOfTheFile) {
