@@ -147,6 +147,7 @@ void CPointEditDlg::OnGoToRow() {
 void CPointEditDlg::OnClearRow() {
     if (!UpdateData(true) || !RowInTable(m_row)) return;
     for (int c = 0; c <= COL_VLASER2; ++c) m_pDoc->Cell(m_row, c) = lab::NO_VALUE;
+    m_pDoc->SetModifiedFlag();
     ShowRow(m_row);
     RedrawDocumentViews(*m_pDoc);
 }
@@ -170,6 +171,7 @@ void CPointEditDlg::OnStore() {
         values[c] = *value;
     }
     for (int c = 0; c < 12; ++c) m_pDoc->Cell(m_row, c) = values[c];
+    m_pDoc->SetModifiedFlag();
     ShowRow(m_row);
     RedrawDocumentViews(*m_pDoc);
 }
