@@ -23,6 +23,7 @@
 #include "bench/ShellResources.h"
 #include "bench/TextExport.h"
 #include "shared/core/NoValue.h"
+#include "shared/ui/FilePath.h"
 #include "shared/ui/MdiChild.h"
 #include "shared/ui/MenuResource.h"
 #include "shared/ui/Prompt.h"
@@ -240,7 +241,7 @@ void CVexView::OnKeyDown(int key, int repeat) {
         else
             m_pGraphs->CursorNext();
     }
-    if (m_pGraphs->CursorX() == lab::NO_VALUE || m_pGraphs->CursorY() == lab::NO_VALUE) return;
+    if (!lab::HasValue(m_pGraphs->CursorX()) || !lab::HasValue(m_pGraphs->CursorY())) return;
     MoveMark(m_pGraphs->CursorX() * m_pDoc->m_unitX, m_pGraphs->CursorY() * m_pDoc->m_unitY);
     if (m_pEditDlg) m_pEditDlg->ShowRow(m_pGraphs->CursorRow());
 }
@@ -319,7 +320,7 @@ void CVexView::OnExportText() {
                             lab::Buttons::YesNo, lab::Icon::Question, this) != lab::Answer::Yes)
             return;
     }
-    const lab::FileResult result = WriteTextExport(*m_pDoc, path.toStdString());
+    const lab::FileResult result = WriteTextExport(*m_pDoc, lab::PathBytes(path));
     if (!result.ok)
         lab::MessageBox(QString::fromStdString(result.message), lab::Buttons::Ok, lab::Icon::Error,
                         this);

@@ -17,6 +17,7 @@
 #include "pattern/ShellResources.h"
 #include "pattern/TextExport.h"
 #include "shared/core/NoValue.h"
+#include "shared/ui/FilePath.h"
 #include "shared/ui/MdiChild.h"
 #include "shared/ui/MenuResource.h"
 #include "shared/ui/Prompt.h"
@@ -198,7 +199,7 @@ void CVexView::OnKeyDown(int key, int repeat) {
     for (int i = 0; i < repeat; ++i) back ? m_pCursor->Previous() : m_pCursor->Next();
     const float x = m_pCursor->m_cursorX;
     const float y = m_pCursor->m_cursorY;
-    if (x == lab::NO_VALUE || y == lab::NO_VALUE || !InsideZoom(x, y, !back)) {
+    if (!lab::HasValue(x) || !lab::HasValue(y) || !InsideZoom(x, y, !back)) {
         for (int i = 0; i < repeat; ++i) back ? m_pCursor->Next() : m_pCursor->Previous();
         return;
     }
@@ -252,7 +253,7 @@ void CVexView::OnWriteTxt() {
                             lab::Buttons::YesNo, lab::Icon::Question, this) != lab::Answer::Yes)
             return;
     }
-    if (!WriteTextExport(*m_pDoc, path.toStdString()).ok)
+    if (!WriteTextExport(*m_pDoc, lab::PathBytes(path)).ok)
         lab::MessageBox(QString::fromUtf8(kMsgTextCreateFailed), lab::Buttons::Ok, lab::Icon::Error,
                         this);
 }
