@@ -30,8 +30,8 @@
 // So a view may give the rule of a command (return true from UpdateCommand) and still let the
 // frame carry it out (return false from OnCommand), as the New/Open limit does.
 //
-// The states are refreshed when a menu opens and regularly at idle time, so an UpdateCommand
-// must be cheap and must not change anything.
+// The states are refreshed when a menu opens and in the idle pass after each input, so an
+// UpdateCommand must be cheap and must not change anything.
 
 namespace lab {
 

@@ -12,12 +12,12 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTimer>
 #include <QToolBar>
 #include <set>
 
 #include "shared/ui/CAboutDlg.h"
 #include "shared/ui/ControlIds.h"
+#include "shared/ui/IdleTrigger.h"
 #include "shared/ui/KeyLocks.h"
 #include "shared/ui/MdiChild.h"
 #include "shared/ui/Prompt.h"
@@ -26,7 +26,6 @@
 namespace lab {
 namespace {
 
-constexpr int kIdlePeriodMs = 100;
 constexpr int kCapsPane = 57409;
 constexpr int kNumPane = 57410;
 
@@ -68,7 +67,8 @@ MdiMainWindow::MdiMainWindow(ShellResources resources, QWidget* parent)
       m_res(std::move(resources)),
       m_mdi(new QMdiArea(this)),
       m_router(std::make_unique<CommandRouter>(this, [this] { return Chain(); })),
-      m_recent(m_res.recentCount, m_res.profilePath) {
+      m_recent(m_res.recentCount, m_res.profilePath),
+      m_lastFolder(m_res.profilePath) {
     setCentralWidget(m_mdi);
     setWindowIcon(m_res.icon);
     setDockOptions(dockOptions() | QMainWindow::AllowNestedDocks);
@@ -81,15 +81,17 @@ MdiMainWindow::MdiMainWindow(ShellResources resources, QWidget* parent)
     connect(
         this, &QWidget::windowTitleChanged, this, [this] { UpdateFrameTitle(); },
         Qt::QueuedConnection);
-    m_router->SetIdlePeriod(0);
-    auto* idle = new QTimer(this);
-    connect(idle, &QTimer::timeout, this, &MdiMainWindow::IdleUpdate);
-    idle->start(kIdlePeriodMs);
+    m_idle = new IdleTrigger(this, [this](bool keysTouched) {
+        if (keysTouched) m_locksStale = true;
+        IdleUpdate();
+    });
     RefreshMenus();
     UpdateFrameTitle();
 }
 
 MdiMainWindow::~MdiMainWindow() {
+    // No idle pass on a window being taken apart.
+    delete m_idle;
     // The MDI area announces activations while it is torn down; nobody is left to hear them.
     QObject::disconnect(m_mdi, nullptr, nullptr, nullptr);
     // Children release their documents before the window's members go.
@@ -310,11 +312,18 @@ void MdiMainWindow::SetPaneText(int id, const QString& text) {
 }
 
 void MdiMainWindow::RefreshIndicators() {
-    // Where the lock states cannot be read the panes keep showing their names.
+    // One read from the display after a key event or an activation, none at rest. Where the
+    // lock states cannot be read the panes keep showing their names.
+    if (!m_locksStale) return;
+    m_locksStale = false;
     const std::optional<KeyLocks> locks = ReadKeyLocks();
     if (!locks) return;
     SetPaneText(kCapsPane, locks->caps ? QStringLiteral("MAJ") : QString());
     SetPaneText(kNumPane, locks->num ? QStringLiteral("NUM") : QString());
+}
+
+void MdiMainWindow::RequestIdleUpdate() {
+    m_idle->Request();
 }
 
 void MdiMainWindow::IdleUpdate() {
@@ -449,6 +458,16 @@ bool MdiMainWindow::OnCommand(int id) {
         default:
             return false;
     }
+}
+
+QString MdiMainWindow::StartFolder() const {
+    if (MdiChild* child = ActiveChild(); child && !child->PathName().isEmpty())
+        return QFileInfo(child->PathName()).absolutePath();
+    return m_lastFolder.Folder();
+}
+
+void MdiMainWindow::FolderUsed(const QString& folder) {
+    m_lastFolder.Remember(folder);
 }
 
 void MdiMainWindow::OnFileOpen() {
