@@ -62,6 +62,42 @@ MenuItem StandardViewMenu() {
             {{"&Barre d'outils", ID_VIEW_TOOLBAR}, {"Barre d'é&tat", ID_VIEW_STATUS_BAR}}};
 }
 
+MenuItem StandardFileMenu() {
+    return {"&Fichier",
+            {{"&Nouveau\tCtrl+N", ID_FILE_NEW},
+             {"&Ouvrir...\tCtrl+O", ID_FILE_OPEN},
+             Separator(),
+             {"C&onfiguration de l'impression...", ID_FILE_PRINT_SETUP},
+             Separator(),
+             {"Fichier récent", ID_FILE_MRU_FILE1},
+             Separator(),
+             {"&Quitter", ID_APP_EXIT}}};
+}
+
+MenuItem StandardDocumentFileMenu(std::vector<MenuItem> exports) {
+    std::vector<MenuItem> items = {{"&Nouveau\tCtrl+N", ID_FILE_NEW},
+                                   {"&Ouvrir...\tCtrl+O", ID_FILE_OPEN},
+                                   {"&Fermer", ID_FILE_CLOSE},
+                                   {"&Enregistrer\tCtrl+S", ID_FILE_SAVE},
+                                   {"En&registrer sous...", ID_FILE_SAVE_AS},
+                                   Separator()};
+    for (MenuItem& entry : exports) items.push_back(std::move(entry));
+    const std::vector<MenuItem> rest = {Separator(),
+                                        {"&Imprimer...\tCtrl+P", ID_FILE_PRINT},
+                                        {"Aperçu a&vant impression", ID_FILE_PRINT_PREVIEW},
+                                        {"C&onfiguration de l'impression...", ID_FILE_PRINT_SETUP},
+                                        Separator(),
+                                        {"Fichier récent", ID_FILE_MRU_FILE1},
+                                        Separator(),
+                                        {"&Quitter", ID_APP_EXIT}};
+    items.insert(items.end(), rest.begin(), rest.end());
+    return {"&Fichier", std::move(items)};
+}
+
+MenuItem StandardWindowMenu() {
+    return {"Fe&nêtre", {{"&Cascade", ID_WINDOW_CASCADE}, {"&Mosaïque", ID_WINDOW_TILE_HORZ}}};
+}
+
 MdiMainWindow::MdiMainWindow(ShellResources resources, QWidget* parent)
     : QMainWindow(parent),
       m_res(std::move(resources)),

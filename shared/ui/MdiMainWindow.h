@@ -67,6 +67,12 @@ struct ToolButton {
 const std::vector<Accelerator>& StandardAccelerators();
 // The framework's "&Affichage" popup: the toolbar and status-bar toggles the main window handles.
 MenuItem StandardViewMenu();
+// The framework's "&Fichier" popup without a document (menu 128), and with one (menu 129),
+// the program's export entries between "En&registrer sous..." and "&Imprimer...".
+MenuItem StandardFileMenu();
+MenuItem StandardDocumentFileMenu(std::vector<MenuItem> exports);
+// "Fe&nêtre": "&Cascade" and "&Mosaïque".
+MenuItem StandardWindowMenu();
 
 struct ShellResources {
     QString appTitle;             // frame title, before " - <document>"
