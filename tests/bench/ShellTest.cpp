@@ -10,13 +10,18 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
+#include <functional>
 #include <ostream>
+#include <set>
 
+#include "bench/BenchCommands.h"
 #include "bench/CChildFrame.h"
 #include "bench/CMainFrame.h"
 #include "bench/CShellApp.h"
 #include "bench/CVexDoc.h"
 #include "bench/CoordinatePane.h"
+#include "bench/ShellResources.h"
 #include "shared/ui/ControlIds.h"
 #include "shared/ui/ScriptedPrompt.h"
 #include "shared/ui/StandardCommands.h"
@@ -262,5 +267,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, BenchCoordinateText,
                                            PaneCase{-1, -1, 0, 0, "[1] X:-5.775, Y:98.000"},
                                            PaneCase{370, 95, 270, 195, "[1] dX:2.500, dY:50.000"},
                                            PaneCase{270, 195, 270, 195, "[1] dX:0.000, dY:0.000"}));
+
+TEST(BenchCommandTable, EveryProgramCommandOfTheResourcesHasItsRow) {
+    const lab::ShellResources r = vex::BenchResources();
+    std::set<int> used;
+    const std::function<void(const std::vector<lab::MenuItem>&)> collect =
+        [&](const std::vector<lab::MenuItem>& items) {
+            for (const lab::MenuItem& item : items) {
+                if (item.id != 0) used.insert(item.id);
+                collect(item.items);
+            }
+        };
+    collect(r.noDocumentMenu);
+    collect(r.documentMenu);
+    collect(vex::ContextMenu130());
+    for (const lab::ToolButton& b : r.toolbar)
+        if (b.id) used.insert(b.id);
+    std::set<int> program;
+    for (int id : used)
+        if (id < lab::ID_FILE_NEW) program.insert(id);
+    const std::vector<int> ids = vex::BenchCommands().Ids();
+    std::set<int> rows(ids.begin(), ids.end());
+    rows.erase(lab::ID_FILE_NEW);
+    rows.erase(lab::ID_FILE_OPEN);
+    EXPECT_EQ(program, rows) << "a command shown without a row stays disabled; a row without an "
+                                "entry is never reached";
+    EXPECT_EQ(program.size(), 11u);
+    for (int id : ids)
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << "one row per command: " << id;
+}
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
+#include <functional>
 #include <ostream>
+#include <set>
 #include <vector>
 
 #include "pattern/CChildFrame.h"
@@ -16,6 +19,7 @@
 #include "pattern/CVexDoc.h"
 #include "pattern/CVexView.h"
 #include "pattern/CoordinatePane.h"
+#include "pattern/PatternCommands.h"
 #include "pattern/ShellResources.h"
 #include "shared/ui/ControlIds.h"
 #include "shared/ui/ScriptedPrompt.h"
@@ -291,6 +295,41 @@ TEST(PatternAngles, WrapKeepsReadoutsWithinHalfATurn) {
     EXPECT_DOUBLE_EQ(goniax::WrapDegrees(180.0), 180.0);
     EXPECT_DOUBLE_EQ(goniax::WrapDegrees(-180.0), -180.0);
     EXPECT_NEAR(goniax::AngleDegrees(1.0, -1.0), -45.0, 1e-12);
+}
+
+TEST(PatternCommandTable, EveryProgramCommandOfTheResourcesHasOneRowWithItsOwner) {
+    const lab::ShellResources r = goniax::PatternResources();
+    std::set<int> used;
+    const std::function<void(const std::vector<lab::MenuItem>&)> collect =
+        [&](const std::vector<lab::MenuItem>& items) {
+            for (const lab::MenuItem& item : items) {
+                if (item.id != 0) used.insert(item.id);
+                collect(item.items);
+            }
+        };
+    collect(r.noDocumentMenu);
+    collect(r.documentMenu);
+    collect(goniax::ContextMenu130());
+    for (const lab::ToolButton& b : r.toolbar)
+        if (b.id) used.insert(b.id);
+    std::set<int> program;
+    for (int id : used)
+        if (id < lab::ID_FILE_NEW) program.insert(id);
+    const std::vector<int> viewIds = goniax::PatternCommands().view.Ids();
+    const std::vector<int> frameIds = goniax::PatternCommands().frame.Ids();
+    std::set<int> rows(frameIds.begin(), frameIds.end());
+    for (int id : viewIds)
+        if (id < lab::ID_FILE_NEW) {
+            EXPECT_TRUE(rows.insert(id).second) << "two owners: " << id;
+        }
+    EXPECT_EQ(program, rows);
+    EXPECT_EQ(program.size(), 15u);
+    // The view's commands are the context menu's and the zoom and text export; the frame's open
+    // dialogs over whichever document is active, so they work without a view as well.
+    for (int id : {goniax::ID_INIT_CURSOR, goniax::ID_CONTEXT_ZOOM_WINDOW, goniax::ID_WRITE_TEXT})
+        EXPECT_NE(std::find(viewIds.begin(), viewIds.end(), id), viewIds.end()) << id;
+    for (int id : {goniax::ID_WRITE_XLSX, goniax::ID_STAGE, goniax::ID_COPY_PASTE})
+        EXPECT_NE(std::find(frameIds.begin(), frameIds.end(), id), frameIds.end()) << id;
 }
 
 }  // namespace
