@@ -37,7 +37,8 @@ QString BenchShell::CoordinateText(const CVexDoc& doc, int width, int height) {
 
 lab::ShellResources BenchShell::Resources(const QString& profilePath) {
     lab::ShellResources r = BenchResources(profilePath);
-    r.icon = lab::ProgramIcon(QColor(200, 0, 0), QStringLiteral("V"));
+    r.icon = lab::ProgramIcon(lab::IconProgram::Bench);
+    r.commandIcons = lab::CommandIcons(lab::IconProgram::Bench);
     return r;
 }
 

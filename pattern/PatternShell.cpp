@@ -34,7 +34,8 @@ QString PatternShell::CoordinateText(const CVexDoc& doc, int width, int height) 
 
 lab::ShellResources PatternShell::Resources(const QString& profilePath) {
     lab::ShellResources r = PatternResources(profilePath);
-    r.icon = lab::ProgramIcon(QColor(0, 90, 200), QStringLiteral("G"));
+    r.icon = lab::ProgramIcon(lab::IconProgram::Pattern);
+    r.commandIcons = lab::CommandIcons(lab::IconProgram::Pattern);
     return r;
 }
 

@@ -224,7 +224,7 @@ TEST_F(BenchShellTest, StatusBarAndToolbarFollowTheResources) {
     EXPECT_EQ(ids.join(' '),
               "57600 57601 57603 57609 57607 | 32771 32773 | 32795 32796 | 32797 32798 | 32791 | "
               "57664");
-    QAction* zoom = frame->Router().Action(32771);
+    QAction* zoom = frame->Router().Action(vex::ID_ZOOM_WINDOW);
     EXPECT_EQ(zoom->statusTip(), "Zoomer une zone du graphe à la souris");
     EXPECT_EQ(zoom->toolTip(), "Zoom fenêtre");
     EXPECT_EQ(frame->Router().Action(lab::ID_EDIT_COPY)->shortcuts(),

@@ -45,13 +45,20 @@ protected:
     // Opens a dialog with chord (or a menu's mnemonics), then lets act answer it.
     QString DialogFolder(const QStringList& keys, const std::function<void(QFileDialog&)>& act) {
         desktop::FileDialogDriver driver(act);
-        for (const QString& key : keys) {
-            EXPECT_TRUE(desk.Key(key)) << key.toStdString();
-            desk.Settle(150);
-        }
+        for (const QString& key : keys) OpenMenuKey(key);
         EXPECT_TRUE(desk.WaitUntil([&] { return driver.Seen(); }, 8000)) << "no file dialog";
         EXPECT_TRUE(NoModal());
+        EXPECT_FALSE(driver.Forced()) << "the dialog did not take the keys";
         return driver.Folder();
+    }
+    // A key; one that opens a menu (alt+letter) waits for the menu to be up.
+    void OpenMenuKey(const QString& key) {
+        EXPECT_TRUE(desk.Key(key)) << key.toStdString();
+        if (key.startsWith("alt+")) {
+            EXPECT_TRUE(desk.WaitUntil([] { return QApplication::activePopupWidget(); }, 3000))
+                << "no menu after " << key.toStdString();
+        }
+        desk.Settle(50);
     }
     QString PaneText(int id) {
         return lab::FindControl<QLabel>(app.MainFrame()->statusBar(), id)->text();
@@ -85,9 +92,8 @@ TEST_F(BenchShellDesktopTest, FileDialogsStartInTheDocumentsFolderThenTheLastOne
     EXPECT_FALSE(QFile::exists(root + "/archives/copie"));
     desk.Screenshot(desk.ShotPath("bench-save-as.png"));
 
-    ASSERT_TRUE(desk.Key("alt+f"));
-    desk.Settle(150);
-    ASSERT_TRUE(desk.Key("f"));  // "&Fermer"
+    OpenMenuKey("alt+f");
+    OpenMenuKey("f");  // "&Fermer"
     ASSERT_TRUE(desk.WaitUntil([&] { return app.MainFrame()->Children().isEmpty(); }));
     EXPECT_EQ(DialogFolder({"ctrl+o"}, cancel), root + "/archives")
         << "no document: the folder the program used last";

@@ -37,6 +37,7 @@ protected:
         EXPECT_TRUE(desk.WaitUntil([&] { return driver.Seen(); }, 8000)) << "no file dialog";
         EXPECT_TRUE(
             desk.WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }, 8000));
+        EXPECT_FALSE(driver.Forced()) << "the dialog did not take the keys";
         return driver.Folder();
     }
 
