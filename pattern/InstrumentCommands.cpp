@@ -25,18 +25,14 @@ void OpenScanDialog(CMainFrame& frame) {
     dialog.DoModal();
 }
 
-void WireInstrumentCommands(CMainFrame& frame) {
-    frame.SetCommandHandler(32798, [&frame] {
-        CAxisDlg dialog(frame.App(), &frame);
-        dialog.DoModal();
-    });
-    frame.SetCommandHandler(32800, [&frame] {
-        CAdCardDlg dialog(frame.App(), &frame);
-        dialog.DoModal();
-    });
-    frame.SetCommandHandler(
-        32802, [&frame] { OpenScanDialog(frame); },
-        [&frame] { return frame.ActiveDocument() != nullptr; });
+void RunStageDialog(CMainFrame& frame) {
+    CAxisDlg dialog(frame.App(), &frame);
+    dialog.DoModal();
+}
+
+void RunAdCardDialog(CMainFrame& frame) {
+    CAdCardDlg dialog(frame.App(), &frame);
+    dialog.DoModal();
 }
 
 }  // namespace goniax
