@@ -142,9 +142,10 @@ void CCopyPasteDlg::OnOK() {
             EndDialog(lab::IDCANCEL);
             return;
         }
-        if (source->m_frameWidth > 100 && source->m_frameHeight > 100 && destination->m_pView)
-            destination->m_pView->SizeFrameToClient(source->m_frameWidth + 4,
-                                                    source->m_frameHeight + 4);
+        if (source->m_window.m_frameWidth > 100 && source->m_window.m_frameHeight > 100 &&
+            destination->m_window.m_pView)
+            destination->m_window.m_pView->SizeFrameToClient(source->m_window.m_frameWidth + 4,
+                                                             source->m_window.m_frameHeight + 4);
     }
     CopyCurveCells(source->m_values, destination->m_values, source->m_rowCapacity, m_sourceGraph,
                    m_destinationGraph);
@@ -156,7 +157,7 @@ void CCopyPasteDlg::OnOK() {
     destination->m_shownMask = static_cast<int16_t>(shown | (1 << m_destinationGraph));
     destination->m_unitLabel = source->m_unitLabel;
     destination->SetModifiedFlag();
-    if (destination->m_pView) destination->m_pView->MoveFrameToTopLeft();
+    if (destination->m_window.m_pView) destination->m_window.m_pView->MoveFrameToTopLeft();
     UpdateAllViews(*destination);
     EndDialog(lab::IDOK);
 }

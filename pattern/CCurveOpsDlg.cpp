@@ -93,14 +93,15 @@ void CCurveOpsDlg::OnInitDialog() {
 
 void CCurveOpsDlg::LoadCurve(int index) {
     if (!m_pDoc || index < 0 || index >= kCurves) return;
-    m_offset = m_pDoc->m_offset[index];
-    m_shift = m_pDoc->m_shift[index];
-    m_title = m_pDoc->m_curveTitle[index];
-    m_retitle = m_pDoc->m_doRetitle[index];
-    m_invert = m_pDoc->m_doInvert[index];
-    m_doShift = m_pDoc->m_doShift[index];
-    m_addOffset = m_pDoc->m_doOffset[index];
-    m_normalise = m_pDoc->m_doNormalise[index];
+    const CurveRecord& curve = m_pDoc->m_curves[index];
+    m_offset = curve.m_offset;
+    m_shift = curve.m_shift;
+    m_title = curve.m_curveTitle;
+    m_retitle = curve.m_doRetitle;
+    m_invert = curve.m_doInvert;
+    m_doShift = curve.m_doShift;
+    m_addOffset = curve.m_doOffset;
+    m_normalise = curve.m_doNormalise;
 }
 
 void CCurveOpsDlg::EnableEdits() {
@@ -130,14 +131,15 @@ void CCurveOpsDlg::OnApply() {
     if (!UpdateData(true)) return;
     if (!m_pDoc) return;
     const int c = m_curve >= 0 && m_curve < kCurves ? m_curve : 0;
-    m_pDoc->m_offset[c] = m_offset;
-    m_pDoc->m_shift[c] = m_shift;
-    m_pDoc->m_curveTitle[c] = m_title;
-    m_pDoc->m_doRetitle[c] = m_retitle;
-    m_pDoc->m_doInvert[c] = m_invert;
-    m_pDoc->m_doShift[c] = m_doShift;
-    m_pDoc->m_doOffset[c] = m_addOffset;
-    m_pDoc->m_doNormalise[c] = m_normalise;
+    CurveRecord& curve = m_pDoc->m_curves[c];
+    curve.m_offset = m_offset;
+    curve.m_shift = m_shift;
+    curve.m_curveTitle = m_title;
+    curve.m_doRetitle = m_retitle;
+    curve.m_doInvert = m_invert;
+    curve.m_doShift = m_doShift;
+    curve.m_doOffset = m_addOffset;
+    curve.m_doNormalise = m_normalise;
 
     CurveOperation op;
     op.invert = m_invert != 0;
@@ -146,8 +148,8 @@ void CCurveOpsDlg::OnApply() {
     op.normalise = m_normalise != 0;
     op.offset = m_offset;
     op.shiftDegrees = m_shift;
-    const NormaliseOutcome outcome = ApplyCurveOperation(m_pDoc->m_values, m_pDoc->m_rowCapacity, c,
-                                                         op, m_pDoc->m_normFactor[c]);
+    const NormaliseOutcome outcome =
+        ApplyCurveOperation(m_pDoc->m_values, m_pDoc->m_rowCapacity, c, op, curve.m_normFactor);
     m_status = outcome == NormaliseOutcome::AllZero
                    ? lab::CrtFormat(
                          "Normalisation impossible : toutes les intensités de la "

@@ -134,8 +134,8 @@ bool CGraphsDlg::OnApply() {
     if (m_polar == 1) mask = -mask;
     m_pDoc->m_shownMask = static_cast<int16_t>(mask);
     for (int f = 0; f < kFits; ++f) m_pDoc->m_pFits->m_fitShown[f] = 0;
-    m_pDoc->m_refX = 0;
-    m_pDoc->m_refY = 0;
+    m_pDoc->m_window.m_refX = 0;
+    m_pDoc->m_window.m_refY = 0;
     m_pDoc->SetModifiedFlag();
     if (CVexView* view = ActiveView(parentWidget())) view->OnZoomAll();
     UpdateAllViews(*m_pDoc);

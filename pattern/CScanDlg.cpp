@@ -274,8 +274,8 @@ void CScanDlg::Stop() {
     m_doc.m_shownMask = int16_t(std::abs(m_doc.m_shownMask) | bit);
     m_doc.m_rowCount = m_doc.m_rowCapacity;
     for (int32_t& shown : m_doc.m_pFits->m_fitShown) shown = 0;
-    m_doc.m_refX = 0;
-    m_doc.m_refY = 0;
+    m_doc.m_window.m_refX = 0;
+    m_doc.m_window.m_refY = 0;
     m_doc.NoteMeasurement();
     if (onScanEnded) onScanEnded();
 }

@@ -34,7 +34,7 @@ const char* const kTextFilter = "Fichiers texte (*.txt) | *.txt |Tous les fichie
 }  // namespace
 
 void UpdateAllViews(CVexDoc& doc) {
-    if (doc.m_pView) doc.m_pView->Invalidate();
+    if (doc.m_window.m_pView) doc.m_window.m_pView->Invalidate();
 }
 
 CVexView::CVexView(CVexDoc* doc, CVexApp* app, QWidget* parent)
@@ -45,7 +45,7 @@ CVexView::CVexView(CVexDoc* doc, CVexApp* app, QWidget* parent)
 }
 
 CVexView::~CVexView() {
-    if (m_pDoc && m_pDoc->m_pView == this) m_pDoc->m_pView = nullptr;
+    if (m_pDoc && m_pDoc->m_window.m_pView == this) m_pDoc->m_window.m_pView = nullptr;
 }
 
 QWidget* CVexView::Frame() const {
@@ -55,9 +55,9 @@ QWidget* CVexView::Frame() const {
 }
 
 void CVexView::OnInitialUpdate() {
-    m_pDoc->m_pView = this;
-    m_pDoc->m_pFrame = Frame();
-    SizeFrameToClient(m_pDoc->m_frameWidth + 4, m_pDoc->m_frameHeight + 4);
+    m_pDoc->m_window.m_pView = this;
+    m_pDoc->m_window.m_pFrame = Frame();
+    SizeFrameToClient(m_pDoc->m_window.m_frameWidth + 4, m_pDoc->m_window.m_frameHeight + 4);
     m_pCursor = std::make_unique<CPointCursor>(m_pDoc, 10);
 }
 
@@ -143,14 +143,14 @@ void CVexView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CVexView::OnLButtonDown(QPoint p) {
-    m_pDoc->m_refX = static_cast<int16_t>(p.x());
-    m_pDoc->m_refY = static_cast<int16_t>(p.y());
+    m_pDoc->m_window.m_refX = static_cast<int16_t>(p.x());
+    m_pDoc->m_window.m_refY = static_cast<int16_t>(p.y());
     lab::DataPoint d = PixelToData(p.x(), p.y());
     if (m_zoomMode != 0) {
         if (m_pDoc->m_shownMask >= 0 && m_pCursor->FindPoint(d.x, d.y, kClickTolerance))
             d = {m_pCursor->m_cursorX * m_pDoc->m_unitX, m_pCursor->m_cursorY * m_pDoc->m_unitY};
-        m_pDoc->m_markX = d.x;
-        m_pDoc->m_markY = d.y;
+        m_pDoc->m_window.m_markX = d.x;
+        m_pDoc->m_window.m_markY = d.y;
         Invalidate();
         PickRegressionPoint();
         return;
@@ -160,8 +160,8 @@ void CVexView::OnLButtonDown(QPoint p) {
 }
 
 void CVexView::OnMouseMove(QPoint p, bool leftDown) {
-    m_pDoc->m_mouseX = static_cast<int16_t>(p.x());
-    m_pDoc->m_mouseY = static_cast<int16_t>(p.y());
+    m_pDoc->m_window.m_mouseX = static_cast<int16_t>(p.x());
+    m_pDoc->m_window.m_mouseY = static_cast<int16_t>(p.y());
     if (leftDown && m_tracker.CurrentGesture() != lab::RectTracker::Gesture::None) {
         m_tracker.Move(p);
         update();
@@ -204,8 +204,8 @@ void CVexView::OnKeyDown(int key, int repeat) {
         for (int i = 0; i < repeat; ++i) back ? m_pCursor->Next() : m_pCursor->Previous();
         return;
     }
-    m_pDoc->m_markX = x * m_pDoc->m_unitX;
-    m_pDoc->m_markY = y * m_pDoc->m_unitY;
+    m_pDoc->m_window.m_markX = x * m_pDoc->m_unitX;
+    m_pDoc->m_window.m_markY = y * m_pDoc->m_unitY;
     Invalidate();
 }
 
@@ -223,10 +223,10 @@ void CVexView::PickRegressionPoint() {
 }
 
 void CVexView::OnCursorInit() {
-    m_pDoc->m_markX = lab::NO_VALUE;
-    m_pDoc->m_markY = lab::NO_VALUE;
-    m_pDoc->m_refX = 0;
-    m_pDoc->m_refY = 0;
+    m_pDoc->m_window.m_markX = lab::NO_VALUE;
+    m_pDoc->m_window.m_markY = lab::NO_VALUE;
+    m_pDoc->m_window.m_refX = 0;
+    m_pDoc->m_window.m_refY = 0;
     Invalidate();
 }
 

@@ -51,12 +51,12 @@ QString Readout(float x, float y, bool hasReference, float xr, float yr, bool po
 }
 
 QString CoordinateText(const CVexDoc& doc, int clientWidth, int clientHeight) {
-    const lab::DataPoint p =
-        lab::PixelToData(doc, clientWidth, clientHeight, doc.m_mouseX, doc.m_mouseY);
+    const lab::DataPoint p = lab::PixelToData(doc, clientWidth, clientHeight, doc.m_window.m_mouseX,
+                                              doc.m_window.m_mouseY);
     const lab::DataPoint r =
-        lab::PixelToData(doc, clientWidth, clientHeight, doc.m_refX, doc.m_refY);
-    if (!lab::IsFinite(p) || (doc.m_refX != 0 && !lab::IsFinite(r))) return QString();
-    return Readout(p.x, p.y, doc.m_refX != 0, r.x, r.y, doc.m_shownMask < 0);
+        lab::PixelToData(doc, clientWidth, clientHeight, doc.m_window.m_refX, doc.m_window.m_refY);
+    if (!lab::IsFinite(p) || (doc.m_window.m_refX != 0 && !lab::IsFinite(r))) return QString();
+    return Readout(p.x, p.y, doc.m_window.m_refX != 0, r.x, r.y, doc.m_shownMask < 0);
 }
 
 }  // namespace goniax

@@ -12,7 +12,8 @@ std::optional<FitPick> PickFitPoint(CVexDoc& doc, CPointCursor& cursor) {
     if (f < 0 || f >= kFits) return std::nullopt;
     const int n = fits.m_picking[f];
     if (n != 1 && n != 2) return std::nullopt;
-    if (!cursor.FindPoint(doc.m_markX, doc.m_markY, fits.m_pickTolerance)) return std::nullopt;
+    if (!cursor.FindPoint(doc.m_window.m_markX, doc.m_window.m_markY, fits.m_pickTolerance))
+        return std::nullopt;
 
     const int j = n - 1;
     fits.m_pickXCol[f][j] = cursor.m_cursorXCol;

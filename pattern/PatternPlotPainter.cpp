@@ -25,7 +25,7 @@ int16_t DrawPatternDocument(QPainter& painter, CVexDoc& doc, const lab::PlotMapp
         if (!(shown & bit) || (!model && !(doc.m_acquiredMask & bit))) continue;
         const auto slot = static_cast<int16_t>(k - 1);
         plot.SetXColumn(slot, static_cast<int16_t>(2 * (k - 1)), lab::CrtFormat("[%d] a(°)", k));
-        const std::string& title = doc.m_curveTitle[k - 1];
+        const std::string& title = doc.m_curves[k - 1].m_curveTitle;
         plot.SetYColumn(slot, static_cast<int16_t>(2 * (k - 1) + 1),
                         model ? title : title + doc.m_unitLabel);
     }
@@ -33,12 +33,12 @@ int16_t DrawPatternDocument(QPainter& painter, CVexDoc& doc, const lab::PlotMapp
     const bool polar = doc.m_shownMask <= 0;
     const float pi = static_cast<float>(4 * std::atan(1.0));
     const int16_t result = polar ? plot.DrawPolar(pi * 0.0055555557f) : plot.DrawCartesian();
-    if (result == 0 && doc.m_refX != 0 && doc.m_refY != 0) {
+    if (result == 0 && doc.m_window.m_refX != 0 && doc.m_window.m_refY != 0) {
         if (polar)
-            plot.DrawPolarCursorMark(lab::RGB_BLACK, doc.m_markX, doc.m_markY);
+            plot.DrawPolarCursorMark(lab::RGB_BLACK, doc.m_window.m_markX, doc.m_window.m_markY);
         else
-            plot.DrawCursorMark(cursorHeld ? lab::RGB_BLUE : lab::RGB_BLACK, doc.m_markX,
-                                doc.m_markY);
+            plot.DrawCursorMark(cursorHeld ? lab::RGB_BLUE : lab::RGB_BLACK, doc.m_window.m_markX,
+                                doc.m_window.m_markY);
     }
     if (doc.m_pFits) {
         PatternFitAdapter fits(*doc.m_pFits);

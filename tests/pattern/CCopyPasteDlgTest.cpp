@@ -104,7 +104,7 @@ TEST_F(CopyPasteTest, CopyIntoAnotherWindowTakesColumnsCountMasksAndUnitOnly) {
     Acquire(destination, 3);
     destination.m_shownMask = -4;
     destination.Cell(3, 3) = 7.0f;
-    destination.m_curveTitle[1] = "[2] garde";
+    destination.m_curves[1].m_curveTitle = "[2] garde";
     destination.m_pFits->m_fitDone[0] = 1;
     Frame().ActiveChild()->move(50, 60);
     Open();  // destination active: listed first
@@ -123,17 +123,17 @@ TEST_F(CopyPasteTest, CopyIntoAnotherWindowTakesColumnsCountMasksAndUnitOnly) {
     EXPECT_EQ(destination.m_acquiredMask, 4 | 2);
     EXPECT_EQ(destination.m_shownMask, 4 | 2);
     EXPECT_EQ(destination.m_unitLabel, "(mW)");
-    EXPECT_EQ(destination.m_curveTitle[1], "[2] garde");
+    EXPECT_EQ(destination.m_curves[1].m_curveTitle, "[2] garde");
     EXPECT_EQ(destination.m_pFits->m_fitDone[0], 1);
     EXPECT_EQ(destination.Cell(0, 4), 150.0f);  // its own graph 3 is untouched
-    EXPECT_EQ(destination.m_pFrame->pos(), QPoint(0, 0));
+    EXPECT_EQ(destination.m_window.m_pFrame->pos(), QPoint(0, 0));
 }
 
 TEST_F(CopyPasteTest, CopyIntoANewWindowSizedFromTheSource) {
     goniax::CVexDoc& source = Doc();
     Acquire(source, 2);
-    source.m_frameWidth = 500;
-    source.m_frameHeight = 300;
+    source.m_window.m_frameWidth = 500;
+    source.m_window.m_frameHeight = 300;
     Open();
     Radio(kDestinationRadios[3])->setChecked(true);
     Tick();
@@ -143,13 +143,13 @@ TEST_F(CopyPasteTest, CopyIntoANewWindowSizedFromTheSource) {
     goniax::CVexDoc& copy = Doc();
     ASSERT_NE(&copy, &source);
     EXPECT_EQ(copy.m_strName, "SansNom1");
-    EXPECT_EQ(copy.m_curveTitle[3], "[4] ");
+    EXPECT_EQ(copy.m_curves[3].m_curveTitle, "[4] ");
     EXPECT_EQ(copy.m_shownMask, 8);
     EXPECT_EQ(copy.m_acquiredMask, 8);
     EXPECT_EQ(copy.Cell(30, 6), source.Cell(30, 2));
     EXPECT_EQ(copy.Cell(30, 7), source.Cell(30, 3));
     EXPECT_EQ(View().size(), QSize(504, 304));
-    EXPECT_EQ(copy.m_pFrame->pos(), QPoint(0, 0));
+    EXPECT_EQ(copy.m_window.m_pFrame->pos(), QPoint(0, 0));
     EXPECT_FALSE(Blank(Render()));
 }
 

@@ -65,15 +65,15 @@ TEST_F(CurveOpsTest, NormalisationIsUndoneByClearingTheBox) {
     Choose(2);
     Box(1020)->setChecked(true);
     dialog->OnApply();
-    EXPECT_EQ(Doc().m_normFactor[1], 2.0f);
-    EXPECT_EQ(Doc().m_doNormalise[1], 1);
+    EXPECT_EQ(Doc().m_curves[1].m_normFactor, 2.0f);
+    EXPECT_EQ(Doc().m_curves[1].m_doNormalise, 1);
     EXPECT_EQ(Intensity(2, 0), -1.0f);
     EXPECT_EQ(Intensity(2, 2), 0.5f);
     dialog->OnApply();  // already normalised
     EXPECT_EQ(Intensity(2, 0), -1.0f);
     Box(1020)->setChecked(false);
     dialog->OnApply();
-    EXPECT_EQ(Doc().m_normFactor[1], NO_VALUE);
+    EXPECT_EQ(Doc().m_curves[1].m_normFactor, NO_VALUE);
     EXPECT_EQ(Intensity(2, 0), -2.0f);
     EXPECT_EQ(Intensity(2, 1), 0.5f);
 }
@@ -82,14 +82,14 @@ TEST_F(CurveOpsTest, AllZeroCurveIsNotNormalisedAndTheDialogSaysWhy) {
     Put(1, {0.0f, 0.0f, 0.0f});
     Box(1020)->setChecked(true);
     dialog->OnApply();
-    EXPECT_EQ(Doc().m_normFactor[0], NO_VALUE);
+    EXPECT_EQ(Doc().m_curves[0].m_normFactor, NO_VALUE);
     EXPECT_EQ(Intensity(1, 1), 0.0f);
     EXPECT_EQ(dialog->Control<QLabel>(1025)->text(),
               QString::fromUtf8(
                   "Normalisation impossible : toutes les intensités de la courbe 1 sont nulles."));
     Put(1, {0.0f, 4.0f});
     dialog->OnApply();
-    EXPECT_EQ(Doc().m_normFactor[0], 4.0f);
+    EXPECT_EQ(Doc().m_curves[0].m_normFactor, 4.0f);
     EXPECT_TRUE(dialog->Control<QLabel>(1025)->text().isEmpty());
 }
 
@@ -101,9 +101,9 @@ TEST_F(CurveOpsTest, InvertOffsetAndShiftOnEachApply) {
     Edit(1016)->setText("1");
     dialog->OnApply();
     EXPECT_EQ(Intensity(3, 0), 4.0f);  // the offset applies to the value read, not the inverse
-    EXPECT_EQ(Doc().m_offset[2], 1.0f);
-    EXPECT_EQ(Doc().m_doInvert[2], 1);
-    EXPECT_EQ(Doc().m_doOffset[2], 1);
+    EXPECT_EQ(Doc().m_curves[2].m_offset, 1.0f);
+    EXPECT_EQ(Doc().m_curves[2].m_doInvert, 1);
+    EXPECT_EQ(Doc().m_curves[2].m_doOffset, 1);
 
     Box(1021)->setChecked(false);
     Box(1024)->setChecked(false);
@@ -119,13 +119,13 @@ TEST_F(CurveOpsTest, InvertOffsetAndShiftOnEachApply) {
 TEST_F(CurveOpsTest, TitleIsStoredAndEachCurveShowsItsOwnSettings) {
     Edit(1022)->setText(QString::fromUtf8("[1] Diode à 25 °C"));
     dialog->OnApply();  // stored even while "Changer intitulé" is clear
-    EXPECT_EQ(Doc().m_curveTitle[0], "[1] Diode à 25 °C");
-    EXPECT_EQ(Doc().m_doRetitle[0], 0);
+    EXPECT_EQ(Doc().m_curves[0].m_curveTitle, "[1] Diode à 25 °C");
+    EXPECT_EQ(Doc().m_curves[0].m_doRetitle, 0);
 
-    Doc().m_offset[3] = 2.5f;
-    Doc().m_doOffset[3] = 1;
-    Doc().m_doInvert[3] = 1;
-    Doc().m_shift[3] = -10.0f;
+    Doc().m_curves[3].m_offset = 2.5f;
+    Doc().m_curves[3].m_doOffset = 1;
+    Doc().m_curves[3].m_doInvert = 1;
+    Doc().m_curves[3].m_shift = -10.0f;
     Choose(4);
     EXPECT_EQ(dialog->m_curve, 3);
     EXPECT_TRUE(Box(1024)->isChecked());
@@ -158,7 +158,7 @@ TEST_F(CurveOpsTest, TextThatIsNotANumberIsRefusedAndChangesNothing) {
     dialog->OnApply();
     EXPECT_EQ(prompt.Texts(), QStringList{"Tapez un nombre."});
     EXPECT_EQ(Intensity(1, 0), 3.0f);
-    EXPECT_EQ(Doc().m_doOffset[0], 0);
+    EXPECT_EQ(Doc().m_curves[0].m_doOffset, 0);
 }
 
 }  // namespace

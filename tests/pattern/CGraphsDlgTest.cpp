@@ -57,8 +57,8 @@ TEST_F(GraphsTest, ExponentTextFollowsTetaThreeDb) {
 TEST_F(GraphsTest, ApplyingTheModelFillsCurveFiveAndResetsTheView) {
     Acquire(Doc(), 2);
     Doc().m_pFits->m_fitShown[1] = 1;
-    Doc().m_refX = Doc().m_refY = 12;
-    Doc().m_curveTitle[4] = "[5] retitré";  // as the curve operations may leave it
+    Doc().m_window.m_refX = Doc().m_window.m_refY = 12;
+    Doc().m_curves[4].m_curveTitle = "[5] retitré";  // as the curve operations may leave it
     View().m_zoomXMin = 5.0f;
     View().OnZoomWindow();
     Open();
@@ -73,11 +73,11 @@ TEST_F(GraphsTest, ApplyingTheModelFillsCurveFiveAndResetsTheView) {
     EXPECT_EQ(Doc().Cell(121, 8), lab::NO_VALUE);
     EXPECT_EQ(Doc().m_rowCount, Doc().m_rowCapacity);
     for (int f = 0; f < 3; ++f) EXPECT_EQ(Doc().m_pFits->m_fitShown[f], 0);
-    EXPECT_EQ(Doc().m_refX, 0);
-    EXPECT_EQ(Doc().m_refY, 0);
+    EXPECT_EQ(Doc().m_window.m_refX, 0);
+    EXPECT_EQ(Doc().m_window.m_refY, 0);
     EXPECT_EQ(View().m_zoomXMin, -1e10f);
     EXPECT_EQ(View().m_zoomMode, -1);
-    EXPECT_EQ(Doc().m_curveTitle[4], "[5] retitré");
+    EXPECT_EQ(Doc().m_curves[4].m_curveTitle, "[5] retitré");
 }
 
 TEST_F(GraphsTest, PolarNegatesTheMaskAndNothingTickedStoresZero) {

@@ -48,8 +48,8 @@ TEST_F(ViewTest, FirstUpdateSizesTheClientAreaAndLinksTheDocument) {
     if (child->size() == child->DocumentFrameSize()) {
         EXPECT_EQ(View().size(), QSize(804, 561));
     }
-    EXPECT_EQ(Doc().m_pView, &View());
-    EXPECT_EQ(Doc().m_pFrame, static_cast<QWidget*>(Frame().ActiveChild()));
+    EXPECT_EQ(Doc().m_window.m_pView, &View());
+    EXPECT_EQ(Doc().m_window.m_pFrame, static_cast<QWidget*>(Frame().ActiveChild()));
     ASSERT_NE(View().m_pCursor, nullptr);
     EXPECT_EQ(View().m_pCursor->m_nCols, 10);
     EXPECT_EQ(lab::ShownTitle(Frame().ActiveChild()), "SansNom0");
@@ -59,10 +59,10 @@ TEST_F(ViewTest, NewDocumentIsBlankAndAClickOnlyStoresTheMark) {
     EXPECT_TRUE(Blank(Render()));
     const lab::DataPoint at = View().PixelToData(120, 80);
     Click(QPoint(120, 80));
-    EXPECT_EQ(Doc().m_refX, 120);
-    EXPECT_EQ(Doc().m_refY, 80);
-    EXPECT_EQ(Doc().m_markX, at.x);
-    EXPECT_EQ(Doc().m_markY, at.y);
+    EXPECT_EQ(Doc().m_window.m_refX, 120);
+    EXPECT_EQ(Doc().m_window.m_refY, 80);
+    EXPECT_EQ(Doc().m_window.m_markX, at.x);
+    EXPECT_EQ(Doc().m_window.m_markY, at.y);
     EXPECT_FALSE(View().m_pCursor->HasPoint());
     EXPECT_TRUE(Blank(Render()));
 }
@@ -83,7 +83,7 @@ TEST_F(ViewTest, ShownMaskChoosesCartesianOrPolar) {
     const QPoint p(400, 300);
     const lab::DataPoint at = View().PixelToData(p.x(), p.y());
     Click(p);
-    EXPECT_EQ(Doc().m_markX, at.x);
+    EXPECT_EQ(Doc().m_window.m_markX, at.x);
     EXPECT_FALSE(View().m_pCursor->HasPoint());
 
     Doc().m_shownMask = 0;
@@ -99,15 +99,15 @@ TEST_F(ViewTest, ClickMarksATablePointAndArrowsStepAlongItsCurve) {
     EXPECT_EQ(cursor.m_cursorRow, 10);
     EXPECT_EQ(cursor.m_cursorXCol, 2);
     EXPECT_EQ(cursor.m_cursorYCol, 3);
-    EXPECT_EQ(Doc().m_markX, Doc().Cell(10, 2) * Doc().m_unitX);
-    EXPECT_EQ(Doc().m_markY, Doc().Cell(10, 3) * Doc().m_unitY);
+    EXPECT_EQ(Doc().m_window.m_markX, Doc().Cell(10, 2) * Doc().m_unitX);
+    EXPECT_EQ(Doc().m_window.m_markY, Doc().Cell(10, 3) * Doc().m_unitY);
 
     Key(Qt::Key_Right);
     EXPECT_EQ(cursor.m_cursorRow, 11);
-    EXPECT_EQ(Doc().m_markX, Doc().Cell(11, 2) * Doc().m_unitX);
+    EXPECT_EQ(Doc().m_window.m_markX, Doc().Cell(11, 2) * Doc().m_unitX);
     View().OnKeyDown(Qt::Key_Left, 3);  // a repeat count of 3
     EXPECT_EQ(cursor.m_cursorRow, 8);
-    EXPECT_EQ(Doc().m_markY, Doc().Cell(8, 3) * Doc().m_unitY);
+    EXPECT_EQ(Doc().m_window.m_markY, Doc().Cell(8, 3) * Doc().m_unitY);
 }
 
 TEST_F(ViewTest, StepOntoAnEmptyCellIsUndone) {
@@ -117,10 +117,10 @@ TEST_F(ViewTest, StepOntoAnEmptyCellIsUndone) {
         SCOPED_TRACE(row);
         Click(PixelOfRow(1, row));
         ASSERT_EQ(View().m_pCursor->m_cursorRow, row);
-        const float markX = Doc().m_markX;
+        const float markX = Doc().m_window.m_markX;
         Key(row == 0 ? Qt::Key_Left : Qt::Key_Right);  // to row 499 / row 61, both empty
         EXPECT_EQ(View().m_pCursor->m_cursorRow, row);
-        EXPECT_EQ(Doc().m_markX, markX);
+        EXPECT_EQ(Doc().m_window.m_markX, markX);
     }
 }
 
@@ -131,7 +131,7 @@ TEST_F(ViewTest, ArrowsWrapAroundTheRowsInUse) {
     ASSERT_EQ(View().m_pCursor->m_cursorRow, 0);
     Key(Qt::Key_Left);
     EXPECT_EQ(View().m_pCursor->m_cursorRow, 499);
-    EXPECT_EQ(Doc().m_markX, Doc().Cell(499, 0) * Doc().m_unitX);
+    EXPECT_EQ(Doc().m_window.m_markX, Doc().Cell(499, 0) * Doc().m_unitX);
     Key(Qt::Key_Right);
     EXPECT_EQ(View().m_pCursor->m_cursorRow, 0);
 }
@@ -150,7 +150,7 @@ TEST_F(ViewTest, StepsLeavingTheZoomWindowAreUndone) {
     View().m_zoomXMin = Doc().Cell(10, 0);
     Key(Qt::Key_Left);
     EXPECT_EQ(View().m_pCursor->m_cursorRow, 11);
-    EXPECT_EQ(Doc().m_markX, Doc().Cell(11, 0) * Doc().m_unitX);
+    EXPECT_EQ(Doc().m_window.m_markX, Doc().Cell(11, 0) * Doc().m_unitX);
 }
 
 TEST_F(ViewTest, ZoomWindowTwiceThenZoomAll) {
@@ -227,10 +227,10 @@ TEST_F(ViewTest, ContextMenuOffersCursorResetAndZooms) {
     ASSERT_NE(lab::FindCommand(menu, 32795), nullptr);
     EXPECT_EQ(reset->text(), "Initialiser curseur souris");
     reset->trigger();
-    EXPECT_EQ(Doc().m_markX, NO_VALUE);
-    EXPECT_EQ(Doc().m_markY, NO_VALUE);
-    EXPECT_EQ(Doc().m_refX, 0);
-    EXPECT_EQ(Doc().m_refY, 0);
+    EXPECT_EQ(Doc().m_window.m_markX, NO_VALUE);
+    EXPECT_EQ(Doc().m_window.m_markY, NO_VALUE);
+    EXPECT_EQ(Doc().m_window.m_refX, 0);
+    EXPECT_EQ(Doc().m_window.m_refY, 0);
     lab::FindCommand(menu, 32794)->trigger();
     EXPECT_EQ(View().m_zoomMode, 0);
     menu->close();

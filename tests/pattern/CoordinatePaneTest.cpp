@@ -26,8 +26,8 @@ TEST_P(PatternPaneWithoutClientArea, GivesNoText) {
     if (c.polar) doc.m_shownMask = static_cast<int16_t>(-std::abs(doc.m_shownMask) - 1);
     ASSERT_FALSE(goniax::CoordinateText(doc, 804, 561).isEmpty());
     EXPECT_EQ(goniax::CoordinateText(doc, c.width, c.height), QString());
-    doc.m_refX = 100;
-    doc.m_refY = 80;
+    doc.m_window.m_refX = 100;
+    doc.m_window.m_refY = 80;
     EXPECT_EQ(goniax::CoordinateText(doc, c.width, c.height), QString());
 }
 

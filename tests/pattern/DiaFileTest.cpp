@@ -61,12 +61,12 @@ void Fill(CVexDoc& doc) {
     f.m_picking[2] = 2;
     f.m_fitDone[0] = 1;
     f.m_fitShown[2] = 0;
-    doc.m_offset[4] = -0.5f;
-    doc.m_shift[1] = 10.0f;
-    doc.m_normFactor[0] = 2.0f;
-    doc.m_doInvert[3] = -1;
-    doc.m_doNormalise[0] = 1;
-    doc.m_curveTitle[2] = "[3] Diode à 25°C";
+    doc.m_curves[4].m_offset = -0.5f;
+    doc.m_curves[1].m_shift = 10.0f;
+    doc.m_curves[0].m_normFactor = 2.0f;
+    doc.m_curves[3].m_doInvert = -1;
+    doc.m_curves[0].m_doNormalise = 1;
+    doc.m_curves[2].m_curveTitle = "[3] Diode à 25°C";
     doc.m_unitLabel = "U(V)";
     doc.m_theta3dB = 12.0f;
     doc.m_i0 = 0.8f;
@@ -150,8 +150,8 @@ TEST(DiaFile, RoundTripKeepsEverySavedPartAndSignExtends) {
     EXPECT_EQ(back->m_pFits->m_pickRow[0][0], -1);
     EXPECT_EQ(back->m_pFits->m_pickRow[2][1], 499);
     EXPECT_EQ(back->m_pFits->m_coef[2][7], 4e-7);
-    EXPECT_EQ(back->m_doInvert[3], -1);
-    EXPECT_EQ(back->m_curveTitle[2], "[3] Diode à 25°C");
+    EXPECT_EQ(back->m_curves[3].m_doInvert, -1);
+    EXPECT_EQ(back->m_curves[2].m_curveTitle, "[3] Diode à 25°C");
     EXPECT_EQ(back->m_unitLabel, "U(V)");
     EXPECT_EQ(back->m_theta3dB, 12.0f);
     // Not saved: they keep their reset values.
@@ -163,7 +163,7 @@ TEST(DiaFile, DocumentSavedBeforeAcquisitionReopensIntact) {
     CVexApp app;
     auto doc = CVexDoc::Create(app);
     doc->m_theta3dB = 20.0f;
-    doc->m_curveTitle[4] = "modèle";
+    doc->m_curves[4].m_curveTitle = "modèle";
     const std::string path = labtest::TempDir() + "/vide.dia";
     ASSERT_TRUE(doc->OnSaveDocument(path).ok);
     lab::FileResult r;
@@ -172,7 +172,7 @@ TEST(DiaFile, DocumentSavedBeforeAcquisitionReopensIntact) {
     EXPECT_EQ(back->m_rowCount, 0);
     for (float v : back->m_values) ASSERT_EQ(v, lab::NO_VALUE);
     EXPECT_EQ(back->m_theta3dB, 20.0f);
-    EXPECT_EQ(back->m_curveTitle[4], "modèle");
+    EXPECT_EQ(back->m_curves[4].m_curveTitle, "modèle");
 }
 
 TEST(DiaFile, OpeningReplacesTheApplicationSettings) {

@@ -17,8 +17,8 @@ TEST(PatternDocument, ConstructionState) {
     EXPECT_EQ(doc->m_pApp, &app);
     EXPECT_EQ(doc->m_strName, "SansNom0");
     EXPECT_EQ(doc->GetTitle(), "SansNom0");
-    EXPECT_EQ(doc->m_frameHeight, 557);
-    EXPECT_EQ(doc->m_pageWidth, 280.0f);
+    EXPECT_EQ(doc->m_window.m_frameHeight, 557);
+    EXPECT_EQ(doc->m_window.m_pageWidth, 280.0f);
     EXPECT_EQ(doc->m_xMin, -140.0f);
     EXPECT_EQ(doc->m_xMax, 140.0f);
     EXPECT_EQ(doc->m_yMax, 97.5f);
@@ -27,11 +27,11 @@ TEST(PatternDocument, ConstructionState) {
     EXPECT_EQ(doc->m_nCols, 10);
     EXPECT_EQ(doc->m_values.size(), 5000u);
     for (float v : doc->m_values) ASSERT_EQ(v, lab::NO_VALUE);
-    EXPECT_EQ(doc->m_shift[4], 45.0f);
-    EXPECT_EQ(doc->m_normFactor[2], lab::NO_VALUE);
-    EXPECT_EQ(doc->m_curveTitle[0], "[1] ");
-    EXPECT_EQ(doc->m_curveTitle[3], "[4] ");
-    EXPECT_EQ(doc->m_curveTitle[4], "[5] I=I0.cos...");
+    EXPECT_EQ(doc->m_curves[4].m_shift, 45.0f);
+    EXPECT_EQ(doc->m_curves[2].m_normFactor, lab::NO_VALUE);
+    EXPECT_EQ(doc->m_curves[0].m_curveTitle, "[1] ");
+    EXPECT_EQ(doc->m_curves[3].m_curveTitle, "[4] ");
+    EXPECT_EQ(doc->m_curves[4].m_curveTitle, "[5] I=I0.cos...");
     EXPECT_EQ(doc->m_unitLabel, "(?)");
     const auto& f = *doc->m_pFits;
     EXPECT_EQ(f.m_coef[2][7], lab::NO_VALUE);

@@ -23,8 +23,8 @@ protected:
     }
     std::optional<goniax::FitPick> Pick(int n, float x, float y) {
         doc->m_pFits->m_picking[1] = n;
-        doc->m_markX = x;
-        doc->m_markY = y;
+        doc->m_window.m_markX = x;
+        doc->m_window.m_markY = y;
         return goniax::PickFitPoint(*doc, cursor);
     }
     goniax::CVexApp app;

@@ -167,8 +167,8 @@ const Step kSteps[] = {
          CVexDoc& doc = t.Doc();
          doc.m_pFits->m_curFit = 0;
          doc.m_pFits->m_picking[0] = 1;
-         doc.m_markX = doc.Cell(20, 0) * doc.m_unitX;
-         doc.m_markY = doc.Cell(20, 1) * doc.m_unitY;
+         doc.m_window.m_markX = doc.Cell(20, 0) * doc.m_unitX;
+         doc.m_window.m_markY = doc.Cell(20, 1) * doc.m_unitY;
          goniax::CPointCursor cursor(&doc, goniax::kTableStride);
          EXPECT_TRUE(goniax::PickFitPoint(doc, cursor));
          return &doc;

@@ -355,14 +355,14 @@ TEST_F(ScanTest, ClosingDuringAScanStopsItFirst) {
 TEST_F(ScanTest, ScanLeavesACartesianDiagramShowingTheCurve) {
     doc->m_shownMask = -1;
     doc->m_pFits->m_fitShown[1] = 1;
-    doc->m_refX = 5;
+    doc->m_window.m_refX = 5;
     auto dlg = Open();
     SetFields(*dlg, "10", "3", 1);
     dlg->OnStart();
     RunScan(*dlg);
     EXPECT_EQ(doc->m_shownMask, 3);
     EXPECT_EQ(doc->m_pFits->m_fitShown[1], 0);
-    EXPECT_EQ(doc->m_refX, 0);
+    EXPECT_EQ(doc->m_window.m_refX, 0);
 }
 
 TEST_F(ScanTest, StoppingAfterTenPointsKeepsThem) {

@@ -240,12 +240,13 @@ TEST_F(PatternShellTest, CoordinatePaneFollowsTheActiveDocumentAndStaysWithoutOn
     CVexDoc* doc = frame->ActiveDocument();
     ASSERT_NE(doc, nullptr);
     QLabel* pane = frame->Pane(lab::kCoordinatePane);
-    doc->m_mouseX = 120;
-    doc->m_mouseY = 80;
+    doc->m_window.m_mouseX = 120;
+    doc->m_window.m_mouseY = 80;
     frame->IdleUpdate();
     EXPECT_TRUE(pane->text().startsWith("X:")) << pane->text().toStdString();
-    doc->m_refX = 120;  // reference on the pointer: zero differences whatever the view size
-    doc->m_refY = 80;
+    doc->m_window.m_refX =
+        120;  // reference on the pointer: zero differences whatever the view size
+    doc->m_window.m_refY = 80;
     frame->IdleUpdate();
     EXPECT_EQ(pane->text(), "dX:0.000, dY:0.000");
     doc->m_shownMask = -1;

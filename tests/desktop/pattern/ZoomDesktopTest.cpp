@@ -44,7 +44,7 @@ protected:
 TEST_P(PatternZoomFromAMenu, ArmsTheZoomTheNextDragUses) {
     goniax::CVexView& view = View();
     desk.Click(&view, PixelOfRow(20));
-    ASSERT_TRUE(desk.WaitUntil([&] { return Doc().m_refX != 0; }));
+    ASSERT_TRUE(desk.WaitUntil([&] { return Doc().m_window.m_refX != 0; }));
 
     Arm(GetParam().way);
     desk.Settle(200);
@@ -63,7 +63,7 @@ TEST_P(PatternZoomFromAMenu, ArmsTheZoomTheNextDragUses) {
     const float ux = Doc().m_unitX, uy = Doc().m_unitY;
     const QPoint from = PixelOf(Doc().Cell(20, 0) * ux, 2.1f * uy);
     const QPoint to = PixelOf(Doc().Cell(40, 0) * ux, 0.5f * uy);
-    const float markX = Doc().m_markX;
+    const float markX = Doc().m_window.m_markX;
     desk.Drag(&view, from, to);
     ASSERT_TRUE(desk.WaitUntil([&] { return view.m_zoomXMin > -1e9f; }))
         << "the drag read a point instead of zooming";
@@ -71,7 +71,7 @@ TEST_P(PatternZoomFromAMenu, ArmsTheZoomTheNextDragUses) {
     EXPECT_NEAR(view.m_zoomXMax, Doc().Cell(40, 0), 1.5f);
     EXPECT_NEAR(view.m_zoomYMin, 0.5f, 0.1f);
     EXPECT_NEAR(view.m_zoomYMax, 2.1f, 0.1f);
-    EXPECT_EQ(Doc().m_markX, markX) << "the zoom drag also marked a point";
+    EXPECT_EQ(Doc().m_window.m_markX, markX) << "the zoom drag also marked a point";
     EXPECT_TRUE(desk.WaitUntil([&] { return view.m_zoomMode == -1; }))
         << "the drawing after the rectangle did not end the arm";
     desk.Screenshot(desk.ShotPath(QStringLiteral("goniax-zoom-%1.png").arg(GetParam().name)));
