@@ -22,10 +22,8 @@ bool CanOpenDocumentDialog(const CVexView& v) {
 
 const lab::CommandTable<CVexView>& BenchCommands() {
     static const lab::CommandTable<CVexView> table = {
-        {lab::ID_FILE_NEW, nullptr,
-         [](const CVexView& v) { return v.m_pApp->m_nDocs <= v.m_pApp->m_maxDocs - 1; }},
-        {lab::ID_FILE_OPEN, nullptr,
-         [](const CVexView& v) { return v.m_pApp->m_nDocs <= v.m_pApp->m_maxDocs - 1; }},
+        {lab::ID_FILE_NEW, nullptr, [](const CVexView& v) { return v.m_pApp->CanOpenDocument(); }},
+        {lab::ID_FILE_OPEN, nullptr, [](const CVexView& v) { return v.m_pApp->CanOpenDocument(); }},
         {ID_ZOOM_WINDOW, [](CVexView& v) { v.OnZoomWindow(); }, nullptr,
          [](const CVexView& v) { return v.m_zoomArm == 0; }},
         {ID_ZOOM_ALL, [](CVexView& v) { v.OnZoomAll(); }},

@@ -24,7 +24,7 @@ std::unique_ptr<CVexDoc> BenchShell::NewDocument(CVexApp& app) {
 }
 
 bool BenchShell::CanOpenDocument(const CVexApp& app) {
-    return app.m_nDocs <= app.m_maxDocs - 1;
+    return app.CanOpenDocument();
 }
 
 void BenchShell::DocumentAdded(CVexApp& app, CVexDoc& doc) {

@@ -20,23 +20,10 @@
 #include "shared/core/NoValue.h"
 #include "shared/fit/FitPolynomial.h"
 #include "shared/plot/CellValue.h"
+#include "shared/ui/DialogControls.h"
 #include "shared/ui/FitTypeCombo.h"
 
 namespace vex {
-
-namespace {
-
-QPushButton* Button(const char* text, int id) {
-    auto* b = lab::WithId(new QPushButton(QString::fromUtf8(text)), id);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QString Utf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 CFitDlg::CFitDlg(CVexApp& app, QWidget* owner)
     : lab::CDialog(owner),
@@ -71,10 +58,10 @@ CFitDlg::CFitDlg(CVexApp& app, QWidget* owner)
     auto* typeLabel = new QLabel(QString::fromUtf8("&Type:"));
     typeLabel->setBuddy(type);
 
-    auto* add = Button("&Ajouter", kAddId);
-    auto* remove = Button("&Retirer", kRemoveId);
-    auto* compute = Button("&Calculer", kComputeId);
-    auto* close = Button("&Fermer", lab::IDCANCEL);
+    auto* add = lab::Button("&Ajouter", kAddId);
+    auto* remove = lab::Button("&Retirer", kRemoveId);
+    auto* compute = lab::Button("&Calculer", kComputeId);
+    auto* close = lab::Button("&Fermer", lab::IDCANCEL);
 
     auto* typeRow = new QHBoxLayout;
     typeRow->addWidget(typeLabel);
@@ -127,8 +114,9 @@ int16_t CFitDlg::CountSelected(int16_t curve) const {
 void CFitDlg::ShowCoefficients() {
     const double* coef = Graphs().m_coef[Graph()][Curve()];
     for (int k = 0; k < 8; ++k) {
-        m_coefText[k] =
-            lab::IsNoValue(coef[k]) ? QString() : Utf8(lab::CrtFormat("a%d:%9.3e", k, coef[k]));
+        m_coefText[k] = lab::IsNoValue(coef[k])
+                            ? QString()
+                            : lab::Utf8(lab::CrtFormat("a%d:%9.3e", k, coef[k]));
     }
 }
 
@@ -143,7 +131,7 @@ void CFitDlg::OnInitDialog() {
     m_curveRadio = std::clamp<int32_t>(m_pDoc->m_curve, 0, kCurves - 1);
     m_selCount = CountSelected(Curve());
     m_status =
-        Utf8(lab::CrtFormat("Courbe %d:\n%d élément(s) sélectionné(s)", Curve(), m_selCount));
+        lab::Utf8(lab::CrtFormat("Courbe %d:\n%d élément(s) sélectionné(s)", Curve(), m_selCount));
     if (m_selCount == 0) EnableControl(kComputeId, false);
     m_drawFit = Graphs().m_fitShown[Graph()][Curve()] ? 1 : 0;
     ShowFitType();
@@ -175,10 +163,10 @@ void CFitDlg::UpdateCount(int16_t change) {
     m_selCount = static_cast<int16_t>(m_selCount + change);
     EnableControl(kComputeId, m_selCount >= 2);
     m_status = change >= 0
-                   ? Utf8(lab::CrtFormat(
+                   ? lab::Utf8(lab::CrtFormat(
                          "Courbe %d:\n%d élément(s) sélectionné(s)\n%d élément(s) ajouté(s)",
                          Curve(), m_selCount, change))
-                   : Utf8(lab::CrtFormat(
+                   : lab::Utf8(lab::CrtFormat(
                          "Courbe %d:\n%d élément(s) sélectionné(s)\n%d élément(s) retiré(s)",
                          Curve(), m_selCount, -change));
     UpdateData(false);
@@ -240,7 +228,7 @@ void CFitDlg::Compute() {
         double result[lab::FIT_COEF_COUNT];
         if (lab::FitPolynomial(points.data(), static_cast<int>(points.size()), order, result)) {
             std::copy(result, result + lab::FIT_COEF_COUNT, graphs.m_coef[g][c]);
-            m_status = Utf8(lab::CrtFormat("Calcul régression d'ordre %d OK !", order));
+            m_status = lab::Utf8(lab::CrtFormat("Calcul régression d'ordre %d OK !", order));
             graphs.m_fitShown[g][c] = m_drawFit;
         } else {
             m_status = QString::fromUtf8("Le calcul de la régression a échoué !");

@@ -17,6 +17,7 @@
 #include "shared/core/NoValue.h"
 #include "shared/ui/ControlIds.h"
 #include "shared/ui/DataExchange.h"
+#include "shared/ui/DialogControls.h"
 #include "shared/ui/Prompt.h"
 
 namespace vex {
@@ -27,12 +28,6 @@ namespace {
 constexpr const char* kHeadings[12] = {"Ilaser1(mA)", "Vlaser1(V)", "P1(mW)",      "Ilaser2(mA)",
                                        "Vlaser2(V)",  "P2(mW)",     "Ilaser3(mA)", "Vlaser3(V)",
                                        "P3(mW)",      "t(s)",       "Ilaser(mA)",  "P(mW)"};
-
-QPushButton* Button(const char* text, int id) {
-    auto* b = lab::WithId(new QPushButton(QString::fromUtf8(text)), id);
-    b->setAutoDefault(false);
-    return b;
-}
 
 }  // namespace
 
@@ -79,12 +74,12 @@ CPointEditDlg::CPointEditDlg(CVexApp& app, CVexView* owner, QWidget* parent)
     layout->addLayout(rowLine);
 
     auto* buttons = new QHBoxLayout;
-    auto* store = Button("&Mémoriser", 3);
-    auto* clear = Button("&Effacer ligne", 4);
-    auto* next = Button("Ligne &suivante", 5);
-    auto* prev = Button("Ligne &précédante", 6);
-    auto* go = Button("&Aller à cette ligne", 7);
-    auto* close = Button("&Fermer", lab::IDCANCEL);
+    auto* store = lab::Button("&Mémoriser", 3);
+    auto* clear = lab::Button("&Effacer ligne", 4);
+    auto* next = lab::Button("Ligne &suivante", 5);
+    auto* prev = lab::Button("Ligne &précédante", 6);
+    auto* go = lab::Button("&Aller à cette ligne", 7);
+    auto* close = lab::Button("&Fermer", lab::IDCANCEL);
     for (QPushButton* b : {store, clear, next, prev, go, close}) buttons->addWidget(b);
     layout->addLayout(buttons);
     connect(store, &QPushButton::clicked, this, [this] { OnStore(); });

@@ -7,4 +7,8 @@ CVexDoc* CVexApp::CurrentDoc() const {
     return m_docs[m_curDoc];
 }
 
+bool CVexApp::CanOpenDocument() const {
+    return m_nDocs < m_maxDocs;
+}
+
 }  // namespace vex

@@ -19,6 +19,8 @@ public:
 
     // The active document (m_docs[m_curDoc]), or nullptr when that slot is free.
     CVexDoc* CurrentDoc() const;
+    // True while another document may be opened.
+    bool CanOpenDocument() const;
 
     // Saved settings.
     int16_t m_meterType = 0;     // 0 Labmaster, 1 Labmaster Ultima

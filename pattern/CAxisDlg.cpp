@@ -13,6 +13,7 @@
 #include "pattern/CVexApp.h"
 #include "shared/core/Clock.h"
 #include "shared/core/CrtFormat.h"
+#include "shared/ui/DialogControls.h"
 #include "shared/ui/Prompt.h"
 
 namespace goniax {
@@ -33,22 +34,18 @@ constexpr int ID_STATUS = 1040;
 constexpr int kMovementButtons[] = {ID_PLUS, ID_MINUS, ID_DEFINE_ORIGIN, ID_GO_ORIGIN,
                                     ID_GO_TARGET};
 
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 }  // namespace
 
 CAxisDlg::CAxisDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(app) {
-    setWindowTitle(Utf8("Déplacement manuel de l'axe motorisé"));
+    setWindowTitle(lab::Utf8("Déplacement manuel de l'axe motorisé"));
     auto* layout = new QVBoxLayout(this);
     const auto button = [this](const char* text, int id, void (CAxisDlg::*handler)()) {
-        auto* b = lab::WithId(new QPushButton(Utf8(text)), id);
+        auto* b = lab::WithId(new QPushButton(lab::Utf8(text)), id);
         connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
         return b;
     };
 
-    auto* moves = new QGroupBox(Utf8("Déplacement de l'axe"));
+    auto* moves = new QGroupBox(lab::Utf8("Déplacement de l'axe"));
     auto* movesLayout = new QHBoxLayout(moves);
     movesLayout->addWidget(button("Alpha&-", ID_MINUS, &CAxisDlg::OnAlphaMinus));
     auto* stop = button("&STOP", ID_STOP, &CAxisDlg::OnStop);
@@ -57,7 +54,7 @@ CAxisDlg::CAxisDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(app) 
     movesLayout->addWidget(button("Alpha&+", ID_PLUS, &CAxisDlg::OnAlphaPlus));
     layout->addWidget(moves);
 
-    auto* speed = new QGroupBox(Utf8("Vitesse de l'axe (°/min)"));
+    auto* speed = new QGroupBox(lab::Utf8("Vitesse de l'axe (°/min)"));
     auto* speedLayout = new QHBoxLayout(speed);
     auto* slider = lab::WithId(new QSlider(Qt::Horizontal), ID_SLIDER);
     slider->setRange(10, 360);
@@ -66,7 +63,7 @@ CAxisDlg::CAxisDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(app) 
     layout->addWidget(speed);
     connect(slider, &QSlider::valueChanged, this, [this](int value) { OnSpeedChanged(value); });
 
-    auto* position = new QGroupBox(Utf8("Position de l'axe (mm)"));
+    auto* position = new QGroupBox(lab::Utf8("Position de l'axe (mm)"));
     auto* positionLayout = new QGridLayout(position);
     auto* edit = lab::WithId(new QLineEdit, ID_POSITION);
     edit->setAlignment(Qt::AlignRight);
@@ -192,7 +189,7 @@ void CAxisDlg::OnTimer(int id) {
         KillTimer(TIMER_FOLLOW);
         EnableControl(ID_STOP, false);
         m_mode = IDLE;
-        lab::MessageBox(Utf8("Surcourse axe 1 détectée !"));
+        lab::MessageBox(lab::Utf8("Surcourse axe 1 détectée !"));
     } else {
         ShowPosition();
         UpdateData(false);

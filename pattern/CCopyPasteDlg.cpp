@@ -85,8 +85,7 @@ void CCopyPasteDlg::OnInitDialog() {
         source->addItem(name);
         destination->addItem(name);
     }
-    if (m_pApp && m_pApp->m_nDocs < m_pApp->m_maxDocs)
-        destination->addItem(QString::fromUtf8("NOUVELLE"));
+    if (m_pApp && m_pApp->CanOpenDocument()) destination->addItem(QString::fromUtf8("NOUVELLE"));
     // The last entry is shown without being selected.
     for (QComboBox* list : {source, destination}) {
         const QString last = list->count() ? list->itemText(list->count() - 1) : QString();

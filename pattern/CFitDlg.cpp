@@ -22,6 +22,7 @@
 #include "shared/core/Clock.h"
 #include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
+#include "shared/ui/DialogControls.h"
 #include "shared/ui/FitTypeCombo.h"
 
 namespace goniax {
@@ -31,16 +32,6 @@ namespace {
 // The status text keeps its computing message on screen this long before the result.
 constexpr int kComputeMessageMs = 300;
 
-QPushButton* Button(const char* text, int id) {
-    auto* b = lab::WithId(new QPushButton(QString::fromUtf8(text)), id);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QString Utf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 }  // namespace
 
 CFitDlg::CFitDlg(CVexApp& app, ActiveDocument activeDocument, QWidget* parent)
@@ -48,8 +39,8 @@ CFitDlg::CFitDlg(CVexApp& app, ActiveDocument activeDocument, QWidget* parent)
     setWindowTitle(QString::fromUtf8("Tracé de régressions"));
     setModal(false);
 
-    auto* point1 = Button("Point &1", kPoint1Id);
-    auto* point2 = Button("Point &2", kPoint2Id);
+    auto* point1 = lab::Button("Point &1", kPoint1Id);
+    auto* point2 = lab::Button("Point &2", kPoint2Id);
 
     auto* fitBox = new QGroupBox(QString::fromUtf8("N° régres."));
     auto* fitLayout = new QVBoxLayout(fitBox);
@@ -80,8 +71,8 @@ CFitDlg::CFitDlg(CVexApp& app, ActiveDocument activeDocument, QWidget* parent)
     status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status->setWordWrap(true);
 
-    auto* compute = Button("&Calculer", kComputeId);
-    auto* close = Button("&Fermer", lab::IDCANCEL);
+    auto* compute = lab::Button("&Calculer", kComputeId);
+    auto* close = lab::Button("&Fermer", lab::IDCANCEL);
 
     auto* pickRow = new QHBoxLayout;
     pickRow->addWidget(point1);
@@ -128,8 +119,8 @@ int CFitDlg::Fit(const CFitSet& fits) {
 void CFitDlg::ShowCoefficients(const CFitSet& fits, int f) {
     for (int k = 0; k < kCoefs; ++k) {
         const double a = fits.m_coef[f][k];
-        m_coefText[k] = lab::IsNoValue(a) ? Utf8(lab::CrtFormat("a%d=?", k))
-                                          : Utf8(lab::CrtFormat("a%d:%9.3e", k, a));
+        m_coefText[k] = lab::IsNoValue(a) ? lab::Utf8(lab::CrtFormat("a%d=?", k))
+                                          : lab::Utf8(lab::CrtFormat("a%d:%9.3e", k, a));
     }
 }
 
@@ -224,7 +215,7 @@ void CFitDlg::Compute() {
     const int f = Fit(fits);
     const auto span = PickedSpan(fits, f);
     if (!span) return;
-    SetStatus(Utf8(lab::CrtFormat(
+    SetStatus(lab::Utf8(lab::CrtFormat(
         "Calcul de la régression d'ordre %d en cours sur %d valeurs...\n[%d][%d]",
         std::clamp(fits.m_fitType[f], 0, kMaxFitType) + 1, span->Rows(), span->xCol, span->yCol)));
     if (auto* status = Control<QLabel>(kStatusId)) status->repaint();

@@ -22,6 +22,7 @@
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CEurosmart.h"
 #include "shared/instruments/CLabmasterLink.h"
+#include "shared/ui/DialogControls.h"
 #include "shared/ui/Prompt.h"
 
 namespace goniax {
@@ -36,10 +37,6 @@ constexpr int ID_METER = 1025;
 constexpr int ID_HALF_ANGLE = 1026;
 constexpr int ID_PROGRESS = 1027;
 constexpr int ID_POINTS = 1028;
-
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 }  // namespace
 
@@ -82,10 +79,10 @@ CScanDlg::CScanDlg(CVexApp& app, CVexDoc& doc, QWidget* parent)
     statusLayout->addWidget(status);
     layout->addWidget(statusFrame);
 
-    auto* detector = new QGroupBox(Utf8("Détecteur"));
+    auto* detector = new QGroupBox(lab::Utf8("Détecteur"));
     auto* detectorLayout = new QVBoxLayout(detector);
-    detectorLayout->addWidget(
-        lab::WithId(new QRadioButton(Utf8("&Photodiode && ampli via carte A/N")), ID_PHOTODIODE));
+    detectorLayout->addWidget(lab::WithId(
+        new QRadioButton(lab::Utf8("&Photodiode && ampli via carte A/N")), ID_PHOTODIODE));
     detectorLayout->addWidget(lab::WithId(new QRadioButton("&LM2 && Labmaster"), ID_METER));
     layout->addWidget(detector);
 
@@ -107,7 +104,7 @@ CScanDlg::CScanDlg(CVexApp& app, CVexDoc& doc, QWidget* parent)
     layout->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
-    auto* start = lab::WithId(new QPushButton(Utf8("&Démarrer")), ID_START);
+    auto* start = lab::WithId(new QPushButton(lab::Utf8("&Démarrer")), ID_START);
     auto* close = lab::WithId(new QPushButton("&Fermer"), ID_CLOSE);
     buttons->addWidget(start);
     buttons->addWidget(close);
@@ -136,7 +133,7 @@ void CScanDlg::OnInitDialog() {
     if (m_motor->IsConnected()) {
         m_motor->InitAxis(1);
         m_motorUsable = m_motor->Check(1);
-        if (!m_motorUsable) lab::MessageBox(Utf8("Carte P.I. C-832 non trouvée !"));
+        if (!m_motorUsable) lab::MessageBox(lab::Utf8("Carte P.I. C-832 non trouvée !"));
     }
 
     m_card = std::make_unique<lab::CEurosmart>();
@@ -183,7 +180,7 @@ void CScanDlg::OnStart() {
     if (m_curve < 0 || m_curve > 3) m_curve = 0;
     UpdateData(false);
 
-    Control<QPushButton>(ID_START)->setText(Utf8("&Arrêter"));
+    Control<QPushButton>(ID_START)->setText(lab::Utf8("&Arrêter"));
     LockControls(true);
 
     if (m_detector == 1) {

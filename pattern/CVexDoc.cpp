@@ -64,18 +64,14 @@ lab::FileResult CVexDoc::OnOpenDocument(const std::string& path) {
     lab::FileResult result =
         ReadDocumentFile(path, [this](std::span<const uint8_t> bytes) { return LoadBytes(bytes); });
     if (!result.ok) return result;
-    SetPathName(path);
-    m_strName = path;
-    RefreshTitle();
+    RenameTo(path);
     return lab::FileResult::Success();
 }
 
 lab::FileResult CVexDoc::OnSaveDocument(const std::string& path) {
     lab::FileResult result = WriteDocumentFile(path, SaveBytes());
     if (!result.ok) return result;
-    SetPathName(path);
-    m_strName = path;
-    RefreshTitle();
+    RenameTo(path);
     return lab::FileResult::Success();
 }
 

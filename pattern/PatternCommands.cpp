@@ -14,7 +14,7 @@ namespace goniax {
 namespace {
 
 bool BelowDocumentLimit(const CVexView& v) {
-    return v.m_pApp->m_nDocs < v.m_pApp->m_maxDocs;
+    return v.m_pApp->CanOpenDocument();
 }
 
 void ZoomWindow(CVexView& v) {

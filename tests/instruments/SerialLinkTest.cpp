@@ -3,7 +3,6 @@
 #include <poll.h>
 #include <pty.h>
 #include <unistd.h>
-#include <clocale>
 
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "shared/instruments/MeterQueryCycle.h"
 #include "shared/instruments/SerialPort.h"
 #include "shared/instruments/sim/SimPowerMeter.h"
+#include "tests/support/CommaLocale.h"
 
 namespace {
 
@@ -103,24 +103,15 @@ TEST_F(SimulatedMeterTest, QueryCycleReadsTheMeterEndToEnd) {
 // A French desktop gives the process a decimal comma; the simulated meter still answers as a
 // real one does.
 TEST_F(SimulatedMeterTest, ReplyKeepsItsDecimalPointUnderACommaLocale) {
-    const std::string previous = setlocale(LC_NUMERIC, nullptr);
-    bool comma = false;
-    for (const char* name : {"fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8", "de_DE.utf8"})
-        if (setlocale(LC_NUMERIC, name) && *localeconv()->decimal_point == ',') {
-            comma = true;
-            break;
-        }
-    if (!comma) {
-        setlocale(LC_NUMERIC, previous.c_str());
-        GTEST_SKIP() << "no locale with a decimal comma is installed (scripts/bootstrap adds one)";
-    }
+    labtest::ScopedCommaLocale comma;
+    if (!comma.Switch()) GTEST_SKIP() << labtest::kNoCommaLocale;
     CLabmasterLink link(0, 0);
     cycle.SetLink(&link);
     cycle.Start();
     cycle.OnTimer(1);
     ServeQueries(meter, 1);
     Deliver(link, 12);
-    setlocale(LC_NUMERIC, previous.c_str());
+    comma.Restore();
     EXPECT_EQ(link.Buffer(), "+1.234E-03\r\n");
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 
 #include <QLabel>
@@ -19,6 +18,7 @@
 #include "shared/instruments/RegistryStore.h"
 #include "shared/instruments/sim/SimWorld.h"
 #include "shared/ui/ScriptedPrompt.h"
+#include "tests/support/CommaLocale.h"
 #include "tests/support/RecordingBus.h"
 
 namespace {
@@ -140,22 +140,13 @@ TEST_F(AxisTest, GoToTypedPosition) {
 }
 
 TEST_F(AxisTest, TypedPositionKeepsItsDecimalsUnderACommaLocale) {
-    const std::string previous = setlocale(LC_NUMERIC, nullptr);
-    bool comma = false;
-    for (const char* name : {"fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8", "de_DE.utf8"})
-        if (setlocale(LC_NUMERIC, name) && *localeconv()->decimal_point == ',') {
-            comma = true;
-            break;
-        }
-    if (!comma) {
-        setlocale(LC_NUMERIC, previous.c_str());
-        GTEST_SKIP() << "no locale with a decimal comma is installed (scripts/bootstrap adds one)";
-    }
+    labtest::ScopedCommaLocale comma;
+    if (!comma.Switch()) GTEST_SKIP() << labtest::kNoCommaLocale;
     auto dlg = Open();
     dlg->Control<QLineEdit>(101)->setText("12.5");
     dlg->OnGoTarget();
     Follow(*dlg, 20000);
-    setlocale(LC_NUMERIC, previous.c_str());
+    comma.Restore();
     EXPECT_NEAR(Stage(), 12.5, 1e-4);
 }
 
