@@ -1,17 +1,9 @@
-#include <QApplication>
-
-#include <clocale>
-
-#include "bench/BatchVerbs.h"
+#include "bench/BatchVerbTable.h"
+#include "shared/ui/ProgramLauncher.h"
 
 int main(int argc, char** argv) {
-    // Batch verbs draw and write files without a display.
-    if (vex::IsBatchInvocation(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // Qt adopts the user's locale for the C library; files, the meter protocol and typed numbers
-    // all use a decimal point, whatever the desktop's language.
-    std::setlocale(LC_NUMERIC, "C");
-    if (const auto status = vex::RunBatch(app.arguments())) return *status;
-    return vex::RunGui(app);
+    // The file verbs run here before any Qt library is loaded; the windows and the drawing
+    // verbs are in the window module.
+    return lab::LaunchProgram(
+        argc, argv, {vex::kBatchVerbs, "vex", vex::kHelpText, "vex-gui.so", LAB_MODULE_DIR});
 }

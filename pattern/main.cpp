@@ -1,17 +1,9 @@
-#include <QApplication>
-
-#include <clocale>
-
-#include "pattern/BatchVerbs.h"
+#include "pattern/BatchVerbTable.h"
+#include "shared/ui/ProgramLauncher.h"
 
 int main(int argc, char** argv) {
-    // Batch verbs draw and write files without a display.
-    if (goniax::IsBatchInvocation(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // Qt adopts the user's locale for the C library; files, the meter protocol and typed numbers
-    // all use a decimal point, whatever the desktop's language.
-    std::setlocale(LC_NUMERIC, "C");
-    if (const auto status = goniax::RunBatch(app.arguments())) return *status;
-    return goniax::RunGui(app);
+    // The file verbs run here before any Qt library is loaded; the windows and the drawing
+    // verbs are in the window module.
+    return lab::LaunchProgram(
+        argc, argv, {goniax::kBatchVerbs, "goniax", goniax::kHelpText, "goniax-gui.so", LAB_MODULE_DIR});
 }

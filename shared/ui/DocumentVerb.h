@@ -9,18 +9,16 @@
 // and gives 2. A document that cannot be read or a file that cannot be written prints the
 // one-line reason on standard error and gives 1.
 
-#include <QFile>
-#include <QStringList>
-
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "shared/core/DocumentBase.h"
 
 namespace lab {
 
 template <class Doc, class App>
-int RunDocumentVerb(const QStringList& args, const char* usage,
+int RunDocumentVerb(const std::vector<std::string>& args, const char* usage,
                     FileResult (*write)(const Doc&, const std::string&)) {
     if (args.size() != 2) {
         std::fputs(usage, stderr);
@@ -28,8 +26,8 @@ int RunDocumentVerb(const QStringList& args, const char* usage,
     }
     App app;
     FileResult result;
-    const auto doc = Doc::OpenDocument(app, QFile::encodeName(args[0]).toStdString(), &result);
-    if (doc) result = write(*doc, QFile::encodeName(args[1]).toStdString());
+    const auto doc = Doc::OpenDocument(app, args[0], &result);
+    if (doc) result = write(*doc, args[1]);
     if (result.ok) return 0;
     std::fprintf(stderr, "%s\n", result.OneLine().c_str());
     return 1;

@@ -1,0 +1,17 @@
+#include "shared/ui/WindowModule.h"
+
+#include <QApplication>
+
+#include <clocale>
+
+namespace lab {
+
+int RunWindows(int argc, char** argv, int (*gui)(QApplication&)) {
+    QApplication app(argc, argv);
+    // Qt adopts the user's locale for the C library; files, the meter protocol and typed numbers
+    // all use a decimal point, whatever the desktop's language.
+    std::setlocale(LC_NUMERIC, "C");
+    return gui(app);
+}
+
+}  // namespace lab
