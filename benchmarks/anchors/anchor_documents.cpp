@@ -31,8 +31,8 @@ void WriteRaw(const std::string& path, const float* values, int rows, int cols) 
 }
 
 // Curve k uses columns xs[k], ys[k]; blocks are separated by two blank lines (gnuplot index).
-void WriteBlocks(const std::string& path, const float* values, int rows, int cols,
-                 const int* xs, const int* ys, int curves) {
+void WriteBlocks(const std::string& path, const float* values, int rows, int cols, const int* xs,
+                 const int* ys, int curves) {
     FILE* f = std::fopen(path.c_str(), "w");
     for (int k = 0; k < curves; ++k) {
         for (int r = 0; r < rows; ++r) {

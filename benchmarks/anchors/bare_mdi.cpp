@@ -1,8 +1,8 @@
 // The yardstick of the GUI start-up: a bare Qt 6 MDI program with a menu bar, a toolbar, a
 // status bar and one document window of the programs' client size drawing a few lines. With
 // LAB_FIRST_PAINT_T0 set (nanoseconds of CLOCK_REALTIME taken just before exec), it prints
-// "first-paint-ms N" when the document's view paints the first time and quits, exactly as the
-// programs do.
+// "first-paint-ms N" at the end of the document view's first paint and quits, at the same
+// point as the programs (shared/ui/FirstPaintClock).
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>

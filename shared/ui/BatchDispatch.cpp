@@ -43,8 +43,8 @@ std::optional<int> RunBatchVerb(const CommandWords& args, std::span<const BatchV
         }
         for (const BatchVerb& v : verbs)
             if (args[i] == v.name)
-                return v.run(CommandWords(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                          args.end()));
+                return v.run(
+                    CommandWords(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end()));
     }
     return std::nullopt;
 }

@@ -82,10 +82,10 @@ bool Write(png_structp png, png_infop info, const PngPlan* plan) {
 }  // namespace
 
 bool EncodePng(const QImage& source, QByteArray* out, const PngSettings& settings) {
-    const QImage image = source.format() == QImage::Format_RGB32 ||
-                                 source.format() == QImage::Format_ARGB32
-                             ? source
-                             : source.convertToFormat(QImage::Format_RGB32);
+    const QImage image =
+        source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
+            ? source
+            : source.convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
     if (w <= 0 || h <= 0) return false;
     const std::vector<QRgb> palette = settings.palette ? Palette(image) : std::vector<QRgb>();

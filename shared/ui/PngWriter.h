@@ -9,8 +9,8 @@ namespace lab {
 struct PngSettings {
     int zlibLevel = 1;
     bool runLengthOnly = true;  // zlib's RLE strategy: runs are what these images are made of
-    bool palette = false;  // indexed colour when the image has at most 256 colours (smoothed
-                           // text and lines usually have more)
+    bool palette = false;       // indexed colour when the image has at most 256 colours (smoothed
+                                // text and lines usually have more)
     bool subFilter = false;     // the Sub row filter (else None) for true-colour images
 };
 

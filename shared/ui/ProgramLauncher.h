@@ -21,8 +21,8 @@ struct ProgramLaunch {
     std::span<const BatchVerb> verbs;  // every verb, run here or by the module it names
     const char* program;
     const char* helpText;
-    const char* moduleFile;           // file name of the window module
-    const char* installedModuleDir;   // its folder relative to the installed executable's
+    const char* moduleFile;          // file name of the window module
+    const char* installedModuleDir;  // its folder relative to the installed executable's
 };
 
 int LaunchProgram(int argc, char** argv, const ProgramLaunch& launch);

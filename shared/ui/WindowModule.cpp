@@ -4,6 +4,8 @@
 
 #include <clocale>
 
+#include "shared/ui/FirstPaintClock.h"
+
 namespace lab {
 
 int RunWindows(int argc, char** argv, int (*gui)(QApplication&)) {
@@ -11,6 +13,7 @@ int RunWindows(int argc, char** argv, int (*gui)(QApplication&)) {
     // Qt adopts the user's locale for the C library; files, the meter protocol and typed numbers
     // all use a decimal point, whatever the desktop's language.
     std::setlocale(LC_NUMERIC, "C");
+    InstallFirstPaintClock();
     return gui(app);
 }
 
