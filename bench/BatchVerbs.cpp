@@ -7,7 +7,7 @@ namespace {
 
 constexpr lab::BatchVerb kVerbs[] = {
     {"--export-txt", &RunExportTxt},
-    {"--render", nullptr, "vex-render.so"},
+    {"--render", nullptr, "vex-render.so", true},
 };
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 constexpr lab::BatchVerb kVerbs[] = {
     {"--export-txt", &RunExportTxt},
-    {"--render", nullptr, "goniax-render.so"},
+    {"--render", nullptr, "goniax-render.so", true},
     {"--export-xlsx", nullptr, "goniax-xlsx.so"},
 };
 

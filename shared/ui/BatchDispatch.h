@@ -26,6 +26,7 @@ struct BatchVerb {
     const char* name;
     int (*run)(const CommandWords&);
     const char* module = nullptr;
+    bool drawsText = false;  // the module draws text: fonts are prepared while it loads
 };
 
 // True when argv names one of the verbs, "--help" or "--version".

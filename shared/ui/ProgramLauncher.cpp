@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <future>
+#include <optional>
 #include <string>
+#include <thread>
 
 namespace lab {
 namespace {
@@ -31,20 +34,52 @@ void* OpenModule(const char* file, const ProgramLaunch& launch, std::string* tri
     return nullptr;
 }
 
+// Fontconfig reads its whole configuration on first use, which takes over ten milliseconds. A
+// module that draws text needs it at once, so a thread reads it while the module's libraries
+// load: the library is opened first (the loader takes one library at a time), then the
+// configuration is read alongside. Qt later finds fontconfig ready.
+class FontPreparation {
+public:
+    FontPreparation() {
+        std::promise<void> opened;
+        std::future<void> ready = opened.get_future();
+        m_thread = std::thread([&opened] {
+            void* library = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
+            auto* init = library ? reinterpret_cast<int (*)()>(dlsym(library, "FcInit")) : nullptr;
+            opened.set_value();
+            if (init) init();
+        });
+        ready.wait();
+    }
+    ~FontPreparation() { m_thread.join(); }
+    FontPreparation(const FontPreparation&) = delete;
+    FontPreparation& operator=(const FontPreparation&) = delete;
+
+private:
+    std::thread m_thread;
+};
+
 }  // namespace
 
 int LaunchProgram(int argc, char** argv, const ProgramLaunch& launch) {
-    const char* file = launch.moduleFile;
+    const char* file = launch.moduleFile;  // the windows draw text
+    bool drawsText = true;
     if (IsBatchVerbInvocation(argc, argv, launch.verbs)) {
         const BatchVerb* verb = NamedBatchVerb(argc, argv, launch.verbs);
         if (!verb || verb->run)
             return *RunBatchVerb(ToCommandWords(argc, argv), launch.verbs, launch.program,
                                  launch.helpText);
         if (verb->module) file = verb->module;
+        drawsText = verb->drawsText;
     }
     std::string reason;
-    void* module = OpenModule(file, launch, &reason);
-    auto* entry = module ? reinterpret_cast<ModuleMain>(dlsym(module, "lab_module_main")) : nullptr;
+    ModuleMain entry = nullptr;
+    {
+        std::optional<FontPreparation> fonts;
+        if (drawsText) fonts.emplace();
+        void* module = OpenModule(file, launch, &reason);
+        if (module) entry = reinterpret_cast<ModuleMain>(dlsym(module, "lab_module_main"));
+    }
     if (!entry) {
         std::fprintf(stderr, "Installation incomplète : module %s introuvable (%s)\n", file,
                      reason.empty() ? "lab_module_main" : reason.c_str());
