@@ -49,7 +49,7 @@ function(lab_program_module target file source lib)
     set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${file}
         LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     target_link_options(${target} PRIVATE -Wl,--as-needed -Wl,-O1 -Wl,-Bsymbolic)
-    install(TARGETS ${target} LIBRARY DESTINATION ${LAB_MODULE_INSTALL_DIR})
+    install(TARGETS ${target} LIBRARY DESTINATION ${LAB_MODULE_INSTALL_DIR} COMPONENT Runtime)
 endfunction()
 
 function(lab_program name lib)
