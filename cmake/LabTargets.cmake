@@ -56,8 +56,18 @@ function(lab_program name lib)
     lab_program_module(${name}_gui ${name}-gui WindowModuleMain.cpp ${lib})
     lab_program_module(${name}_render ${name}-render RenderModuleMain.cpp ${lib})
 
+    # The launcher takes the archives' objects only, without the libraries' usage requirements:
+    # those carry Qt (and its resource objects), which the launcher must not load.
     add_executable(${name} main.cpp)
-    target_link_libraries(${name} PRIVATE ${lib} ${CMAKE_DL_LIBS})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    set(archives ${lib} lab_ui lab_plot lab_instruments lab_fit lab_core)
+    set(archive_files)
+    foreach(a IN LISTS archives)
+        list(APPEND archive_files $<TARGET_FILE:${a}>)
+    endforeach()
+    add_dependencies(${name} ${archives})
+    target_link_libraries(${name} PRIVATE -Wl,--start-group ${archive_files} -Wl,--end-group
+        ${CMAKE_DL_LIBS})
     file(RELATIVE_PATH module_dir ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
         ${CMAKE_INSTALL_PREFIX}/${LAB_MODULE_INSTALL_DIR})
     target_compile_definitions(${name} PRIVATE LAB_MODULE_DIR="${module_dir}")

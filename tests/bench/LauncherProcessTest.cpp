@@ -35,14 +35,23 @@ Outcome Start(const QStringList& args, const std::string& dir) {
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(VEX_EXECUTABLE), args);
     Outcome run;
+    if (!process.waitForStarted(60000)) return run;
+    const qint64 pid = process.processId();  // gone once the process has finished
     if (!process.waitForFinished(60000)) return run;
     run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
-    QFile log(trace + "." + QString::number(process.processId()));
+    QFile log(trace + "." + QString::number(pid));
     if (log.open(QIODevice::ReadOnly)) run.loaded = QString::fromUtf8(log.readAll());
     log.remove();
     return run;
+}
+
+// Qt may print its own notices (a missing runtime folder) before the program's message.
+bool HasLineStarting(const QString& text, const QString& start) {
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.startsWith(start)) return true;
+    return false;
 }
 
 std::string SaveDocument(const std::string& dir) {
@@ -65,7 +74,7 @@ TEST(Launcher, FileVerbsAnswerWithoutLoadingQt) {
     struct Case {
         QStringList args;
         int status;
-        QString out, err;  // expected start of standard output / error
+        QString out, err;  // expected start of standard output / of a line of standard error
     } cases[] = {
         {{"--version"}, 0, QStringLiteral("vex " LAB_VERSION "\n"), ""},
         {{"--help"}, 0, "Usage: vex [--simulate]", ""},
@@ -76,8 +85,11 @@ TEST(Launcher, FileVerbsAnswerWithoutLoadingQt) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const Outcome run = Start(c.args, dir);
         EXPECT_EQ(run.status, c.status) << run.err.toStdString();
-        EXPECT_TRUE(run.out.startsWith(c.out)) << run.out.toStdString();
-        EXPECT_TRUE(run.err.startsWith(c.err)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith(c.out) || c.out.isEmpty()) << run.out.toStdString();
+        if (c.err.isEmpty())
+            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        else
+            EXPECT_TRUE(HasLineStarting(run.err, c.err)) << run.err.toStdString();
         ASSERT_TRUE(run.loaded.contains("libc.so")) << "no loader trace";
         EXPECT_FALSE(run.loaded.contains("libQt6")) << run.loaded.toStdString();
     }
@@ -100,7 +112,8 @@ TEST(Launcher, RenderDrawsOffscreenWithoutTheWidgets) {
 
     const Outcome bad = Start({"--render", in}, dir);
     EXPECT_EQ(bad.status, 2);
-    EXPECT_TRUE(bad.err.startsWith("Usage: vex --render")) << bad.err.toStdString();
+    EXPECT_TRUE(HasLineStarting(bad.err, "Usage: vex --render ENTREE.ban SORTIE.png"))
+        << bad.err.toStdString();
 }
 
 }  // namespace
