@@ -86,7 +86,7 @@ void BM_QtWriter(benchmark::State& state) {
 }
 BENCHMARK(BM_QtWriter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Args: drawing, zlib level, RLE strategy, palette, Sub filter.
+// Args: drawing, zlib level, RLE strategy, palette, Sub filter, threads.
 void BM_EncodePng(benchmark::State& state) {
     const QImage& image = Drawing(static_cast<int>(state.range(0)));
     lab::PngSettings settings;
@@ -94,14 +94,14 @@ void BM_EncodePng(benchmark::State& state) {
     settings.runLengthOnly = state.range(2) != 0;
     settings.palette = state.range(3) != 0;
     settings.subFilter = state.range(4) != 0;
+    settings.threads = static_cast<int>(state.range(5));
     QByteArray bytes;
     for (auto _ : state) lab::EncodePng(image, &bytes, settings);
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_EncodePng)
-    ->ArgsProduct({{0, 1}, {1, 6}, {0, 1}, {0, 1}, {0}})
-    ->Args({0, 1, 1, 0, 1})
-    ->Args({1, 1, 1, 0, 1})
+    ->ArgsProduct({{0, 1}, {1, 6}, {0, 1}, {0, 1}, {0}, {1}})
+    ->ArgsProduct({{0, 1}, {1}, {1}, {0}, {0, 1}, {1, 2, 4, 8}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,10 +12,11 @@ struct PngSettings {
     bool palette = false;       // indexed colour when the image has at most 256 colours (smoothed
                                 // text and lines usually have more)
     bool subFilter = false;     // the Sub row filter (else None) for true-colour images
+    int threads = 4;            // strips of rows deflated side by side
 };
 
-// Encodes `image` (any format; written without alpha) as a lossless PNG. False when libpng
-// fails.
+// Encodes `image` (any format; written without alpha) as a lossless PNG. False for an empty
+// image or when the compressor fails.
 bool EncodePng(const QImage& image, QByteArray* out, const PngSettings& settings = {});
 
 }  // namespace lab
