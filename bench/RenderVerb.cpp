@@ -1,11 +1,10 @@
-#include <QFile>
-
 #include <cstdio>
 
 #include "bench/BatchVerbs.h"
 #include "bench/BenchPlotPainter.h"
 #include "bench/CVexApp.h"
 #include "bench/CVexDoc.h"
+#include "shared/ui/FilePath.h"
 #include "shared/ui/PlotFileRenderer.h"
 
 namespace vex {
@@ -39,7 +38,7 @@ int RunRender(const lab::CommandWords& args) {
     const QSizeF page(doc->m_xMax - doc->m_xMin, doc->m_yMax - doc->m_yMin);
     std::string error;
     const bool written = lab::RenderPlotFile(
-        QFile::decodeName(args[1].c_str()), kImagePixels, page,
+        lab::PathText(args[1]), kImagePixels, page,
         [&](QPainter& painter, const lab::PlotMapping& mapping) {
             DrawBenchDocument(painter, *doc, graph, mapping);
         },

@@ -1,11 +1,10 @@
-#include <QFile>
-
 #include <cstdio>
 
 #include "pattern/BatchVerbs.h"
 #include "pattern/CVexApp.h"
 #include "pattern/CVexDoc.h"
 #include "pattern/PatternPlotPainter.h"
+#include "shared/ui/FilePath.h"
 #include "shared/ui/PlotFileRenderer.h"
 
 namespace goniax {
@@ -33,7 +32,7 @@ int RunRender(const lab::CommandWords& args) {
     const QSizeF page(doc->m_xMax - doc->m_xMin, doc->m_yMax - doc->m_yMin);
     std::string error;
     const bool written = lab::RenderPlotFile(
-        QFile::decodeName(args[1].c_str()), kImagePixels, page,
+        lab::PathText(args[1]), kImagePixels, page,
         [&](QPainter& painter, const lab::PlotMapping& mapping) {
             DrawPatternDocument(painter, *doc, mapping);
         },

@@ -1,7 +1,11 @@
 #include "pattern/BatchVerbTable.h"
 #include "shared/ui/ProgramLauncher.h"
 
+#include <csignal>
+
 int main(int argc, char** argv) {
+    // Past a file size limit a write fails with EFBIG and is reported, instead of killing us.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The file verbs run here before any Qt library is loaded; the windows and the drawing
     // verbs are in the window module.
     return lab::LaunchProgram(

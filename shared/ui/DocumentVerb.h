@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "shared/core/DocumentBase.h"
+#include "shared/ui/FilePath.h"
 
 namespace lab {
 

@@ -6,8 +6,8 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <cstdio>
 
 namespace lab {
 namespace {
@@ -29,14 +29,21 @@ std::unique_ptr<QLockFile> TryLock(const QString& path) {
     return lock;
 }
 
+// Written whole beside the target, then renamed over it: a kill leaves the old copy or the new
+// one, never half of one. No fsync: a copy guards against the process dying, not against power
+// loss, and syncing each point would slow every measurement step by a disk flush.
 bool WriteWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    const QString temp = path + QStringLiteral(".~part");
+    QFile file(temp);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written || std::rename(QFile::encodeName(temp).constData(),
+                                QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temp);
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 QString NotePathOf(const QString& copyFile) {
