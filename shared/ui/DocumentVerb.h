@@ -7,14 +7,14 @@
 //
 // It takes exactly two arguments (input document, output file); anything else prints the usage
 // and gives 2. A document that cannot be read or a file that cannot be written prints the
-// one-line reason on standard error and gives 1.
+// one-line reason on standard error and gives 1. The arguments are the command line's bytes;
+// nothing here may include Qt, since the launcher runs these verbs without loading it.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "shared/core/DocumentBase.h"
-#include "shared/ui/FilePath.h"
 
 namespace lab {
 
