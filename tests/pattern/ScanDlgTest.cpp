@@ -168,10 +168,11 @@ TEST_F(ScanTest, HalfAngleAndPointCountAreBroughtIntoRange) {
         dlg->OnStart();
         EXPECT_EQ(dlg->m_halfAngle, c.halfTaken) << c.half;
         EXPECT_EQ(dlg->m_pointCount, c.pointsTaken) << c.points;
-        EXPECT_EQ(dlg->Control<QProgressBar>(1027)->maximum(), c.pointsTaken);
+        EXPECT_EQ(dlg->Control<QProgressBar>(1027)->maximum(), 0) << "busy on the way to the start";
         EXPECT_EQ(dlg->m_angle, -c.halfTaken);
         dlg->OnStart();  // "&Arrêter"
         EXPECT_FALSE(dlg->m_running);
+        EXPECT_EQ(dlg->Control<QProgressBar>(1027)->maximum(), c.pointsTaken);
     }
 }
 
