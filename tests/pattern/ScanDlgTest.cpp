@@ -436,3 +436,56 @@ TEST_F(ScanTest, ClosingWithBadTextKeepsTheDialog) {
 }
 
 }  // namespace
+
+TEST_F(ScanTest, EachPointIsShownAsItArrivesInTheDocumentsDiagramForm) {
+    struct Case {
+        int16_t shownBefore;
+        int16_t shownDuring;  // curve 2 (bit 2) added, polar kept
+    };
+    for (const Case c : {Case{-1, -3}, Case{1, 3}, Case{0, 2}, Case{4, 6}}) {
+        auto fresh = goniax::CVexDoc::Create(app);
+        fresh->m_shownMask = c.shownBefore;
+        auto dlg = std::make_unique<CScanDlg>(app, *fresh);
+        dlg->OnInitDialog();
+        SetFields(*dlg, "10", "5", 1);
+        std::vector<int> stored;
+        dlg->onPointStored = [&](int index) {
+            stored.push_back(index);
+            EXPECT_EQ(fresh->m_shownMask, c.shownDuring) << index;
+            EXPECT_TRUE(fresh->m_acquiredMask & 2) << index;
+            EXPECT_GE(fresh->m_rowCount, index + 1) << "the row is drawn";
+            EXPECT_NE(fresh->Cell(index, 3), lab::NO_VALUE) << index;
+            EXPECT_EQ(fresh->Cell(index + 1, 3), lab::NO_VALUE) << index;
+            EXPECT_EQ(dlg->Control<QProgressBar>(1027)->value(), index + 1);
+        };
+        dlg->OnStart();
+        RunScan(*dlg);
+        EXPECT_EQ(stored, (std::vector<int>{0, 1, 2, 3, 4})) << c.shownBefore;
+        EXPECT_EQ(fresh->m_shownMask, std::abs(c.shownDuring)) << "cartesian at the end";
+        EXPECT_EQ(fresh->m_rowCount, fresh->m_rowCapacity);
+    }
+}
+
+TEST_F(ScanTest, TheWayToTheStartAngleIsAnnouncedWithABusyBar) {
+    app.m_axisSpeed = 120.0f;  // degrees per minute: 15 s on the way to -30°
+    auto dlg = Open();
+    ASSERT_TRUE(dlg->m_motorUsable);
+    SetFields(*dlg, "30", "61");
+    dlg->OnStart();
+    auto* bar = dlg->Control<QProgressBar>(1027);
+    EXPECT_EQ(Status(*dlg), QString::fromUtf8("Déplacement vers -30°…"));
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 0) << "a busy bar";
+    int travelTicks = 0;
+    while (dlg->m_pointIndex == 0 && world.Stage().Moving(1) && travelTicks < 10000) {
+        EXPECT_EQ(Status(*dlg), QString::fromUtf8("Déplacement vers -30°…"));
+        EXPECT_EQ(bar->maximum(), 0);
+        clock.Advance(CScanDlg::STEP_PERIOD_MS);
+        dlg->OnTimer(CScanDlg::TIMER_STEP);
+        ++travelTicks;
+    }
+    EXPECT_GT(travelTicks, 100) << "the travel took seconds, announced all along";
+    RunScan(*dlg);
+    EXPECT_EQ(bar->maximum(), 61);
+    EXPECT_EQ(bar->value(), 61);
+}
