@@ -142,7 +142,7 @@ void CAcqSeriesDlg::OnPowerAccepted(float milliwatts) {
                                       point.currentMa, point.voltage, milliwatts);
     }
     FinishPoint();
-    RedrawDocumentViews(*m_doc);
+    RedrawDocumentGraphs(*m_doc);
 }
 
 void CAcqSeriesDlg::OnPowerMissing() {

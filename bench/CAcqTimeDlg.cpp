@@ -182,7 +182,7 @@ void CAcqTimeDlg::OnPowerAccepted(float milliwatts) {
     m_status = texts::TimedPoint(m_pointIndex, rows, m_interval, currentMa, milliwatts);
     ++m_pointIndex;
     UpdateData(false);
-    RedrawDocumentViews(*m_doc);
+    RedrawDocumentGraphs(*m_doc);
 }
 
 void CAcqTimeDlg::OnPowerMissing() {

@@ -11,6 +11,7 @@
 
 #include "bench/CVexApp.h"
 #include "bench/CVexDoc.h"
+#include "bench/CVexView.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CLabmasterLink.h"
 #include "tests/support/SimMeterBench.h"
@@ -188,7 +189,7 @@ TEST_F(AcqSeriesDlgTest, APointWaitsForThePowerMeasuredAfterTheClick) {
 
 TEST_F(AcqSeriesDlgTest, EachStoredPointRedrawsTheDocumentsViews) {
     QWidget frame;
-    QWidget view(&frame);
+    vex::CVexView view(doc.get(), &app, &frame);
     frame.resize(200, 100);
     view.resize(200, 100);
     frame.show();
