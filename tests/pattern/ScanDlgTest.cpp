@@ -306,6 +306,35 @@ TEST_F(MeterScanTest, TooHighAReadingIsNeverAccepted) {
     EXPECT_EQ(Status(*dlg), "(2)(11)\tP(mW): ?");
 }
 
+TEST_F(MeterScanTest, AReplyWithoutAReadingStoresTheSubstituteNeverAnEarlierReading) {
+    for (const bool overrange : {true, false}) {
+        lab::EmissionSource source;
+        source.noiseFraction = 0.0;
+        source.exponent = 0.0;
+        source.peakWatts = 0.010;
+        world.Environment().SetSource(source);
+        world.Meter().SetMode(lab::SimPowerMeter::Mode::Normal);
+        auto dlg = Open();
+        SetFields(*dlg, "30", "3");
+        dlg->OnStart();
+        // The first point is read normally, then the meter stops giving readings.
+        RunScan(*dlg, [&] {
+            if (dlg->m_pointIndex != 1) return;
+            if (overrange) {
+                source.peakWatts = 9.999e99;  // replies "+9.999E+99"
+                world.Environment().SetSource(source);
+            } else {
+                world.Meter().SetMode(lab::SimPowerMeter::Mode::Garbage);
+            }
+        });
+        EXPECT_NEAR(doc->Cell(0, 1), 10.0f, 1e-4) << overrange;
+        for (int i = 1; i < 3; ++i)
+            EXPECT_EQ(doc->Cell(i, 1), goniax::ScanSubstituteValue(doc->Cell(i, 0)))
+                << overrange << " point " << i;
+        EXPECT_EQ(doc->m_unitLabel, "(?)");
+    }
+}
+
 TEST_F(MeterScanTest, WithoutStageOrCardTheMeterScanIsSimulated) {
     SteppingClock stepping;
     lab::ScopedClock scoped(stepping);
