@@ -181,6 +181,7 @@ void CAcqTimeDlg::OnPowerAccepted(float milliwatts) {
                            static_cast<float>(m_interval * m_pointIndex), currentMa, milliwatts);
     m_status = texts::TimedPoint(m_pointIndex, rows, m_interval, currentMa, milliwatts);
     ++m_pointIndex;
+    m_doc->NoteMeasurement();
     UpdateData(false);
     RedrawDocumentGraphs(*m_doc);
 }

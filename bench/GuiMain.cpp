@@ -4,11 +4,13 @@
 
 #include "bench/AcquisitionCommands.h"
 #include "bench/BatchVerbs.h"
+#include "bench/CMainFrame.h"
 #include "bench/CShellApp.h"
 #include "shared/instruments/InstrumentSetup.h"
 #include "shared/ui/FrenchTranslations.h"
 #include "shared/ui/GuiArguments.h"
 #include "shared/ui/InstrumentServices.h"
+#include "shared/ui/RecoveryOffer.h"
 
 namespace vex {
 
@@ -25,6 +27,7 @@ int RunGui(QApplication& app) {
     if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Laser)) return 2;
     CShellApp shell;
     if (!shell.InitInstance(args.file)) return 1;
+    lab::OfferRecovery(*shell.MainFrame());
     int status = 0;
     {
         const auto simulatedBench = ShowSimulatedBenchPanel(args.options);

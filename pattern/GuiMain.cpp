@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "pattern/BatchVerbs.h"
+#include "pattern/CMainFrame.h"
 #include "pattern/CShellApp.h"
 #include "shared/ui/FrenchTranslations.h"
 #include "shared/ui/GuiArguments.h"
 #include "shared/ui/InstrumentServices.h"
+#include "shared/ui/RecoveryOffer.h"
 
 namespace goniax {
 
@@ -23,6 +25,7 @@ int RunGui(QApplication& app) {
     if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Pattern)) return 2;
     CShellApp shell;
     if (!shell.InitInstance(args.file)) return 1;
+    lab::OfferRecovery(*shell.MainFrame());
     return app.exec();
 }
 
