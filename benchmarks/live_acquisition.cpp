@@ -163,6 +163,47 @@ BENCHMARK(BM_SimulatedScanRealClock)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
+// A 7-point scan of +-30 degrees with the simulated stage (1800 degrees per minute) and the
+// photodiode, on the real clock and event loop, as "--simulate" runs it: the redraw of each
+// point overlaps the stage's move to the next angle.
+void BM_SimulatedStageScanRealClock(benchmark::State& state) {
+    const bool live = state.range(0) != 0;
+    lab::InstrumentChoice choice;
+    choice.simulate = true;
+    lab::InstrumentSettings settings;
+    settings.registryPath = "/tmp/live_acquisition_driverx.reg";
+    lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Pattern);
+    PatternBench b;
+    b.app.m_axisSpeed = 1800.0f;
+    int points = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        lab::SimulatedWorld()->Stage().PlaceStage(1, 0.0);
+        goniax::CScanDlg dlg(b.app, *b.doc, b.app.MainFrame());
+        dlg.onScanEnded = goniax::ScanEndedAction(*b.app.MainFrame(), *b.doc);
+        if (live) dlg.onPointStored = goniax::ScanPointAction(*b.app.MainFrame(), *b.doc);
+        dlg.OnInitDialog();
+        dlg.m_halfAngle = 30.0f;
+        dlg.m_pointCount = 7;
+        dlg.m_detector = 0;
+        dlg.UpdateData(false);
+        state.ResumeTiming();
+        dlg.OnStart();
+        while (dlg.m_running) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        points += dlg.m_pointIndex;
+        dlg.OnCancel();
+    }
+    lab::ShutdownInstruments();
+    state.counters["points/scan"] =
+        static_cast<double>(points) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SimulatedStageScanRealClock)
+    ->ArgName("live")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 // The same with the simulated stage on a manual clock, every timer tick delivered at once:
 // what the scan itself costs, stage moves and A/D readings included, with or without the live
 // redraw.
