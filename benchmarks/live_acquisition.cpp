@@ -163,7 +163,7 @@ BENCHMARK(BM_SimulatedScanRealClock)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-// A 7-point scan of +-30 degrees with the simulated stage (1800 degrees per minute) and the
+// A 5-point scan of +-10 degrees with the simulated stage (1800 degrees per minute) and the
 // photodiode, on the real clock and event loop, as "--simulate" runs it: the redraw of each
 // point overlaps the stage's move to the next angle.
 void BM_SimulatedStageScanRealClock(benchmark::State& state) {
@@ -183,8 +183,8 @@ void BM_SimulatedStageScanRealClock(benchmark::State& state) {
         dlg.onScanEnded = goniax::ScanEndedAction(*b.app.MainFrame(), *b.doc);
         if (live) dlg.onPointStored = goniax::ScanPointAction(*b.app.MainFrame(), *b.doc);
         dlg.OnInitDialog();
-        dlg.m_halfAngle = 30.0f;
-        dlg.m_pointCount = 7;
+        dlg.m_halfAngle = 10.0f;
+        dlg.m_pointCount = 5;
         dlg.m_detector = 0;
         dlg.UpdateData(false);
         state.ResumeTiming();
@@ -201,7 +201,7 @@ BENCHMARK(BM_SimulatedStageScanRealClock)
     ->ArgName("live")
     ->Arg(0)
     ->Arg(1)
-    ->Iterations(3)
+    ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 
 // The same with the simulated stage on a manual clock, every timer tick delivered at once:
