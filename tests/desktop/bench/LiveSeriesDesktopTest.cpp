@@ -71,7 +71,10 @@ TEST_F(LiveSeriesDesktopTest, EachClickedPointAppearsInTheViewWhileTheDialogIsOp
     const QRect screen = dlg.screen()->availableGeometry();
     dlg.move(screen.right() - dlg.frameGeometry().width() - 10,
              screen.bottom() - dlg.frameGeometry().height() - 10);
-    ASSERT_TRUE(desk.WaitUntil([&] { return dlg.isVisible() && dlg.isActiveWindow(); }));
+    // Placed and focused through the window manager before the first click.
+    ASSERT_TRUE(desk.WaitUntil([&] { return dlg.isVisible(); }));
+    desk.Settle(200);
+    ASSERT_TRUE(desk.Activate(&dlg));
     auto* acquire = dlg.Control<QPushButton>(vex::CAcqSeriesDlg::ID_ACQUIRE);
     ASSERT_TRUE(acquire && acquire->isEnabled()) << dlg.m_status;
 

@@ -98,7 +98,10 @@ void LiveScanDesktopTest::RunLiveScan(bool polar) {
     const QRect screen = dlg.screen()->availableGeometry();
     dlg.move(screen.right() - dlg.frameGeometry().width() - 10,
              screen.bottom() - dlg.frameGeometry().height() - 10);
-    ASSERT_TRUE(desk.WaitUntil([&] { return dlg.isVisible() && dlg.isActiveWindow(); }));
+    // Placed and focused through the window manager before the first click.
+    ASSERT_TRUE(desk.WaitUntil([&] { return dlg.isVisible(); }));
+    desk.Settle(200);
+    ASSERT_TRUE(desk.Activate(&dlg));
     ASSERT_TRUE(dlg.m_motorUsable);
     dlg.m_halfAngle = 30.0f;
     dlg.m_pointCount = 13;
