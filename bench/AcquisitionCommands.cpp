@@ -1,7 +1,6 @@
 #include "bench/AcquisitionCommands.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <QPointer>
 
 #include "bench/CAcqSeriesDlg.h"
 #include "bench/CAcqTimeDlg.h"
@@ -11,6 +10,7 @@
 #include "shared/instruments/InstrumentSetup.h"
 #include "shared/instruments/sim/SimWorld.h"
 #include "shared/ui/CLabmasterDlg.h"
+#include "shared/ui/MdiMainWindow.h"
 
 namespace vex {
 
@@ -35,17 +35,24 @@ void RunTimedAcquisition(CVexApp& app, QWidget* parent) {
     dlg.DoModal();
 }
 
-std::unique_ptr<QWidget> ShowSimulatedBenchPanel(const QStringList& options) {
+std::unique_ptr<QWidget> ShowSimulatedBenchPanel(const QStringList& options,
+                                                 lab::MdiMainWindow* owner) {
     lab::SimWorld* world = lab::SimulatedWorld();
-    if (!options.contains(QStringLiteral("--simulate")) || !world) return nullptr;
-    auto panel = std::make_unique<CBenchSimPanel>(world->Environment());
-    // Beside the main window's right edge rather than over the graphs.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        panel->adjustSize();
-        panel->move(area.right() - panel->width() - 40, area.top() + 120);
-    }
+    const bool simulate = options.contains(QStringLiteral("--simulate")) && world;
+    if (owner) owner->Router().Action(CBenchSimPanel::SHOW_COMMAND)->setVisible(simulate);
+    if (!simulate) return nullptr;
+    auto panel = std::make_unique<CBenchSimPanel>(world->Environment(), owner);
+    panel->PlaceBesideScreenEdge();
     panel->show();
+    if (owner) {
+        const QPointer<CBenchSimPanel> shown(panel.get());
+        owner->SetCommandHandler(
+            CBenchSimPanel::SHOW_COMMAND,
+            [shown] {
+                if (shown) shown->ShowAgain();
+            },
+            [shown] { return !shown.isNull(); });
+    }
     return panel;
 }
 

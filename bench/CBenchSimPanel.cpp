@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -19,7 +21,7 @@
 namespace vex {
 
 CBenchSimPanel::CBenchSimPanel(lab::SimEnvironment& environment, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_environment(environment) {
+    : QWidget(parent, Qt::Tool), m_environment(environment) {
     setWindowTitle(QString::fromUtf8("Banc simulé"));
     setObjectName(QStringLiteral("benchSimPanel"));
     // A helper window: closing the main window must still end the program.
@@ -109,6 +111,22 @@ void CBenchSimPanel::RefreshReadout() {
     const auto diode = m_environment.Diode();
     m_readout->setText(QString::fromStdString(lab::CrtFormat(
         "%.1f °C, %.2f V, %.3f mW", t, diode.ForwardVolts(ma, t), diode.PowerMw(ma, t))));
+}
+
+void CBenchSimPanel::PlaceBesideScreenEdge() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    adjustSize();
+    move(area.right() - width() - 40, area.top() + 120);
+}
+
+void CBenchSimPanel::ShowAgain() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && !screen->availableGeometry().intersects(frameGeometry())) PlaceBesideScreenEdge();
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 }  // namespace vex

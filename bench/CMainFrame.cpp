@@ -8,6 +8,7 @@
 #include "bench/CVexView.h"
 #include "bench/CoordinatePane.h"
 #include "bench/ShellResources.h"
+#include "shared/ui/FilePath.h"
 #include "shared/ui/ProgramIcon.h"
 #include "shared/ui/StandardCommands.h"
 
@@ -56,7 +57,7 @@ bool CMainFrame::NewDocument() {
 bool CMainFrame::OpenDocumentFile(const QString& path) {
     if (ActivateChildShowing(path)) return true;
     lab::FileResult result;
-    std::unique_ptr<CVexDoc> doc = CVexDoc::OpenDocument(m_app, path.toStdString(), &result);
+    std::unique_ptr<CVexDoc> doc = CVexDoc::OpenDocument(m_app, lab::PathBytes(path), &result);
     if (!doc) {
         ReportFileError(result);
         return false;
@@ -81,7 +82,8 @@ void CMainFrame::OnIdle() {
     const CChildFrame* frame = FrameOf(doc);
     const QWidget* view = frame ? frame->widget() : nullptr;
     if (!view) return;
-    SetPaneText(lab::kCoordinatePane, CoordinateText(*doc, view->width(), view->height()));
+    const QString text = CoordinateText(*doc, view->width(), view->height());
+    if (!text.isEmpty()) SetPaneText(lab::kCoordinatePane, text);
 }
 
 }  // namespace vex

@@ -1,5 +1,6 @@
 #include "bench/ShellResources.h"
 
+#include "bench/CBenchSimPanel.h"
 #include "shared/ui/StandardCommands.h"
 
 namespace vex {
@@ -7,6 +8,13 @@ namespace {
 
 using lab::MenuItem;
 using lab::Separator;
+
+// The framework's toolbar and status-bar toggles, and the simulated bench's panel.
+MenuItem BenchViewMenu() {
+    MenuItem menu = lab::StandardViewMenu();
+    menu.items.push_back({"Banc &simulé", CBenchSimPanel::SHOW_COMMAND});
+    return menu;
+}
 
 lab::MenuResource Menu128() {
     return {
@@ -19,7 +27,7 @@ lab::MenuResource Menu128() {
           {"Fichier récent", lab::ID_FILE_MRU_FILE1},
           Separator(),
           {"&Quitter", lab::ID_APP_EXIT}}},
-        lab::StandardViewMenu(),
+        BenchViewMenu(),
         {"&?", {{"&A propos de Vex...", lab::ID_APP_ABOUT}}},
     };
 }
@@ -42,7 +50,7 @@ lab::MenuResource Menu129() {
           {"Fichier récent", lab::ID_FILE_MRU_FILE1},
           Separator(),
           {"&Quitter", lab::ID_APP_EXIT}}},
-        lab::StandardViewMenu(),
+        BenchViewMenu(),
         {"Fe&nêtre",
          {{"&Cascade", lab::ID_WINDOW_CASCADE}, {"&Mosaïque", lab::ID_WINDOW_TILE_HORZ}}},
         {"&Zoom", {{"Zoom &fenêtre", 32771}, {"Zoom &tout", 32773}}},
@@ -90,6 +98,7 @@ lab::ShellResources BenchResources(const QString& profilePath) {
                  {lab::ID_APP_ABOUT, "?"}};
     r.prompts = {
         {32771, "Zoomer une zone du graphe à la souris\nZoom fenêtre"},
+        {CBenchSimPanel::SHOW_COMMAND, "Afficher le panneau du banc simulé\nBanc simulé"},
         {32773, "Annuler le zoom et tracer tout le graphe\nZoom tout"},
         {32791, "Tracé de régressions linéaires et polynomiales\nRégressions..."},
         {32793, "Ecrire les données dans un fichier texte compatible Microsoft Excel"},

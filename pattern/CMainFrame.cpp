@@ -10,6 +10,7 @@
 #include "pattern/ShellResources.h"
 #include "pattern/XlsxExportCommand.h"
 #include "shared/ui/CLabmasterDlg.h"
+#include "shared/ui/FilePath.h"
 #include "shared/ui/ProgramIcon.h"
 #include "shared/ui/StandardCommands.h"
 
@@ -58,7 +59,7 @@ bool CMainFrame::NewDocument() {
 bool CMainFrame::OpenDocumentFile(const QString& path) {
     if (ActivateChildShowing(path)) return true;
     lab::FileResult result;
-    std::unique_ptr<CVexDoc> doc = CVexDoc::OpenDocument(m_app, path.toStdString(), &result);
+    std::unique_ptr<CVexDoc> doc = CVexDoc::OpenDocument(m_app, lab::PathBytes(path), &result);
     if (!doc) {
         ReportFileError(result);
         return false;
@@ -81,7 +82,8 @@ void CMainFrame::OnIdle() {
     auto* frame = qobject_cast<CChildFrame*>(ActiveChild());
     if (!frame || !frame->Doc() || !frame->widget()) return;
     const QWidget* view = frame->widget();
-    SetPaneText(lab::kCoordinatePane, CoordinateText(*frame->Doc(), view->width(), view->height()));
+    const QString text = CoordinateText(*frame->Doc(), view->width(), view->height());
+    if (!text.isEmpty()) SetPaneText(lab::kCoordinatePane, text);
 }
 
 }  // namespace goniax

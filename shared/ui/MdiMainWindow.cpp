@@ -17,6 +17,7 @@
 
 #include "shared/ui/CAboutDlg.h"
 #include "shared/ui/ControlIds.h"
+#include "shared/ui/FilePath.h"
 #include "shared/ui/KeyLocks.h"
 #include "shared/ui/MdiChild.h"
 #include "shared/ui/Prompt.h"
@@ -333,7 +334,7 @@ void MdiMainWindow::ReportFileError(const QString& message, const QString& detai
 }
 
 void MdiMainWindow::ReportFileError(const FileResult& result) {
-    ReportFileError(QString::fromStdString(result.message), QString::fromStdString(result.detail));
+    ReportFileError(QString::fromStdString(result.message), PathText(result.detail));
 }
 
 std::vector<CommandTarget*> MdiMainWindow::Chain() const {

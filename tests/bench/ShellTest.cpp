@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <cstdio>
 #include <ostream>
 
 #include "bench/CChildFrame.h"
@@ -18,6 +19,7 @@
 #include "bench/CVexDoc.h"
 #include "bench/CoordinatePane.h"
 #include "shared/ui/ControlIds.h"
+#include "shared/ui/FilePath.h"
 #include "shared/ui/MdiChild.h"
 #include "shared/ui/ScriptedPrompt.h"
 #include "shared/ui/StandardCommands.h"
@@ -134,6 +136,31 @@ TEST_F(BenchShellTest, NinthDocumentFromARecentEntryIsRefusedWithAMessage) {
     ASSERT_EQ(prompt.Texts().size(), 1);
     EXPECT_TRUE(prompt.Texts()[0].startsWith("L'ouverture du document a échoué."));
     EXPECT_EQ(frame->Recent().Files().size(), 1);  // the entry stays
+}
+
+// An open that fails names the file and the reason on the lines after the message; a file whose
+// name is not UTF-8 opens, and saves under the same name.
+TEST_F(BenchShellTest, OpenFailuresNameTheFileAndNamesAreBytes) {
+    Start();
+    const QString missing = dir + "/absent.ban";
+    EXPECT_FALSE(frame->OpenDocumentFile(missing));
+    EXPECT_EQ(prompt.Texts(), QStringList{QString::fromUtf8("L'ouverture du document a échoué.\n") +
+                                          missing + "\nfichier introuvable"});
+    prompt.Clear();
+
+    const std::string latin1 = dir.toStdString() + "/caf\xe9.ban";
+    {
+        CShellApp scratch;
+        auto doc = CVexDoc::NewDocument(scratch);
+        ASSERT_TRUE(doc->OnSaveDocument(latin1).ok);
+    }
+    ASSERT_TRUE(frame->OpenDocumentFile(lab::PathText(latin1)));
+    EXPECT_TRUE(prompt.Texts().isEmpty());
+    CChildFrame* child = qobject_cast<CChildFrame*>(frame->Children().last());
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(lab::PathBytes(child->PathName()), latin1);
+    EXPECT_TRUE(child->SaveDocument(child->PathName()).isEmpty());
+    EXPECT_EQ(std::remove(latin1.c_str()), 0);  // saved under the very same name
 }
 
 TEST_F(BenchShellTest, TruncatedFileOnTheCommandLineOpensNoWindow) {
