@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "bench/BenchCommands.h"
 #include "bench/CAcqSeriesDlg.h"
 #include "bench/CAcqTimeDlg.h"
 #include "bench/CBenchSimPanel.h"
@@ -39,7 +40,7 @@ std::unique_ptr<QWidget> ShowSimulatedBenchPanel(const QStringList& options,
                                                  lab::MdiMainWindow* owner) {
     lab::SimWorld* world = lab::SimulatedWorld();
     const bool simulate = options.contains(QStringLiteral("--simulate")) && world;
-    if (owner) owner->Router().Action(CBenchSimPanel::SHOW_COMMAND)->setVisible(simulate);
+    if (owner) owner->Router().Action(ID_SIM_PANEL)->setVisible(simulate);
     if (!simulate) return nullptr;
     auto panel = std::make_unique<CBenchSimPanel>(world->Environment(), owner);
     panel->PlaceBesideScreenEdge();
@@ -47,7 +48,7 @@ std::unique_ptr<QWidget> ShowSimulatedBenchPanel(const QStringList& options,
     if (owner) {
         const QPointer<CBenchSimPanel> shown(panel.get());
         owner->SetCommandHandler(
-            CBenchSimPanel::SHOW_COMMAND,
+            ID_SIM_PANEL,
             [shown] {
                 if (shown) shown->ShowAgain();
             },

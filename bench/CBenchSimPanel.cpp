@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "shared/core/Clock.h"
 #include "shared/core/CrtFormat.h"
@@ -76,8 +77,8 @@ CBenchSimPanel::CBenchSimPanel(lab::SimEnvironment& environment, QWidget* parent
     connect(m_cooler, &QCheckBox::toggled, this, [this](bool on) { SetCoolerOn(on); });
 
     m_refresh = new QTimer(this);
+    m_refresh->setInterval(1000);
     connect(m_refresh, &QTimer::timeout, this, [this] { RefreshReadout(); });
-    m_refresh->start(1000);
     RefreshReadout();
 }
 
@@ -106,7 +107,16 @@ void CBenchSimPanel::SetCoolerOn(bool on) {
 }
 
 void CBenchSimPanel::RefreshReadout() {
-    const double t = m_environment.ActualTemperatureC(lab::Clock::Current().NowMs());
+    const int64_t now = lab::Clock::Current().NowMs();
+    const double t = m_environment.ActualTemperatureC(now);
+    // The readout follows the warming diode once a second, and rests once the temperature
+    // has settled to the tenth of a degree shown (always, while the cooler holds it).
+    const double settled = m_environment.ActualTemperatureC(
+        now + 20 * static_cast<int64_t>(lab::SimEnvironment::WARMING_TIME_MS));
+    if (std::abs(settled - t) >= 0.05)
+        m_refresh->start();
+    else
+        m_refresh->stop();
     const double ma = m_environment.LaserCurrentMa();
     const auto diode = m_environment.Diode();
     m_readout->setText(QString::fromStdString(lab::CrtFormat(

@@ -22,8 +22,6 @@ namespace vex {
 class CBenchSimPanel : public QWidget {
     Q_OBJECT
 public:
-    // "Affichage > Banc simulé": shows the panel again after it was closed or lost.
-    static constexpr int SHOW_COMMAND = 32800;
     static constexpr int CURRENT_STEPS_PER_MA = 10;
     static constexpr int MIN_TEMPERATURE_C = 5;
     static constexpr int MAX_TEMPERATURE_C = 45;

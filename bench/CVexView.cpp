@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "bench/AcquisitionCommands.h"
+#include "bench/BenchCommands.h"
 #include "bench/BenchPlotPainter.h"
 #include "bench/CCurveSelectDlg.h"
 #include "bench/CFitDlg.h"
@@ -374,73 +375,11 @@ void CVexView::OnAcqTimed() {
 }
 
 bool CVexView::UpdateCommand(int id, lab::CommandState& state) {
-    const bool noRows = m_pDoc->m_rowCount == 0;
-    switch (id) {
-        case 57600:
-        case 57601:
-            state.enabled = m_pApp->m_nDocs <= m_pApp->m_maxDocs - 1;
-            return true;
-        case 32791:
-        case 32799:
-            state.enabled = !noRows && !m_pApp->m_fitDlgOpen;
-            return true;
-        case 32793:
-            state.enabled = !noRows;
-            return true;
-        case 32771:
-            state.checked = m_zoomArm == 0;
-            return true;
-        case 32773:
-        case 32775:
-        case 32794:
-        case 32795:
-        case 32796:
-        case 32797:
-        case 32798:
-            return true;
-        default:
-            return false;
-    }
+    return BenchCommands().Update(*this, id, state);
 }
 
 bool CVexView::OnCommand(int id) {
-    switch (id) {
-        case 32771:
-            OnZoomWindow();
-            return true;
-        case 32773:
-            OnZoomAll();
-            return true;
-        case 32775:
-            OnInitCoordinates();
-            return true;
-        case 32791:
-            OnRegressions();
-            return true;
-        case 32793:
-            OnExportText();
-            return true;
-        case 32794:
-            OnCurves();
-            return true;
-        case 32795:
-            OnLabmaster();
-            return true;
-        case 32796:
-            OnEurosmart();
-            return true;
-        case 32797:
-            OnAcqSeries();
-            return true;
-        case 32798:
-            OnAcqTimed();
-            return true;
-        case 32799:
-            OnEditPoints();
-            return true;
-        default:
-            return false;
-    }
+    return BenchCommands().Run(*this, id);
 }
 
 }  // namespace vex

@@ -13,6 +13,7 @@
 #include "pattern/CVexApp.h"
 #include "pattern/CVexDoc.h"
 #include "pattern/FitPicking.h"
+#include "pattern/PatternCommands.h"
 #include "pattern/PatternPlotPainter.h"
 #include "pattern/ShellResources.h"
 #include "pattern/TextExport.h"
@@ -259,44 +260,11 @@ void CVexView::OnWriteTxt() {
 }
 
 bool CVexView::UpdateCommand(int id, lab::CommandState& state) {
-    switch (id) {
-        case lab::ID_FILE_NEW:
-        case lab::ID_FILE_OPEN:
-            state.enabled = m_pApp->m_nDocs < m_pApp->m_maxDocs;
-            return true;
-        case 32771:
-            state.checked = m_zoomMode == 0;
-            return true;
-        case 32804:
-            state.enabled = m_pDoc->m_rowCount != 0;
-            return true;
-        case 131:
-        case 32773:
-        case 32794:
-        case 32795:
-            return true;
-    }
-    return false;
+    return PatternCommands().view.Update(*this, id, state);
 }
 
 bool CVexView::OnCommand(int id) {
-    switch (id) {
-        case 131:
-            OnCursorInit();
-            return true;
-        case 32771:
-        case 32794:
-            OnZoomWindow();
-            return true;
-        case 32773:
-        case 32795:
-            OnZoomAll();
-            return true;
-        case 32804:
-            OnWriteTxt();
-            return true;
-    }
-    return false;
+    return PatternCommands().view.Run(*this, id);
 }
 
 }  // namespace goniax

@@ -75,16 +75,4 @@ void OnExportXlsx(QWidget* parent, const CVexDoc& doc) {
     if (!Opener()(path)) ReportFailure(parent, CannotOpen(path));
 }
 
-void InstallXlsxExportCommand(CMainFrame& frame) {
-    frame.SetCommandHandler(
-        32796,
-        [&frame] {
-            if (const CVexDoc* doc = frame.ActiveDocument()) OnExportXlsx(&frame, *doc);
-        },
-        [&frame] {
-            const CVexDoc* doc = frame.ActiveDocument();
-            return doc && doc->m_rowCount != 0;
-        });
-}
-
 }  // namespace goniax

@@ -5,6 +5,7 @@
 #include "pattern/CMainFrame.h"
 #include "pattern/CVexApp.h"
 #include "pattern/InstrumentCommands.h"
+#include "pattern/PatternCommands.h"
 #include "tests/pattern/PatternWindowFixture.h"
 #include "tests/support/TestPaths.h"
 
@@ -14,14 +15,14 @@ TEST(InstrumentCommands, ScanNeedsADocumentWindow) {
     goniax::CVexApp app;
     goniax::CMainFrame frame(app, QString::fromStdString(labtest::TempDir() + "/profile.ini"));
     frame.IdleUpdate();
-    EXPECT_TRUE(frame.Router().Action(32798)->isEnabled());
-    EXPECT_TRUE(frame.Router().Action(32800)->isEnabled());
-    EXPECT_FALSE(frame.Router().Action(32802)->isEnabled());
+    EXPECT_TRUE(frame.Router().Action(goniax::ID_STAGE)->isEnabled());
+    EXPECT_TRUE(frame.Router().Action(goniax::ID_AD_CARD)->isEnabled());
+    EXPECT_FALSE(frame.Router().Action(goniax::ID_SCAN)->isEnabled());
     goniax::OpenScanDialog(frame);  // no document: returns without opening anything
     EXPECT_EQ(frame.ActiveDocument(), nullptr);
     ASSERT_TRUE(frame.NewDocument());
     frame.IdleUpdate();
-    EXPECT_TRUE(frame.Router().Action(32802)->isEnabled());
+    EXPECT_TRUE(frame.Router().Action(goniax::ID_SCAN)->isEnabled());
 }
 
 class ScanEnd : public patterntest::PatternWindowTest {};

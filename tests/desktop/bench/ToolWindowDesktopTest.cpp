@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "bench/AcquisitionCommands.h"
+#include "bench/BenchCommands.h"
 #include "bench/CBenchSimPanel.h"
 #include "shared/instruments/InstrumentSetup.h"
 #include "shared/ui/CConRsDlg.h"
@@ -47,7 +48,7 @@ TEST_F(BenchToolWindows, SimulatedBenchPanelStaysAboveAndComesBackFromTheMenu) {
 
     panel->close();
     ASSERT_TRUE(desk.WaitUntil([&] { return !panel->isVisible(); }));
-    QAction* entry = lab::FindCommand(&Frame(), vex::CBenchSimPanel::SHOW_COMMAND);
+    QAction* entry = lab::FindCommand(&Frame(), vex::ID_SIM_PANEL);
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->isVisible());
     EXPECT_EQ(entry->text(), QString::fromUtf8("Banc &simulé"));
@@ -63,7 +64,7 @@ TEST_F(BenchToolWindows, SimulatedBenchPanelStaysAboveAndComesBackFromTheMenu) {
 
 TEST_F(BenchToolWindows, PanelEntryIsHiddenWithoutTheSimulatedBench) {
     EXPECT_EQ(vex::ShowSimulatedBenchPanel({}, &Frame()), nullptr);
-    QAction* entry = lab::FindCommand(&Frame(), vex::CBenchSimPanel::SHOW_COMMAND);
+    QAction* entry = lab::FindCommand(&Frame(), vex::ID_SIM_PANEL);
     ASSERT_NE(entry, nullptr);
     EXPECT_FALSE(entry->isVisible());
 }
