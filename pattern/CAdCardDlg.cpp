@@ -106,7 +106,7 @@ void CAdCardDlg::OnInitDialog() {
     m_countPicked = false;
 
     m_reading = false;
-    m_card = std::make_unique<lab::CEurosmart>();
+    m_card = std::make_unique<lab::CEurosmart>(m_app.m_cardTransport);
     if (!m_card->m_connected) {
         EnableControl(ID_READ, false);
         m_result = "Erreur de connexion à DriverX !";

@@ -131,7 +131,7 @@ void CScanDlg::OnInitDialog() {
     m_halfAngle = m_app.m_scanHalfAngle;
     m_pointCount = m_app.m_scanPoints;
 
-    m_motor = std::make_unique<C832DX>(COUNTS_PER_DEGREE);
+    m_motor = std::make_unique<C832DX>(COUNTS_PER_DEGREE, m_app.m_cardTransport);
     m_motorUsable = false;
     if (m_motor->IsConnected()) {
         m_motor->InitAxis(1);
@@ -139,7 +139,7 @@ void CScanDlg::OnInitDialog() {
         if (!m_motorUsable) lab::MessageBox(Utf8("Carte P.I. C-832 non trouvée !"));
     }
 
-    m_card = std::make_unique<lab::CEurosmart>();
+    m_card = std::make_unique<lab::CEurosmart>(m_app.m_cardTransport);
     if (!m_card->m_present) {
         m_detector = 1;
         EnableControl(ID_PHOTODIODE, false);

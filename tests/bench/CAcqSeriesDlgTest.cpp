@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QRadioButton>
-#include <optional>
 
 #include "bench/CVexApp.h"
 #include "bench/CVexDoc.h"
@@ -22,6 +21,7 @@ struct AcqSeriesDlgTest : ::testing::Test {
     vex::CVexApp app;
     std::unique_ptr<vex::CVexDoc> doc = vex::CVexDoc::NewDocument(app);
 
+    AcqSeriesDlgTest() { app.m_cardTransport = sim.transport; }
     void SetUp() override { ASSERT_TRUE(sim.opened); }
 
     // One query of the dialog's cycle answered with the given power.
@@ -64,9 +64,7 @@ TEST_F(AcqSeriesDlgTest, AMissingCardOrDriverDisablesAcquiring) {
     for (bool driver : {true, false}) {
         sim.card.present = false;
         // Without a card bus the card goes through DriverX, which this process does not have.
-        std::optional<lab::ScopedPortAccess> noBus;
-        if (!driver)
-            noBus.emplace(lab::PortAccess{lab::BusKind::Device, nullptr, nullptr, nullptr});
+        app.m_cardTransport = driver ? sim.transport : sim.NoDriver();
         CAcqSeriesDlg dlg(app);
         dlg.OnInitDialog();
         EXPECT_EQ(dlg.m_status,

@@ -13,7 +13,6 @@
 #include "pattern/CVexApp.h"
 #include "shared/core/Clock.h"
 #include "shared/core/CrtFormat.h"
-#include "shared/instruments/InstrumentMessages.h"
 #include "shared/instruments/PortBus.h"
 #include "shared/instruments/PortDriver.h"
 #include "shared/instruments/RegistryStore.h"
@@ -62,8 +61,9 @@ protected:
     lab::ScriptedPrompt prompt;
     lab::ScopedPrompt scopedPrompt{prompt};
     lab::SimWorld world{lab::SimEnvironment::Bench::Pattern};
-    lab::ScopedPortAccess access{{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}};
     goniax::CVexApp app;
+
+    AxisTest() { app.m_cardTransport.ports = {lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}; }
 };
 
 TEST_F(AxisTest, OpeningShowsSpeedPositionAndState) {
@@ -246,10 +246,10 @@ TEST(AxisDevice, NoDriverXDeviceLeavesEverythingDisabled) {
     lab::RegistryStore registry;
     labtest::RecordingBus bus;
     lab::PortDriver driver(registry, bus);
-    lab::ScopedPortAccess access({lab::BusKind::Device, nullptr, &driver, &registry});
     std::vector<std::string> messages;
-    lab::ScopedInstrumentMessages sink([&](const std::string& m) { messages.push_back(m); });
     goniax::CVexApp app;
+    app.m_cardTransport = {{lab::BusKind::Device, nullptr, &driver, &registry},
+                           [&](const std::string& m) { messages.push_back(m); }};
     CAxisDlg dlg(app);
     dlg.OnInitDialog();
     EXPECT_EQ(messages.size(), 1u);

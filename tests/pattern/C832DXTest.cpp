@@ -8,8 +8,7 @@
 #include "pattern/C832DX.h"
 #include "shared/core/Clock.h"
 #include "shared/core/NoValue.h"
-#include "shared/instruments/InstrumentMessages.h"
-#include "shared/instruments/PortBus.h"
+#include "shared/instruments/CardTransport.h"
 #include "shared/instruments/PortDriver.h"
 #include "shared/instruments/RegistryStore.h"
 #include "shared/instruments/sim/SimWorld.h"
@@ -52,11 +51,11 @@ protected:
     uint8_t overtravel = 0;
     lab::ManualClock clock;
     lab::ScopedClock scopedClock{clock};
-    lab::ScopedPortAccess access{{lab::BusKind::Sim, &bus, nullptr, nullptr}};
+    lab::CardTransport transport{{lab::BusKind::Sim, &bus, nullptr, nullptr}};
 };
 
 TEST_F(ScriptedCard, NotReadyUntilChecked) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     EXPECT_TRUE(card.IsConnected());
     EXPECT_FALSE(card.m_ready);
     EXPECT_TRUE(bus.log.empty());
@@ -71,7 +70,7 @@ TEST_F(ScriptedCard, NotReadyUntilChecked) {
 }
 
 TEST_F(ScriptedCard, MoveAbsoluteSendsHighWordFirst) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     ASSERT_TRUE(card.Check(1));
     bus.log.clear();
     card.MoveAbsolute(1, -30.0f);
@@ -81,7 +80,7 @@ TEST_F(ScriptedCard, MoveAbsoluteSendsHighWordFirst) {
 }
 
 TEST_F(ScriptedCard, SetSpeedStoresTheFactorAndSendsTheVelocity) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     ASSERT_TRUE(card.Check(1));
     bus.log.clear();
     card.SetSpeed(1, 10.0f);
@@ -94,7 +93,7 @@ TEST_F(ScriptedCard, SetSpeedStoresTheFactorAndSendsTheVelocity) {
 }
 
 TEST_F(ScriptedCard, ReadPositionCombinesTwoSignedWords) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     ASSERT_TRUE(card.Check(1));
     struct Case {
         std::deque<uint8_t> bytes;
@@ -111,7 +110,7 @@ TEST_F(ScriptedCard, ReadPositionCombinesTwoSignedWords) {
 }
 
 TEST_F(ScriptedCard, MotionCompleteIsBit10OfTheSecondWord) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     ASSERT_TRUE(card.Check(1));
     data = {0x00, 0x00, 0x04, 0x00};
     EXPECT_TRUE(card.IsMotionComplete(1));
@@ -120,7 +119,7 @@ TEST_F(ScriptedCard, MotionCompleteIsBit10OfTheSecondWord) {
 }
 
 TEST_F(ScriptedCard, OvertravelStatusBits) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     struct Case {
         int axis;
         uint8_t status;
@@ -135,7 +134,7 @@ TEST_F(ScriptedCard, OvertravelStatusBits) {
 }
 
 TEST_F(ScriptedCard, CheckOvertravelStopsAndSwitchesTheMotorOff) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     ASSERT_TRUE(card.Check(1));
     overtravel = 0x00;
     EXPECT_EQ(card.CheckOvertravel(1), 0);
@@ -167,7 +166,7 @@ TEST_F(ScriptedCard, EachOperationSendsItsCommandBytes) {
         {"DefineOrigin", [](C832DX& c) { c.DefineOrigin(1); }, {0x02}},
     };
     for (const Case& c : cases) {
-        C832DX card(29600);
+        C832DX card(29600, transport);
         ASSERT_TRUE(card.Check(1));
         bus.log.clear();
         c.operation(card);
@@ -176,7 +175,7 @@ TEST_F(ScriptedCard, EachOperationSendsItsCommandBytes) {
 }
 
 TEST_F(ScriptedCard, NewCountsScaleLaterMoves) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     ASSERT_TRUE(card.Check(1));
     card.SetCountsPerUnit(1, 1000);
     EXPECT_EQ(card.m_counts[0], 1000);
@@ -187,7 +186,7 @@ TEST_F(ScriptedCard, NewCountsScaleLaterMoves) {
 }
 
 TEST_F(ScriptedCard, InitAxisLoadsEveryParameterInOrder) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     ASSERT_TRUE(card.Check(1));
     bus.log.clear();
     card.InitAxis(1);
@@ -203,7 +202,7 @@ TEST_F(ScriptedCard, InitAxisLoadsEveryParameterInOrder) {
 }
 
 TEST_F(ScriptedCard, AxesThreeAndFourUseTheSecondPairAndProcessor) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     ASSERT_TRUE(card.Check(4));
     EXPECT_EQ(bus.LastWritten(0x212), 0x82);
     ASSERT_TRUE(card.Check(3));
@@ -220,7 +219,7 @@ TEST_F(ScriptedCard, ABusyProcessorFailsTheCheckAfter3Ms) {
     SteppingClock stepping;
     lab::ScopedClock scoped(stepping);
     busy = 0x01;
-    C832DX card(29600);
+    C832DX card(29600, transport);
     EXPECT_FALSE(card.Check(1));
     EXPECT_FALSE(card.m_ready);
     EXPECT_EQ(bus.LastWritten(0x210), 0x81);
@@ -239,8 +238,8 @@ TEST(C832DXDevice, ConstructorChecksAxesOneAndThreeThroughDriverX) {
     registry.Set(key, "PortCount", 4);
     RecordingBus bus;
     lab::PortDriver driver(registry, bus);
-    lab::ScopedPortAccess access({lab::BusKind::Device, nullptr, &driver, &registry});
-    C832DX card(29600);
+    lab::CardTransport transport{{lab::BusKind::Device, nullptr, &driver, &registry}};
+    C832DX card(29600, transport);
     EXPECT_TRUE(card.m_connected);
     EXPECT_TRUE(card.m_ready);
     EXPECT_EQ(bus.Written(0x210), std::vector<uint8_t>{0x81});
@@ -251,10 +250,10 @@ TEST(C832DXDevice, NotConnectedDoesNothing) {
     lab::RegistryStore registry;
     RecordingBus bus;
     lab::PortDriver driver(registry, bus);
-    lab::ScopedPortAccess access({lab::BusKind::Device, nullptr, &driver, &registry});
+    lab::CardTransport transport{{lab::BusKind::Device, nullptr, &driver, &registry}};
     std::vector<std::string> messages;
-    lab::ScopedInstrumentMessages sink([&](const std::string& m) { messages.push_back(m); });
-    C832DX card(29600);
+    transport.messages = [&](const std::string& m) { messages.push_back(m); };
+    C832DX card(29600, transport);
     EXPECT_FALSE(card.IsConnected());
     EXPECT_FALSE(card.Check(1));
     card.Reset(1);
@@ -272,8 +271,8 @@ protected:
     lab::ManualClock clock;
     lab::ScopedClock scopedClock{clock};
     lab::SimWorld world{lab::SimEnvironment::Bench::Pattern};
-    lab::ScopedPortAccess access{{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}};
-    C832DX card{29600};
+    lab::CardTransport transport{{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}};
+    C832DX card{29600, transport};
 };
 
 TEST_F(SimulatedStage, MoveReachesItsTargetOverTime) {
