@@ -181,3 +181,31 @@ TEST(EurosmartDevice, NoDeviceMeansNotConnected) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CardTransport, EachCardUsesTheBusAndSinkItIsGiven) {
+    RecordingBus first;
+    RecordingBus second;
+    lab::CEurosmart a(lab::CardTransport{{lab::BusKind::Sim, &first, nullptr, nullptr}});
+    lab::CEurosmart b(lab::CardTransport{{lab::BusKind::Sim, &second, nullptr, nullptr}});
+    ASSERT_TRUE(a.m_present);
+    ASSERT_TRUE(b.m_present);
+    const size_t secondBefore = second.log.size();
+    first.log.clear();
+    a.ReadVolts(2, 0, 1);
+    EXPECT_EQ(first.Written(0x341), (std::vector<uint8_t>{0x01, 0x05}));
+    EXPECT_EQ(second.log.size(), secondBefore);
+
+    std::vector<std::string> toA, toB;
+    const lab::PortAccess none{lab::BusKind::Device, nullptr, nullptr, nullptr};
+    lab::CEurosmart absentA({none, [&](const std::string& m) { toA.push_back(m); }});
+    EXPECT_EQ(toA.size(), 1u);
+    EXPECT_TRUE(toB.empty());
+    lab::CEurosmart absentB({none, [&](const std::string& m) { toB.push_back(m); }});
+    EXPECT_EQ(toA.size(), 1u);
+    ASSERT_EQ(toB.size(), 1u);
+    EXPECT_NE(toB[0].find("Device: eurosmart"), std::string::npos);
+}
+
+}  // namespace

@@ -92,6 +92,30 @@ TEST_F(ScriptedCard, SetSpeedStoresTheFactorAndSendsTheVelocity) {
     EXPECT_EQ(Sent(), (std::vector<uint8_t>{0x1F, 0x00, 0x08, 0x00, 0x2D, 0x2A, 0x80}));
 }
 
+TEST_F(ScriptedCard, EverySliderSpeedSendsTheTruncatedVelocity) {
+    C832DX card(29600, transport);
+    ASSERT_TRUE(card.Check(1));
+    for (int speed = 10; speed <= 360; ++speed) {
+        bus.log.clear();
+        card.SetSpeed(1, float(speed));
+        const std::vector<uint8_t> sent = Sent();
+        ASSERT_EQ(sent.size(), 7u) << speed;
+        const uint32_t velocity =
+            uint32_t(sent[3]) << 24 | uint32_t(sent[4]) << 16 | uint32_t(sent[5]) << 8 | sent[6];
+        // 29600 counts x speed / 3.6 = 74000 x speed / 9, truncated.
+        EXPECT_EQ(velocity, uint32_t(74000 * speed / 9)) << speed << " degrees per minute";
+    }
+    EXPECT_EQ(card.m_speedFactor[0], 100.0f);
+    // InitAxis reloads the velocity of the speed last set.
+    card.SetSpeed(1, 99.0f);
+    bus.log.clear();
+    card.InitAxis(1);
+    const std::vector<uint8_t> sent = Sent();
+    ASSERT_GE(sent.size(), 4u);
+    EXPECT_EQ(std::vector<uint8_t>(sent.end() - 4, sent.end()),
+              (std::vector<uint8_t>{0x00, 0x0C, 0x6B, 0xB0}));  // 814000
+}
+
 TEST_F(ScriptedCard, ReadPositionCombinesTwoSignedWords) {
     C832DX card(29600, transport);
     ASSERT_TRUE(card.Check(1));
