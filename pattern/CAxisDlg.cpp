@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "pattern/C832DX.h"
 #include "pattern/CVexApp.h"
@@ -108,7 +109,7 @@ void CAxisDlg::ShowPosition() {
 
 void CAxisDlg::OnInitDialog() {
     m_mode = IDLE;
-    m_speed = m_app.m_axisSpeed;
+    m_speed = UsableAxisSpeed(m_app.m_axisSpeed);
     m_speedText = lab::CrtFormat("(%3.0f)", double(m_speed));
     auto* slider = Control<QSlider>(ID_SLIDER);
     {
@@ -178,10 +179,18 @@ void CAxisDlg::OnGoTarget() {
     UpdateData(true);
     // The typed position always uses a decimal point, whatever the desktop's language.
     char* end = nullptr;
-    const float target = static_cast<float>(lab::CrtStrtod(m_positionText.c_str(), &end));
+    const double typed = lab::CrtStrtod(m_positionText.c_str(), &end);
     const bool number = end != m_positionText.c_str();
-    if (!m_motor->Check(1) || !number) return;
-    m_target = target;
+    if (!number) return;
+    // "inf", "nan" or a position beyond the counter would send the stage to its limit switch.
+    if (!PositionInRange(typed, COUNTS_PER_DEGREE)) {
+        const double limit = std::floor(PositionLimit(COUNTS_PER_DEGREE));
+        lab::MessageBox(QString::fromStdString(
+            lab::CrtFormat("Tapez un nombre compris entre %.0f et %.0f.", -limit, limit)));
+        return;
+    }
+    if (!m_motor->Check(1)) return;
+    m_target = static_cast<float>(typed);
     StartMovement(TO_TARGET);
     UpdateData(false);
 }
