@@ -139,6 +139,30 @@ TEST_F(AxisTest, GoToTypedPosition) {
     EXPECT_NEAR(Stage(), 0.0, 1e-4);
 }
 
+TEST_F(AxisTest, TypedPositionBeyondTheStageIsRefusedAndNothingMoves) {
+    // 72550 degrees is the last whole position the 32-bit counter holds at 29600 counts each.
+    auto dlg = Open();
+    const QString refusal = QString::fromUtf8("Tapez un nombre compris entre -72550 et 72550.");
+    for (const char* typed : {"inf", "-inf", "nan", "1e30", "-1e30", "72551", "-72550.2"}) {
+        prompt.Clear();
+        dlg->Control<QLineEdit>(101)->setText(typed);
+        dlg->OnGoTarget();
+        EXPECT_EQ(prompt.Texts(), QStringList{refusal}) << typed;
+        EXPECT_EQ(dlg->m_mode, CAxisDlg::IDLE) << typed;
+        EXPECT_FALSE(dlg->Timers().IsActive(1)) << typed;
+        EXPECT_TRUE(MovementsEnabled(*dlg)) << typed;
+        clock.Advance(1000);
+        EXPECT_FALSE(world.Stage().Moving(1)) << typed;
+        EXPECT_EQ(Stage(), 0.0) << typed;
+    }
+    prompt.Clear();
+    dlg->Control<QLineEdit>(101)->setText("-45");
+    dlg->OnGoTarget();
+    EXPECT_TRUE(prompt.Texts().isEmpty());
+    Follow(*dlg, 30000);
+    EXPECT_NEAR(Stage(), -45.0, 1e-4);
+}
+
 TEST_F(AxisTest, TypedPositionKeepsItsDecimalsUnderACommaLocale) {
     const std::string previous = setlocale(LC_NUMERIC, nullptr);
     bool comma = false;
