@@ -19,6 +19,7 @@
 #include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
 #include "shared/fit/FitPolynomial.h"
+#include "shared/plot/CellValue.h"
 #include "shared/ui/FitTypeCombo.h"
 
 namespace vex {
@@ -228,7 +229,7 @@ void CFitDlg::Compute() {
             if (!(graphs.GetFlag(g, c, r) & PF_SELECTED)) continue;
             const float x = m_pDoc->Cell(r, xc);
             const float y = m_pDoc->Cell(r, yc);
-            if (x != lab::NO_VALUE && y != lab::NO_VALUE) points.push_back({x, y});
+            if (lab::IsDefinedCell(x) && lab::IsDefinedCell(y)) points.push_back({x, y});
         }
         const int order = std::min<int>(graphs.m_fitType[g][c], kMaxFitType) + 1;
         double result[lab::FIT_COEF_COUNT];

@@ -15,7 +15,8 @@ namespace vex {
 namespace {
 
 lab::ShellResources WithIcon(lab::ShellResources r) {
-    r.icon = lab::ProgramIcon(QColor(200, 0, 0), QStringLiteral("V"));
+    r.icon = lab::ProgramIcon(lab::IconProgram::Bench);
+    r.commandIcons = lab::CommandIcons(lab::IconProgram::Bench);
     return r;
 }
 

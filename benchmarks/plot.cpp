@@ -102,6 +102,49 @@ BENCHMARK(BM_PolarDiagramRepaint)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// A timed run flat at 400 mA: the y crossing is walked in 0.0025 mA steps from 0, about
+// 160,000 float additions per repaint.
+void BM_FlatTimedRunRepaint(benchmark::State& state) {
+    vex::CVexApp app;
+    auto doc = vex::CVexDoc::NewDocument(app);
+    for (int r = 0; r < 50; ++r) {
+        doc->Cell(r, vex::COL_T) = 5.0f * r;
+        doc->Cell(r, vex::COL_ILASER_T) = 400.0f;
+    }
+    QImage image(800, 601, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const lab::DrawingState frame = *doc;
+        benchmark::DoNotOptimize(vex::DrawBenchDocument(painter, *doc, vex::GRAPH_I_T,
+                                                        lab::ScreenPlotMapping(800, 601, frame)));
+    }
+}
+BENCHMARK(BM_FlatTimedRunRepaint)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The polar diagram zoomed on the tip of its lobes: the circles around the far-away centre
+// are drawn as chords inside the frame.
+void BM_ZoomedPolarDiagramRepaint(benchmark::State& state) {
+    goniax::CVexApp app;
+    auto doc = goniax::CVexDoc::Create(app);
+    FillPattern(*doc);
+    QImage image(800, 601, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const lab::DrawingState frame = *doc;
+        benchmark::DoNotOptimize(goniax::DrawPatternDocument(
+            painter, *doc, lab::ScreenPlotMapping(800, 601, frame), {60, -20, 100, 20}));
+    }
+}
+BENCHMARK(BM_ZoomedPolarDiagramRepaint)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -17,7 +17,8 @@ namespace goniax {
 namespace {
 
 lab::ShellResources WithIcon(lab::ShellResources r) {
-    r.icon = lab::ProgramIcon(QColor(0, 90, 200), QStringLiteral("G"));
+    r.icon = lab::ProgramIcon(lab::IconProgram::Pattern);
+    r.commandIcons = lab::CommandIcons(lab::IconProgram::Pattern);
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include "pattern/PatternTable.h"
 #include "shared/core/NoValue.h"
 #include "shared/fit/FitPolynomial.h"
+#include "shared/plot/CellValue.h"
 
 namespace goniax {
 
@@ -35,7 +36,7 @@ bool ComputeFit(CVexDoc& doc, int f) {
     for (int r = span->firstRow; r <= span->lastRow; ++r) {
         const float x = doc.Cell(r, span->xCol);
         const float y = doc.Cell(r, span->yCol);
-        if (x != lab::NO_VALUE && y != lab::NO_VALUE) points.push_back({x, y});
+        if (lab::IsDefinedCell(x) && lab::IsDefinedCell(y)) points.push_back({x, y});
     }
 
     double result[lab::FIT_COEF_COUNT];

@@ -138,35 +138,6 @@ bool CPlot::InsideWindow(float x, float y) const {
     return m_winXMin < x && x < m_winXMax && m_winYMin < y && y < m_winYMax;
 }
 
-float CPlot::AxisOrigin(float lo, float hi, float step) const {
-    // Far from zero the repeated additions would take too long (or stall in float); start the
-    // walk a few steps short of the data instead.
-    constexpr double kMaxWalk = 100000.0;
-    if (lo > 0) {
-        float o = 0;
-        if (static_cast<double>(lo) / step > kMaxWalk)
-            o = static_cast<float>((std::floor(static_cast<double>(lo) / step) - 2) * step);
-        do {
-            const float next = o + step;
-            if (next == o) break;
-            o = next;
-        } while (o < lo);
-        return o - step;
-    }
-    if (hi < 0) {
-        float o = 0;
-        if (-static_cast<double>(lo) / step > kMaxWalk)
-            o = static_cast<float>((std::ceil(static_cast<double>(lo) / step) + 2) * step);
-        do {
-            const float next = o - step;
-            if (next == o) break;
-            o = next;
-        } while (o > lo);
-        return o + step;
-    }
-    return 0.0f;
-}
-
 void CPlot::DrawFooterDate(float x, float y) {
     m_dc.SetTextAlign(ALIGN_RIGHT | ALIGN_TOP);
     Text(x, y, FrenchDateText(Clock::Current().WallTime()));

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "shared/plot/DrawContext.h"
+#include "shared/plot/PlotLayout.h"
 #include "shared/plot/PlotSource.h"
 #include "shared/plot/PlotStyle.h"
 
 namespace lab {
+
+class PlotResources;
 
 // The plot engine of both programs, built for one paint or print pass. It works on a page in
 // millimetres (y up), converts each coordinate to logical units by truncation, and leaves its
@@ -70,20 +74,45 @@ private:
         std::string yName;
     };
 
+    // Fonts and pens of a graph's page, created at its start.
+    struct PageObjects {
+        DrawObject labelFont;
+        DrawObject footerFont;
+        DrawObject framePen;
+        DrawObject gridPen;
+    };
+
     int16_t DrawCartesianSlots(const Slot* slots, int count, int graph, const std::string& title);
     void DrawCartesianCurves(const Slot* slots, int count, int graph);
+    void PatternSlots(Slot slots[SLOTS]) const;
+    void DrawPolarCurves(const Slot* slots, float radiansPerUnit);
+
+    // Steps shared by the cartesian graph and the polar diagram.
+    void UseGeometry(const PageFrame& frame, float scaleX, float scaleY, float originX,
+                     float originY, float unitX, float unitY);
+    PageObjects CreatePageObjects(PlotResources& res) const;
+    void DrawFrames(PlotResources& res, const PageObjects& objects, const AxisBox& box,
+                    bool filled);
+    void DrawOwnerLine();
+    void BeginTickLabels(PlotResources& res, const PageObjects& objects);
+    // Each tick's label, hanging under the x axis or left of the y axis, then its grid lines.
+    void DrawTicks(const AxisTicks& axis, bool alongX, const std::function<void(float)>& grid);
+    void DrawScaleLine(const AxisBox& box, const std::string& text);
+    // Axis names in the slot colours and the title; bareWhenUnity leaves out a unit multiplier.
+    void DrawNamesAndTitle(PlotResources& res, const Slot* slots, int count, const AxisBox& box,
+                           bool bareWhenUnity, const std::string& title);
     bool ColumnUsable(int column) const;
     int Rows() const;
     float Cell(int row, int column) const { return m_doc.Value(row, column); }
     uint8_t FlagOf(int graph, int slot, int row) const;
     bool InsideWindow(float x, float y) const;
-    float AxisOrigin(float lo, float hi, float step) const;
     std::string AxisName(int slot, const std::string& name, float unit, bool bareWhenUnity) const;
     void DrawFooterDate(float x, float y);
     void DrawMark(Rgb colour, float X, float Y);
     // The line y = slope x + intercept between the edges of the inset frame; ends receives
     // {left x, left y, right x, right y} and drawn whether both crossings exist.
     void DrawClippedLine(float slope, float intercept, float ends[4], bool& drawn);
+    void DrawFittedRows(int graph, int curve, const double coef[8]);
     FontSpec Font(float factor) const;
 
     DrawContext& m_dc;

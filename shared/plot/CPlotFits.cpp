@@ -5,6 +5,7 @@
 #include "shared/fit/CLineTool.h"
 #include "shared/fit/Horner.h"
 #include "shared/plot/CPlot.h"
+#include "shared/plot/CellValue.h"
 #include "shared/plot/PlotResources.h"
 
 namespace lab {
@@ -16,6 +17,48 @@ constexpr int kCoefs = 8;
 
 bool Listed(double coef) {
     return !IsNoValue(coef) && coef != 0.0;
+}
+
+struct Segment {
+    float x0, y0, x1, y1;
+};
+
+// The part of the segment inside the box (Liang-Barsky); false when none is. Ends already
+// inside keep their exact coordinates.
+bool ClipSegment(Segment& s, float left, float bottom, float right, float top) {
+    if (!std::isfinite(s.x0) || !std::isfinite(s.y0) || !std::isfinite(s.x1) ||
+        !std::isfinite(s.y1))
+        return false;
+    const double dx = static_cast<double>(s.x1) - s.x0;
+    const double dy = static_cast<double>(s.y1) - s.y0;
+    double t0 = 0.0, t1 = 1.0;
+    const auto edge = [&](double p, double q) {
+        if (p == 0.0) return q >= 0.0;
+        const double t = q / p;
+        if (p < 0.0) {
+            if (t > t1) return false;
+            if (t > t0) t0 = t;
+        } else {
+            if (t < t0) return false;
+            if (t < t1) t1 = t;
+        }
+        return true;
+    };
+    if (!edge(-dx, static_cast<double>(s.x0) - left) ||
+        !edge(dx, right - static_cast<double>(s.x0)) ||
+        !edge(-dy, static_cast<double>(s.y0) - bottom) ||
+        !edge(dy, top - static_cast<double>(s.y0)))
+        return false;
+    const Segment whole = s;
+    if (t1 < 1.0) {
+        s.x1 = static_cast<float>(whole.x0 + t1 * dx);
+        s.y1 = static_cast<float>(whole.y0 + t1 * dy);
+    }
+    if (t0 > 0.0) {
+        s.x0 = static_cast<float>(whole.x0 + t0 * dx);
+        s.y0 = static_cast<float>(whole.y0 + t0 * dy);
+    }
+    return true;
 }
 
 }  // namespace
@@ -40,6 +83,39 @@ void CPlot::DrawClippedLine(float slope, float intercept, float ends[4], bool& d
     if (drawn) Line(ends[0], ends[1], ends[2], ends[3]);
 }
 
+void CPlot::DrawFittedRows(int graph, int curve, const double coef[8]) {
+    // A polyline through the fitted rows' abscissas, clipped to the inset frame as the straight
+    // fits are.
+    const BenchGraphSource& graphs = *m_doc.Graphs();
+    const int xc = graphs.XColumn(graph, curve);
+    const int yc = graphs.YColumn(graph, curve);
+    const float left = m_xMin + 5, right = m_xMax - 5, bottom = m_yMin + 5, top = m_yMax - 5;
+    bool havePrevious = false;
+    bool penAtPrevious = false;
+    float prevX = 0, prevY = 0;
+    const int rows = Rows();
+    for (int p = 0; p < rows; ++p) {
+        if (!(graphs.Flag(graph, curve, p) & PF_SELECTED)) continue;
+        const float x = Cell(p, xc);
+        const float y = Cell(p, yc);
+        if (!IsDefinedCell(x) || !IsDefinedCell(y)) continue;
+        const float X = (x - m_originX) * m_scaleX;
+        const float Y = static_cast<float>((EvaluatePolynomial(coef, x) - m_originY) * m_scaleY);
+        if (havePrevious) {
+            Segment s{prevX, prevY, X, Y};
+            const bool visible = ClipSegment(s, left, bottom, right, top);
+            if (visible) {
+                if (!penAtPrevious || s.x0 != prevX || s.y0 != prevY) MoveTo(s.x0, s.y0);
+                LineTo(s.x1, s.y1);
+            }
+            penAtPrevious = visible && s.x1 == X && s.y1 == Y;
+        }
+        prevX = X;
+        prevY = Y;
+        havePrevious = true;
+    }
+}
+
 void CPlot::DrawFits(int16_t graph) {
     const BenchGraphSource* graphs = m_doc.Graphs();
     if (!graphs) return;
@@ -48,7 +124,6 @@ void CPlot::DrawFits(int16_t graph) {
     m_dc.SetTextAlign(ALIGN_LEFT | ALIGN_BOTTOM);
     res.TextColour(RGB_BLUE);
     res.Select(res.Pen({static_cast<int>(m_unitsPerMm * 0.4), RGB_BLACK}));
-    const int rows = Rows();
     for (int c = 0; c < kBenchCurves; ++c) {
         if (!graphs->FitShown(graph, c)) continue;
         double coef[kCoefs];
@@ -65,21 +140,7 @@ void CPlot::DrawFits(int16_t graph) {
                     DrawClippedLine(a, b, ends, drawn);
                 }
             } else {
-                bool first = true;
-                for (int p = 0; p < rows; ++p) {
-                    if (!(graphs->Flag(graph, c, p) & PF_SELECTED)) continue;
-                    const float x = Cell(p, xc);
-                    const float y = Cell(p, yc);
-                    if (x == NO_VALUE || y == NO_VALUE) continue;
-                    const float X = (x - m_originX) * m_scaleX;
-                    const float Y =
-                        static_cast<float>((EvaluatePolynomial(coef, x) - m_originY) * m_scaleY);
-                    if (first)
-                        MoveTo(X, Y);
-                    else
-                        LineTo(X, Y);
-                    first = false;
-                }
+                DrawFittedRows(graph, c, coef);
             }
         }
         // Coefficient box, right to left from the frame's right edge.

@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <set>
@@ -71,6 +70,7 @@ MdiMainWindow::MdiMainWindow(ShellResources resources, QWidget* parent)
       m_recent(m_res.recentCount, m_res.profilePath) {
     setCentralWidget(m_mdi);
     setWindowIcon(m_res.icon);
+    QApplication::setWindowIcon(m_res.icon);  // dialogs and the program's other windows
     setDockOptions(dockOptions() | QMainWindow::AllowNestedDocks);
     BuildActions();
     BuildToolBar();
@@ -111,6 +111,8 @@ void MdiMainWindow::BuildActions() {
         auto own = m_res.prompts.find(id);
         const char* prompt = own != m_res.prompts.end() ? own->second : StandardPrompt(id);
         if (prompt) ApplyPrompt(action, QString::fromUtf8(prompt));
+        if (auto icon = m_res.commandIcons.find(id); icon != m_res.commandIcons.end())
+            action->setIcon(icon->second);
         addAction(action);  // shortcuts work whichever menu shows
     }
     std::map<int, QList<QKeySequence>> keys;
@@ -124,17 +126,6 @@ void MdiMainWindow::BuildActions() {
 }
 
 QIcon MdiMainWindow::ButtonIcon(const ToolButton& button) const {
-    QStyle* s = style();
-    switch (button.id) {
-        case ID_FILE_NEW:
-            return s->standardIcon(QStyle::SP_FileIcon);
-        case ID_FILE_OPEN:
-            return s->standardIcon(QStyle::SP_DialogOpenButton);
-        case ID_FILE_SAVE:
-            return s->standardIcon(QStyle::SP_DialogSaveButton);
-        default:
-            break;
-    }
     QPixmap pixmap(16, 15);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);

@@ -57,7 +57,7 @@ struct Accelerator {
 
 struct ToolButton {
     int id;             // 0 = separator
-    const char* label;  // short text drawn on the button when no standard icon fits
+    const char* label;  // short text drawn on the button when the command has no icon
 };
 
 // The framework's own keys (new, open, save, print, next/previous pane, undo, cut, copy, paste
@@ -77,8 +77,9 @@ struct ShellResources {
     QString fileFilter;     // framework form, "Fichiers (*.ban) | *.ban ||"
     QString defaultSuffix;  // "ban"
     int recentCount = 4;
-    QString profilePath;  // recent files: "" = the program's profile
-    QIcon icon;
+    QString profilePath;                // recent files: "" = the program's profile
+    QIcon icon;                         // every top-level window's
+    std::map<int, QIcon> commandIcons;  // toolbar and menu icons by command id
     QString aboutText;
     QString ownerText;
     QStringList history;  // "dd/mm/yy: text"

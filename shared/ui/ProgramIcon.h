@@ -1,14 +1,14 @@
 #pragma once
 
-// A small painted program icon: a coloured disc with a letter, at the sizes windows and the
-// About box ask for.
+// The application icon of each program (the same drawing the desktop entry shows), used as
+// the icon of every top-level window and in the About box.
 
-#include <QColor>
 #include <QIcon>
-#include <QString>
+
+#include "shared/ui/CommandIcons.h"
 
 namespace lab {
 
-QIcon ProgramIcon(const QColor& colour, const QString& letter);
+QIcon ProgramIcon(IconProgram program);
 
 }  // namespace lab

@@ -16,7 +16,9 @@
 #include "bench/CGraphSet.h"
 #include "bench/CVexApp.h"
 #include "bench/CVexDoc.h"
+#include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
+#include "tests/fit/ReferenceFits.h"
 
 namespace {
 
@@ -248,6 +250,34 @@ TEST_F(BenchFitDialog, ClosingWithTheViewKeepsTheReferencePoint) {
     EXPECT_EQ(closed.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dlg.isNull());
+}
+
+}  // namespace
+
+namespace {
+
+// The bench reference curves (currents up to 150 mA) fitted through the dialog with every
+// order: within 1e-6 of the data range of the exact least-squares polynomial.
+TEST_F(BenchFitDialog, EveryOrderMatchesTheExactLeastSquaresFit) {
+    for (const labtest::ReferenceFit& ref : labtest::kReferenceFits) {
+        if (ref.set < labtest::kPatternSets) continue;
+        const labtest::ReferenceSet& set = labtest::kReferenceSets[ref.set];
+        const auto cells = labtest::ReferenceCells(set);
+        for (std::size_t r = 0; r < cells.size(); ++r) {
+            doc->Cell(static_cast<int>(r), vex::COL_ILASER1) = cells[r].first;
+            doc->Cell(static_cast<int>(r), vex::COL_P1) = cells[r].second;
+            Select(0, static_cast<int>(r), static_cast<int>(r));
+        }
+        doc->m_rowCount = static_cast<int16_t>(cells.size());
+        graphs().m_fitType[0][0] = static_cast<uint8_t>(ref.order - 1);
+        if (!dlg) Open();
+        dlg->Compute();
+        EXPECT_EQ(Status(),
+                  U(lab::CrtFormat("Calcul régression d'ordre %d OK !", ref.order).c_str()))
+            << set.name << ", order " << ref.order;
+        EXPECT_LT(labtest::DeviationOfRange(set, graphs().m_coef[0][0], ref.coef), 1e-6)
+            << set.name << ", order " << ref.order;
+    }
 }
 
 }  // namespace

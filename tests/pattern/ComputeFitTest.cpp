@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "pattern/CFitSet.h"
 #include "pattern/CVexApp.h"
 #include "pattern/CVexDoc.h"
 #include "shared/core/NoValue.h"
+#include "tests/fit/ReferenceFits.h"
 
 namespace {
 
@@ -116,6 +118,47 @@ TEST_F(PatternFit, PointsOnTwoCurvesOrOneRowComputeNothing) {
         for (double a : fits().m_coef[0]) EXPECT_EQ(a, 4.0) << c.what;
     }
     EXPECT_FALSE(goniax::ComputeFit(*doc, 3));
+}
+
+}  // namespace
+
+namespace {
+
+// Each reference curve stored as the scan stores it, fitted over its whole span with every
+// order: within 1e-6 of the data range of the exact least-squares polynomial.
+TEST_F(PatternFit, EveryOrderMatchesTheExactLeastSquaresFit) {
+    for (const labtest::ReferenceFit& ref : labtest::kReferenceFits) {
+        const labtest::ReferenceSet& set = labtest::kReferenceSets[ref.set];
+        const auto cells = labtest::ReferenceCells(set);
+        const int curve = 1 + ref.set % 4;
+        for (int r = 0; r < doc->m_rowCapacity; ++r) Put(curve, r, lab::NO_VALUE, lab::NO_VALUE);
+        for (std::size_t r = 0; r < cells.size(); ++r)
+            Put(curve, static_cast<int>(r), cells[r].first, cells[r].second);
+        fits().m_fitType[2] = ref.order - 1;
+        Pick(2, 1, curve, static_cast<int>(cells.size()) - 1);
+        Pick(2, 2, curve, 0);
+        ASSERT_TRUE(goniax::ComputeFit(*doc, 2)) << set.name << ", order " << ref.order;
+        EXPECT_LT(labtest::DeviationOfRange(set, fits().m_coef[2], ref.coef), 1e-6)
+            << set.name << ", order " << ref.order;
+    }
+}
+
+// A NaN or infinite cell in the span is an empty cell: left out of the fit.
+TEST_F(PatternFit, NonFiniteCellsAreLeftOut) {
+    const float values[] = {std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+    for (float bad : values) {
+        for (int r = 0; r < 10; ++r) Put(1, r, static_cast<float>(r), 3.0f * r - 2);
+        Put(1, 4, 4.0f, bad);
+        Put(1, 6, bad, 1000.0f);
+        fits().m_fitType[0] = 0;
+        Pick(0, 1, 1, 0);
+        Pick(0, 2, 1, 9);
+        ASSERT_TRUE(goniax::ComputeFit(*doc, 0)) << bad;
+        EXPECT_NEAR(fits().m_coef[0][0], -2.0, 1e-12) << bad;
+        EXPECT_NEAR(fits().m_coef[0][1], 3.0, 1e-12) << bad;
+    }
 }
 
 }  // namespace

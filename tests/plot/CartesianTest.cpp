@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 
 #include "shared/core/Clock.h"
 #include "shared/core/FrenchDate.h"
@@ -173,7 +175,7 @@ TEST(CartesianTest, CrossingBelowTenIsAFloatSum) {
 // A slow drift of power over time: the y step follows the scale (ten times the first power of
 // ten worth more than 1 mm, halved for five intervals), finer than the two decimals of the
 // labels, so neighbouring labels may read alike.
-TEST(CartesianTest, SmallPowerSpanKeepsTheFineStepAndTwoDecimals) {
+TEST(CartesianTest, SmallPowerSpanKeepsTheFineStepWithDistinctLabels) {
     BenchCase c;
     c.graphs.Define(3, 0, 9, "t(s)", 11, "P(mW)");
     c.doc.Fill(9, 11, Linear(0, 390, 1.412f, 1.41785f, 40));
@@ -193,8 +195,11 @@ TEST(CartesianTest, SmallPowerSpanKeepsTheFineStepAndTwoDecimals) {
     ASSERT_GE(yLabels.size(), 15u);
     const double spacingMm = (yLabels[1]->y0 - yLabels[0]->y0) / 100.0;
     EXPECT_NEAR(spacingMm / s.m_scaleY, 0.0005, 0.00001);
-    for (const Op* label : yLabels)
-        EXPECT_TRUE(label->text == "1.41" || label->text == "1.42") << label->text;
+    // "%1.2f" would print 1.41 and 1.42 only; four decimals set every label apart.
+    EXPECT_EQ(yLabels[0]->text, "1.4120");
+    EXPECT_EQ(yLabels[1]->text, "1.4125");
+    for (std::size_t i = 1; i < yLabels.size(); ++i)
+        EXPECT_NE(yLabels[i - 1]->text, yLabels[i]->text) << i;
 }
 
 struct MultiplierCase {
@@ -234,16 +239,17 @@ INSTANTIATE_TEST_SUITE_P(Examples, MultiplierTest,
                                          MultiplierCase{1.0f, 9.999999f, "*1e-001", "10.00"},
                                          MultiplierCase{100.0f, 0.099999994f, "*1e+001", nullptr}));
 
-TEST(CartesianTest, DataFarFromZeroStillFindsItsCrossing) {
+TEST(CartesianTest, DataFarFromZeroEndsTheWalk) {
     BenchCase c;
     c.doc.Fill(0, 2, Linear(1e9f, 1e9f + 640, -3e9f, -3e9f + 640, 11));
     const lab::DrawingState s = c.DrawAndSave();
     EXPECT_LT(s.m_originX, 1e9f);
     EXPECT_GE(s.m_originX, 1e9f - 100);
+    // On y the float walk stalls before it reaches the data, which then lie off the page.
     EXPECT_GT(s.m_originY, -3e9f);
-    EXPECT_LE(s.m_originY, -3e9f + 200);
+    EXPECT_LT(s.m_originY, -1e9f);
     EXPECT_EQ(s.m_xMin, -40.0f);
-    EXPECT_FALSE(c.Segments({255, 0, 0}).empty());
+    EXPECT_TRUE(c.Segments({255, 0, 0}).empty());
 }
 
 TEST(CartesianTest, DegenerateExtentIsWidened) {
@@ -380,6 +386,70 @@ TEST(CartesianTest, SlotAndColumnOutsideRangeAreTakenAsZero) {
     const Op* b = dc.FindText("B*1e+000");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->textColour, (lab::Rgb{0, 255, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// Timed-run graphs drawn at the crossing that the float walk reaches (values from a float32
+// emulation of the walk, every sum rounded to float).
+TEST(CartesianTest, NearConstantRunsDrawAtTheWalkedCrossing) {
+    struct Case {
+        const char* what;
+        float value;
+        int curveY;  // logical height of the flat curve above the x axis
+    };
+    const Case cases[] = {{"400 mA", 400.0f, 5973}, {"1.0", 1.0f, 157}};
+    for (const Case& c : cases) {
+        BenchCase b;
+        b.graphs.Define(4, 0, 9, "t(s)", 10, "Ilaser(mA)");
+        std::vector<std::pair<float, float>> points;
+        for (int r = 0; r < 20; ++r) points.emplace_back(5.0f * r, c.value);
+        if (c.value == 1.0f) points.back().second = 1.0000900030136108f;
+        b.doc.Fill(9, 10, points);
+        CPlot plot(b.dc, b.doc, lab::BENCH_STYLE, CPlot::SCREEN_UNITS_PER_MM);
+        ASSERT_EQ(plot.DrawCartesian(4, "PELTIER OFF: Ilaser=f(t)"), 0) << c.what;
+        const auto curve = b.Segments({255, 0, 0});
+        ASSERT_FALSE(curve.empty()) << c.what;
+        EXPECT_EQ(curve.front().y0, c.curveY) << c.what;
+    }
+}
+
+// A cell that is not a number or is infinite is an empty cell: the graph is drawn exactly as
+// with NO_VALUE there.
+TEST(CartesianTest, NonFiniteCellsDrawAsEmptyCells) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        int row;
+        int column;
+        float value;
+    };
+    const Case cases[] = {{4, 0, nan}, {4, 2, inf}, {0, 2, -inf}, {10, 0, inf}, {7, 0, -inf}};
+    lab::ManualClock clock;
+    lab::ScopedClock scoped(clock);
+    using Drawn = std::tuple<int, int, int, int, int, std::string, uint8_t>;
+    const auto draw = [](int row, int column, float value) {
+        BenchCase b;
+        b.doc.Fill(0, 2, Linear(0, 100, 0, 50, 11));
+        b.doc.Cell(row, column) = value;
+        b.DrawAndSave();
+        std::vector<Drawn> out;
+        for (const Op& op : b.dc.Ops())
+            out.emplace_back(static_cast<int>(op.kind), op.x0, op.y0, op.x1, op.y1, op.text,
+                             op.pen.colour.r);
+        return std::pair{out, b.doc.m_state};
+    };
+    for (const Case& c : cases) {
+        const auto [ops, state] = draw(c.row, c.column, c.value);
+        const auto [emptyOps, emptyState] = draw(c.row, c.column, lab::NO_VALUE);
+        EXPECT_EQ(ops, emptyOps) << c.row << "," << c.column << " " << c.value;
+        EXPECT_EQ(state.m_scaleX, emptyState.m_scaleX);
+        EXPECT_EQ(state.m_scaleY, emptyState.m_scaleY);
+        EXPECT_EQ(state.m_xMin, emptyState.m_xMin);
+        EXPECT_EQ(state.m_yMin, emptyState.m_yMin);
+    }
 }
 
 }  // namespace

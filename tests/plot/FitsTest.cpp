@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <limits>
+#include <vector>
 
 #include "shared/plot/CPlot.h"
 #include "shared/plot/RecordingDrawContext.h"
@@ -260,6 +262,76 @@ TEST(FitsTest, OperationsRestoreTheContext) {
         EXPECT_EQ(f.dc.TextColour(), lab::RGB_BLUE) << i;
         EXPECT_EQ(f.dc.LiveObjects(), 2) << i;
         EXPECT_EQ(f.dc.Faults(), 0) << i;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A bench polynomial is clipped to the inset frame (x -130..130, y -92.5..92.5 here) like the
+// straight fits: the part inside is drawn up to the edge, nothing beyond it. Rows whose cells
+// are empty or not finite are left out.
+TEST(FitsTest, PolynomialIsClippedToTheInsetFrame) {
+    struct Case {
+        const char* what;
+        double a0, a2;
+        int firstRow, lastRow;
+        int edgeY;  // logical y where the clipped part meets the frame; 0 = none
+        std::size_t segments;
+    };
+    const Case cases[] = {
+        // 1 + 0.01 x^2 over x = 30..120: 82 mm at x = 90, 101 mm at x = 100.
+        {"leaves through the top", 1, 0.01, 3, 12, 9250, 7},
+        {"comes in through the bottom", -120, 0.02, 2, 9, -9250, 6},
+        {"entirely inside", 1, 0.001, 0, 11, 0, 11},
+        {"entirely above", 200, 0.0, 0, 11, 0, 0},
+    };
+    for (const Case& c : cases) {
+        BenchFit f;
+        for (int r = 0; r < 13; ++r) {
+            f.doc.Cell(r, 0) = static_cast<float>(r * 10);
+            f.doc.Cell(r, 2) = 1;
+        }
+        for (int r = c.firstRow; r <= c.lastRow; ++r) f.graphs.FlagRef(0, 0, r) = lab::PF_SELECTED;
+        f.graphs.m_type[0][0] = 1;
+        const double coef[8] = {c.a0, 0, c.a2, 0, 0, 0, 0, 0};
+        for (int i = 0; i < 8; ++i) f.graphs.m_coef[0][0][i] = coef[i];
+        f.Draw();
+        const std::vector<Op> lines = f.FitSegments();
+        EXPECT_EQ(lines.size(), c.segments) << c.what;
+        for (const Op& op : lines) {
+            for (int y : {op.y0, op.y1}) {
+                EXPECT_GE(y, -9250) << c.what;
+                EXPECT_LE(y, 9250) << c.what;
+            }
+        }
+        if (c.edgeY != 0 && !lines.empty()) {
+            const bool meets = lines.back().y1 == c.edgeY || lines.front().y0 == c.edgeY;
+            EXPECT_TRUE(meets) << c.what;
+        }
+    }
+}
+
+TEST(FitsTest, PolynomialSkipsRowsThatAreNotFinite) {
+    const float values[] = {std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(), lab::NO_VALUE};
+    for (float bad : values) {
+        BenchFit f;
+        for (int r = 0; r < 6; ++r) {
+            f.doc.Cell(r, 0) = static_cast<float>(r * 10);
+            f.doc.Cell(r, 2) = 1;
+            f.graphs.FlagRef(0, 0, r) = lab::PF_SELECTED;
+        }
+        f.doc.Cell(3, 0) = bad;
+        f.graphs.m_type[0][0] = 1;
+        const double coef[8] = {1, 0.5, 0.01, 0, 0, 0, 0, 0};
+        for (int i = 0; i < 8; ++i) f.graphs.m_coef[0][0][i] = coef[i];
+        f.Draw();
+        const auto lines = f.FitSegments();
+        ASSERT_EQ(lines.size(), 4u) << bad;
+        EXPECT_EQ(lines[2].x0, 2000) << bad;  // the row of x = 20 joins x = 40 directly
+        EXPECT_EQ(lines[2].x1, 4000) << bad;
     }
 }
 

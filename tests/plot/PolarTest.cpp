@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "shared/plot/CPlot.h"
 #include "shared/plot/RecordingDrawContext.h"
@@ -204,5 +208,41 @@ INSTANTIATE_TEST_SUITE_P(Examples, PolarReadOutTest,
                                          ReadOut{-2, 0, "2.000 < 180.000"},
                                          ReadOut{-2, -0.0f, "2.000 < 180.000"},
                                          ReadOut{0, 0, "0.000 < 0.000"}));
+
+}  // namespace
+
+namespace {
+
+// A non-finite angle or intensity is an empty cell: no spike towards the centre, no effect on
+// the scale; the diagram is the one drawn with NO_VALUE in that cell.
+TEST(PolarTest, NonFiniteCellsDrawAsEmptyCells) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        int row;
+        int column;
+        float value;
+    };
+    const Case cases[] = {{20, 1, nan}, {21, 0, nan}, {30, 1, inf}, {31, 0, -inf}, {0, 1, -inf}};
+    using Drawn = std::tuple<int, int, int, int, int, std::string>;
+    const auto draw = [](const Case& c, float value) {
+        PolarCase p(30);
+        p.doc.Cell(c.row, c.column) = value;
+        p.Draw();
+        std::vector<Drawn> out;
+        for (const Op& op : p.dc.Ops())
+            if (op.kind != Kind::Text || op.align != lab::ALIGN_RIGHT)  // the date line
+                out.emplace_back(static_cast<int>(op.kind), op.x0, op.y0, op.x1, op.y1, op.text);
+        return std::pair{out, p.CurveSegments()};
+    };
+    for (const Case& c : cases) {
+        const auto [ops, segments] = draw(c, c.value);
+        const auto [emptyOps, emptySegments] = draw(c, lab::NO_VALUE);
+        // The segments touching the row are missing: two, or one for the first row.
+        EXPECT_EQ(segments, c.row == 0 ? 59 : 58) << c.row;
+        EXPECT_EQ(segments, emptySegments) << c.row;
+        EXPECT_EQ(ops, emptyOps) << c.row << "," << c.column << " " << c.value;
+    }
+}
 
 }  // namespace

@@ -1,0 +1,51 @@
+#include "shared/plot/TickLabels.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "shared/core/CrtFormat.h"
+
+namespace lab {
+namespace {
+
+constexpr int kPlainDecimals = 2;
+constexpr int kMostDecimals = 9;
+
+bool Collide(float a, float b, int decimals) {
+    return a != b && LabelText(a, decimals) == LabelText(b, decimals);
+}
+
+bool NeighboursCollide(const TickRuns& runs) {
+    for (const std::vector<float>* run : {&runs.up, &runs.down})
+        for (std::size_t i = 1; i < run->size(); ++i)
+            if (Collide((*run)[i - 1], (*run)[i], kPlainDecimals)) return true;
+    return !runs.up.empty() && !runs.down.empty() &&
+           Collide(runs.up.front(), runs.down.front(), kPlainDecimals);
+}
+
+// Whether every label showing a different value reads differently.
+bool AllDistinct(const TickRuns& runs, int decimals) {
+    std::vector<std::pair<std::string, float>> labels;
+    for (const std::vector<float>* run : {&runs.up, &runs.down})
+        for (float v : *run) labels.emplace_back(LabelText(v, decimals), v);
+    std::sort(labels.begin(), labels.end());
+    for (std::size_t i = 1; i < labels.size(); ++i)
+        if (labels[i - 1].first == labels[i].first && labels[i - 1].second != labels[i].second)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+int LabelDecimals(const TickRuns& runs) {
+    if (!NeighboursCollide(runs)) return kPlainDecimals;
+    for (int d = kPlainDecimals + 1; d < kMostDecimals; ++d)
+        if (AllDistinct(runs, d)) return d;
+    return kMostDecimals;
+}
+
+std::string LabelText(float value, int decimals) {
+    return CrtFormat("%1.*f", decimals, value);
+}
+
+}  // namespace lab
