@@ -320,7 +320,7 @@ TEST_F(RawTerminalTest, ClosingReleasesThePort) {
     EXPECT_EQ(second.Window().Monitor().StatusText(), "");
     EXPECT_TRUE(second.Window().Monitor().Port().IsOpen());
     lab::SerialPort other;
-    EXPECT_TRUE(other.Open(lab::ComPortPath(0)) == (::geteuid() == 0));
+    EXPECT_FALSE(other.Open(lab::ComPortPath(0))) << "the port in use is refused, even to root";
 }
 
 }  // namespace
