@@ -185,8 +185,13 @@ void CAxisDlg::OnGoTarget() {
     // "inf", "nan" or a position beyond the counter would send the stage to its limit switch.
     if (!PositionInRange(typed, COUNTS_PER_DEGREE)) {
         const double limit = std::floor(PositionLimit(COUNTS_PER_DEGREE));
-        lab::MessageBox(QString::fromStdString(
-            lab::CrtFormat("Tapez un nombre compris entre %.0f et %.0f.", -limit, limit)));
+        // Refused as the dialog framework refuses a field: a warning, then the text selected.
+        lab::MessageBox(QString::fromStdString(lab::CrtFormat(
+                            "Tapez un nombre compris entre %.0f et %.0f.", -limit, limit)),
+                        lab::Buttons::Ok, lab::Icon::Warning, this);
+        auto* edit = Control<QLineEdit>(ID_POSITION);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
         return;
     }
     if (!m_motor->Check(1)) return;
