@@ -127,8 +127,8 @@ void C832DX::Reset(int axis) {
 
 void C832DX::ClearInterrupts(int axis) {
     if (!m_connected || !ValidAxis(axis)) return;
-    SendCommand(axis, C832_CLEAR_1D, 0, 0);
-    SendCommand(axis, C832_CLEAR_1C, 0, 0);
+    SendCommand(axis, C832_RESET_INTERRUPTS, 0, 0);
+    SendCommand(axis, C832_MASK_INTERRUPTS, 0, 0);
 }
 
 void C832DX::LoadVelocity(int axis) {
@@ -139,12 +139,12 @@ void C832DX::LoadVelocity(int axis) {
 void C832DX::InitAxis(int axis) {
     if (!Usable(axis)) return;
     SendCommand(axis, C832_RESET);
-    SendCommand(axis, C832_CLEAR_1D, 0, 0);
-    SendCommand(axis, C832_CLEAR_1C, 0, 0);
-    SendCommand(axis, C832_LOAD_FILTER, C832_FILTER_8, 1000);
-    SendCommand(axis, C832_LOAD_FILTER, C832_FILTER_4, 100);
-    SendCommand(axis, C832_LOAD_FILTER, C832_FILTER_2, 1000);
-    SendCommand(axis, C832_LOAD_FILTER, C832_FILTER_1, 1000);
+    SendCommand(axis, C832_RESET_INTERRUPTS, 0, 0);
+    SendCommand(axis, C832_MASK_INTERRUPTS, 0, 0);
+    SendCommand(axis, C832_LOAD_FILTER, C832_FILTER_KP, 1000);
+    SendCommand(axis, C832_LOAD_FILTER, C832_FILTER_KI, 100);
+    SendCommand(axis, C832_LOAD_FILTER, C832_FILTER_KD, 1000);
+    SendCommand(axis, C832_LOAD_FILTER, C832_FILTER_IL, 1000);
     SendCommand(axis, C832_APPLY_FILTER);
     SendCommand(axis, C832_LOAD_TRAJECTORY, C832_ACCELERATION, 500);
     LoadVelocity(axis);

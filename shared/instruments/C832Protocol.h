@@ -27,16 +27,17 @@ inline constexpr uint8_t C832_DEFINE_ORIGIN = 0x02;
 inline constexpr uint8_t C832_APPLY_FILTER = 0x04;
 inline constexpr uint8_t C832_READ_POSITION = 0x0A;
 inline constexpr uint8_t C832_READ_SIGNALS = 0x0C;
-inline constexpr uint8_t C832_CLEAR_1C = 0x1C;
-inline constexpr uint8_t C832_CLEAR_1D = 0x1D;
+inline constexpr uint8_t C832_MASK_INTERRUPTS = 0x1C;
+inline constexpr uint8_t C832_RESET_INTERRUPTS = 0x1D;
 inline constexpr uint8_t C832_LOAD_FILTER = 0x1E;
 inline constexpr uint8_t C832_LOAD_TRAJECTORY = 0x1F;
 
-// Control words of C832_LOAD_FILTER: which regulator parameter follows.
-inline constexpr uint16_t C832_FILTER_8 = 8;
-inline constexpr uint16_t C832_FILTER_4 = 4;
-inline constexpr uint16_t C832_FILTER_2 = 2;
-inline constexpr uint16_t C832_FILTER_1 = 1;
+// Control words of C832_LOAD_FILTER: which regulator parameter follows (proportional,
+// integral and derivative gains, integration limit).
+inline constexpr uint16_t C832_FILTER_KP = 8;
+inline constexpr uint16_t C832_FILTER_KI = 4;
+inline constexpr uint16_t C832_FILTER_KD = 2;
+inline constexpr uint16_t C832_FILTER_IL = 1;
 
 // Control words of C832_LOAD_TRAJECTORY; a 32-bit value always follows (0 for the stops).
 inline constexpr uint16_t C832_ABSOLUTE_TARGET = 0x02;
@@ -66,8 +67,8 @@ constexpr C832CommandShape C832ShapeOf(uint8_t code) {
         case C832_READ_POSITION:
         case C832_READ_SIGNALS:
             return {2, true, false};
-        case C832_CLEAR_1C:
-        case C832_CLEAR_1D:
+        case C832_MASK_INTERRUPTS:
+        case C832_RESET_INTERRUPTS:
             return {1, false, false};
         case C832_LOAD_FILTER:
             return {1, false, true};

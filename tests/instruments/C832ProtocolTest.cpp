@@ -18,8 +18,8 @@ TEST(C832Protocol, CommandShapes) {
           Case{lab::C832_APPLY_FILTER, 0, false, false, 0},
           Case{lab::C832_READ_POSITION, 2, true, false, 0},
           Case{lab::C832_READ_SIGNALS, 2, true, false, 0},
-          Case{lab::C832_CLEAR_1C, 1, false, false, 2},
-          Case{lab::C832_CLEAR_1D, 1, false, false, 2},
+          Case{lab::C832_MASK_INTERRUPTS, 1, false, false, 2},
+          Case{lab::C832_RESET_INTERRUPTS, 1, false, false, 2},
           Case{lab::C832_LOAD_FILTER, 1, false, true, 4},
           Case{lab::C832_LOAD_TRAJECTORY, 2, false, true, 6}}) {
         const lab::C832CommandShape shape = lab::C832ShapeOf(c.code);
