@@ -61,7 +61,7 @@ CAxisDlg::CAxisDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(app) 
     auto* speed = new QGroupBox(Utf8("Vitesse de l'axe (°/min)"));
     auto* speedLayout = new QHBoxLayout(speed);
     auto* slider = lab::WithId(new QSlider(Qt::Horizontal), ID_SLIDER);
-    slider->setRange(10, 360);
+    slider->setRange(int(MIN_AXIS_SPEED), int(MAX_AXIS_SPEED));
     speedLayout->addWidget(slider);
     speedLayout->addWidget(lab::WithId(new QLabel, ID_SPEED));
     layout->addWidget(speed);
