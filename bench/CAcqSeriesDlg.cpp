@@ -123,13 +123,14 @@ void CAcqSeriesDlg::OnAcquire() {
         }
     }
     UpdateData(false);
-    m_doc->SetModifiedFlag(true);
+    m_doc->NoteMeasurement();
 }
 
 void CAcqSeriesDlg::OnClearSeries() {
     ReadSeries();
     if (!m_doc) return;
     table::ClearSeries(m_doc->m_values, m_doc->m_rowCapacity, m_series);
+    m_doc->SetModifiedFlag();
     m_status = texts::SeriesCleared(m_series);
     UpdateData(false);
     EnableControl(ID_CLEAR_SERIES, false);

@@ -162,6 +162,7 @@ void CAcqTimeDlg::TakeReading() {
                                static_cast<float>(m_interval * m_pointIndex), currentMa, m_power);
         m_status = texts::TimedPoint(m_pointIndex, rows, m_interval, currentMa, m_power);
         ++m_pointIndex;
+        m_doc->NoteMeasurement();
     }
     UpdateData(false);
 }

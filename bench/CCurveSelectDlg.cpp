@@ -139,6 +139,7 @@ bool CCurveSelectDlg::Apply() {
             }
         }
     }
+    m_pDoc->SetModifiedFlag();
     RedrawDocumentViews(*m_pDoc);
     return true;
 }

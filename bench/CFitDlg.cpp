@@ -171,6 +171,7 @@ void CFitDlg::OnRemove() {
 void CFitDlg::UpdateCount(int16_t change) {
     if (!m_pDoc) return;
     m_lastChange = change;
+    if (change != 0) m_pDoc->SetModifiedFlag();
     m_selCount = static_cast<int16_t>(m_selCount + change);
     EnableControl(kComputeId, m_selCount >= 2);
     m_status = change >= 0
@@ -191,6 +192,7 @@ void CFitDlg::SelectCurve(int curve) {
     Graphs().m_fitShown[Graph()][previous] = m_drawFit;
     m_drawFit = Graphs().m_fitShown[Graph()][Curve()] ? 1 : 0;
     m_pDoc->m_curve = Curve();
+    m_pDoc->SetModifiedFlag();
     m_selCount = CountSelected(Curve());
     if (m_selCount == 0) EnableControl(kComputeId, false);
     UpdateCount(0);
@@ -204,14 +206,17 @@ void CFitDlg::OnTypeChange() {
     if (!m_pDoc) return;
     UpdateData(true);
     const int index = Control<QComboBox>(kTypeId)->currentIndex();
-    if (index >= 0 && index <= kMaxFitType)
+    if (index >= 0 && index <= kMaxFitType) {
         Graphs().m_fitType[Graph()][Curve()] = static_cast<uint8_t>(index);
+        m_pDoc->SetModifiedFlag();
+    }
 }
 
 void CFitDlg::OnDrawFit() {
     if (!m_pDoc) return;
     UpdateData(true);
     Graphs().m_fitShown[Graph()][Curve()] = m_drawFit;
+    m_pDoc->SetModifiedFlag();
     emit RedrawViews();
 }
 
@@ -243,6 +248,7 @@ void CFitDlg::Compute() {
             std::fill(graphs.m_coef[g][c], graphs.m_coef[g][c] + kCoefs, lab::NO_VALUE);
         }
     }
+    m_pDoc->SetModifiedFlag();
     ShowCoefficients();
     UpdateData(false);
     emit RedrawViews();

@@ -144,6 +144,7 @@ void CPointEditDlg::OnGoToRow() {
 void CPointEditDlg::OnClearRow() {
     if (!UpdateData(true) || !RowInTable(m_row)) return;
     for (int c = 0; c <= COL_VLASER2; ++c) m_pDoc->Cell(m_row, c) = lab::NO_VALUE;
+    m_pDoc->SetModifiedFlag();
     ShowRow(m_row);
     RedrawDocumentViews(*m_pDoc);
 }
@@ -152,6 +153,7 @@ void CPointEditDlg::OnStore() {
     // A row typed outside the table is not written: the table has no such row.
     if (!UpdateData(true) || !RowInTable(m_row)) return;
     for (int c = 0; c < 12; ++c) m_pDoc->Cell(m_row, c) = CellValue(m_cells[1][c].toStdString());
+    m_pDoc->SetModifiedFlag();
     ShowRow(m_row);
     RedrawDocumentViews(*m_pDoc);
 }

@@ -54,8 +54,8 @@ public:
     // The .ban byte stream.
     void Serialize(lab::ArchiveWriter& ar) const;
     bool Serialize(lab::ArchiveReader& ar);
-    std::vector<uint8_t> SaveBytes() const;
-    bool LoadBytes(std::span<const uint8_t> bytes);
+    std::vector<uint8_t> SaveBytes() const override;
+    bool LoadBytes(std::span<const uint8_t> bytes) override;
 
     // Cell (row, col) of the table; callers keep row below kTableRows and col below kTableCols.
     float& Cell(int row, int col) {

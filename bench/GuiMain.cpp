@@ -4,11 +4,13 @@
 
 #include "bench/AcquisitionCommands.h"
 #include "bench/BatchVerbs.h"
+#include "bench/CMainFrame.h"
 #include "bench/CShellApp.h"
 #include "shared/instruments/InstrumentSetup.h"
 #include "shared/ui/FrenchTranslations.h"
 #include "shared/ui/GuiArguments.h"
 #include "shared/ui/InstrumentServices.h"
+#include "shared/ui/RecoveryOffer.h"
 
 namespace vex {
 
@@ -27,6 +29,7 @@ int RunGui(QApplication& app) {
     CShellApp shell;
     shell.m_cardTransport = cards;
     if (!shell.InitInstance(args.file)) return 1;
+    lab::OfferRecovery(*shell.MainFrame());
     int status = 0;
     {
         const auto simulatedBench = ShowSimulatedBenchPanel(args.options);

@@ -116,7 +116,6 @@ lab::ShellResources BenchResources(const QString& profilePath) {
         QStringLiteral("17/12/26: Refus des fichiers .ban tronqués ou incohérents"),
         QStringLiteral("17/12/26: Enregistrement sûr par fichier temporaire"),
     };
-    r.askToSave = true;
     return r;
 }
 

@@ -155,6 +155,7 @@ void CCopyPasteDlg::OnOK() {
         destination->m_shownMask < 0 ? -destination->m_shownMask : destination->m_shownMask;
     destination->m_shownMask = static_cast<int16_t>(shown | (1 << m_destinationGraph));
     destination->m_unitLabel = source->m_unitLabel;
+    destination->SetModifiedFlag();
     if (destination->m_pView) destination->m_pView->MoveFrameToTopLeft();
     UpdateAllViews(*destination);
     EndDialog(lab::IDOK);

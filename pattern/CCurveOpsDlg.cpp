@@ -154,6 +154,7 @@ void CCurveOpsDlg::OnApply() {
                          "courbe %d sont nulles.",
                          c + 1)
                    : std::string();
+    m_pDoc->SetModifiedFlag();
     UpdateData(false);
     EnableEdits();
     UpdateAllViews(*m_pDoc);

@@ -189,6 +189,7 @@ void CFitDlg::SelectFit(int n) {
     CVexDoc* doc = m_activeDocument();
     if (!doc) return;
     CFitSet& fits = *doc->m_pFits;
+    if (fits.m_curFit != n) doc->SetModifiedFlag();
     fits.m_curFit = n;
     ShowCoefficients(fits, n);
     m_drawFit = fits.m_fitShown[n] ? 1 : 0;
@@ -202,7 +203,10 @@ void CFitDlg::OnTypeChange() {
     CVexDoc* doc = m_activeDocument();
     if (!doc) return;
     const int index = Control<QComboBox>(kTypeId)->currentIndex();
-    if (index >= 0 && index <= kMaxFitType) doc->m_pFits->m_fitType[Fit(*doc->m_pFits)] = index;
+    if (index >= 0 && index <= kMaxFitType) {
+        doc->m_pFits->m_fitType[Fit(*doc->m_pFits)] = index;
+        doc->SetModifiedFlag();
+    }
 }
 
 void CFitDlg::OnDrawFit() {
@@ -210,6 +214,7 @@ void CFitDlg::OnDrawFit() {
     CVexDoc* doc = m_activeDocument();
     if (!doc) return;
     doc->m_pFits->m_fitShown[Fit(*doc->m_pFits)] = m_drawFit ? 1 : 0;
+    doc->SetModifiedFlag();
 }
 
 void CFitDlg::Compute() {
@@ -224,6 +229,7 @@ void CFitDlg::Compute() {
         std::clamp(fits.m_fitType[f], 0, kMaxFitType) + 1, span->Rows(), span->xCol, span->yCol)));
     if (auto* status = Control<QLabel>(kStatusId)) status->repaint();
     lab::Clock::Current().SleepMs(kComputeMessageMs);
+    doc->SetModifiedFlag();
     m_status = QString::fromUtf8(ComputeFit(*doc, f)
                                      ? "Cliquer sur Fermer pour visualiser la courbe de régression"
                                      : "Le calcul de la régression a échoué !");

@@ -136,6 +136,7 @@ bool CGraphsDlg::OnApply() {
     for (int f = 0; f < kFits; ++f) m_pDoc->m_pFits->m_fitShown[f] = 0;
     m_pDoc->m_refX = 0;
     m_pDoc->m_refY = 0;
+    m_pDoc->SetModifiedFlag();
     if (CVexView* view = ActiveView(parentWidget())) view->OnZoomAll();
     UpdateAllViews(*m_pDoc);
     return true;

@@ -249,6 +249,7 @@ void CScanDlg::StorePoint() {
     }
     ++m_pointIndex;
     SetProgress(m_pointCount, m_pointIndex);
+    m_doc.NoteMeasurement();
 }
 
 void CScanDlg::Advance() {
@@ -279,6 +280,7 @@ void CScanDlg::Stop() {
     for (int32_t& shown : m_doc.m_pFits->m_fitShown) shown = 0;
     m_doc.m_refX = 0;
     m_doc.m_refY = 0;
+    m_doc.NoteMeasurement();
     if (onScanEnded) onScanEnded();
 }
 

@@ -71,6 +71,12 @@ void CVexDoc::RefreshTitle() {
     SetTitle(m_strName);
 }
 
+void CVexDoc::RenameTo(const std::string& path) {
+    SetPathName(path);
+    m_strName = path;
+    RefreshTitle();
+}
+
 lab::FileResult CVexDoc::OnOpenDocument(const std::string& path) {
     lab::FileResult result =
         ReadDocumentFile(path, [this](std::span<const uint8_t> bytes) { return LoadBytes(bytes); });

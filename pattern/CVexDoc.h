@@ -46,12 +46,14 @@ public:
     lab::FileResult OnSaveDocument(const std::string& path) override;
     // Window title from m_strName: the file name without its folder, or SansNom<n>.
     void RefreshTitle();
+    // The path becomes the file and the name shown.
+    void RenameTo(const std::string& path) override;
 
     // The .dia byte stream.
     void Serialize(lab::ArchiveWriter& ar) const;
     bool Serialize(lab::ArchiveReader& ar);
-    std::vector<uint8_t> SaveBytes() const;
-    bool LoadBytes(std::span<const uint8_t> bytes);
+    std::vector<uint8_t> SaveBytes() const override;
+    bool LoadBytes(std::span<const uint8_t> bytes) override;
 
     // Cell (row, col) of the table; callers keep row below kTableRows and col below kTableStride.
     float& Cell(int row, int col) {

@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "pattern/BatchVerbs.h"
+#include "pattern/CMainFrame.h"
 #include "pattern/CShellApp.h"
 #include "shared/ui/FrenchTranslations.h"
 #include "shared/ui/GuiArguments.h"
 #include "shared/ui/InstrumentServices.h"
+#include "shared/ui/RecoveryOffer.h"
 
 namespace goniax {
 
@@ -25,6 +27,7 @@ int RunGui(QApplication& app) {
     CShellApp shell;
     shell.m_cardTransport = cards;
     if (!shell.InitInstance(args.file)) return 1;
+    lab::OfferRecovery(*shell.MainFrame());
     return app.exec();
 }
 

@@ -119,7 +119,6 @@ lab::ShellResources PatternResources(const QString& profilePath) {
         QStringLiteral("18/12/26: Liste des 4 derniers fichiers ouverts"),
         QStringLiteral("17/12/26: Enregistrement sûr des fichiers .dia par fichier temporaire"),
     };
-    r.askToSave = false;
     return r;
 }
 

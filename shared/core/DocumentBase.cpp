@@ -9,6 +9,16 @@ void DocumentBase::SetPathName(std::string path) {
     m_strTitle = FileNameOf(m_strPathName);
 }
 
+void DocumentBase::SetModifiedFlag(bool modified) {
+    m_bModified = modified;
+    if (m_listener) m_listener(modified ? Change::Edited : Change::Clean);
+}
+
+void DocumentBase::NoteMeasurement() {
+    m_bModified = true;
+    if (m_listener) m_listener(Change::Measured);
+}
+
 std::string DocumentBase::FileNameOf(const std::string& path) {
     const auto cut = path.find_last_of("/\\");
     return cut == std::string::npos ? path : path.substr(cut + 1);

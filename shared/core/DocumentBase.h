@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace lab {
 
@@ -36,9 +37,20 @@ struct FileResult {
 FileResult WriteExportFile(const std::string& path, std::span<const uint8_t> bytes);
 
 // What a windowed shell needs of any document: a title for its window, the file it belongs to,
-// whether it holds unsaved changes, and saving.
+// whether it holds unsaved changes, its bytes, and saving.
+//
+// Every change a user makes to what the file stores calls SetModifiedFlag(); an acquisition
+// that has just stored a point or finished a scan calls NoteMeasurement() instead, so the
+// window showing the document writes its recovery copy at once rather than after a delay.
 class DocumentBase {
 public:
+    enum class Change {
+        Edited,    // modified: a recovery copy is due within a while
+        Measured,  // modified by a stored measurement: a recovery copy is due now
+        Clean,     // saved or reverted: no recovery copy is needed
+    };
+    using ChangeListener = std::function<void(Change)>;
+
     virtual ~DocumentBase() = default;
 
     const std::string& GetTitle() const { return m_strTitle; }
@@ -47,9 +59,23 @@ public:
     const std::string& GetPathName() const { return m_strPathName; }
     // Also makes the file name (without its folder) the title.
     void SetPathName(std::string path);
+    // Makes path the document's file and its name, as a save under that name would; a
+    // document that keeps a name of its own refreshes it too.
+    virtual void RenameTo(const std::string& path) { SetPathName(path); }
 
     bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    // Tells the listener each time, even when the flag already had that value: an edit made
+    // after the last recovery copy needs a copy of its own.
+    void SetModifiedFlag(bool modified = true);
+    // A point or a scan was just stored: marks the document modified and asks for its
+    // recovery copy to be written now.
+    void NoteMeasurement();
+    // One listener (the window showing the document); an empty function removes it.
+    void SetChangeListener(ChangeListener listener) { m_listener = std::move(listener); }
+
+    // The document's file bytes, and reading them back (false: not this format).
+    virtual std::vector<uint8_t> SaveBytes() const = 0;
+    virtual bool LoadBytes(std::span<const uint8_t> bytes) = 0;
 
     // Writes the document to path; on failure the old file stays whole.
     virtual FileResult OnSaveDocument(const std::string& path) = 0;
@@ -69,6 +95,7 @@ private:
     std::string m_strTitle;
     std::string m_strPathName;
     bool m_bModified = false;
+    ChangeListener m_listener;
 };
 
 // A document made by Doc::Create(app) that has read the file at path; nullptr, with the reason

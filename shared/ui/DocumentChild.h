@@ -8,10 +8,21 @@
 //             : DocumentChild(main, std::move(doc)) { SetView(new CVexView(Doc(), &app)); }
 //         ~CChildFrame() override { ReleaseDocument(); }
 //     };
+//
+// It listens to its document's changes: the title shows the modified state, and while the
+// document holds unsaved changes a recovery copy of it is kept in lab::RecoveryStore::Current()
+// (written at once after a measurement, otherwise kRecoveryDelayMs after the first change not
+// yet copied; removed when the document is saved or closed). It also remembers the stamp of
+// the document's file when it was read or saved, to tell whether another program changed it.
+
+#include <QTimer>
 
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "shared/core/DocumentBase.h"
+#include "shared/core/FileStamp.h"
 #include "shared/ui/MdiChild.h"
 
 namespace lab {
@@ -19,16 +30,32 @@ namespace lab {
 class DocumentChild : public MdiChild {
     Q_OBJECT
 public:
+    // The longest a change waits for its recovery copy.
+    static constexpr int kRecoveryDelayMs = 30000;
+
     DocumentChild(MdiMainWindow* mainWindow, std::unique_ptr<DocumentBase> doc);
     ~DocumentChild() override;
 
     QString DocTitle() const override;
     QString PathName() const override;
     bool IsModified() const override;
-    // "" when saved, otherwise the message with the reason on a second line.
+    // "" when saved, otherwise the message with the reason on a second line. A successful save
+    // clears the modified flag.
     QString SaveDocument(const QString& path) override;
-    // Deletes the view, then the document.
+    bool ChangedByAnotherProgram() const override;
+    // Deletes the view, then the document, and the recovery copy with them.
     void ReleaseDocument() override;
+
+    // Fills this window's new document from a recovery copy: named after originalPath when it
+    // is given (that file as stamped in originalStamp), and modified, with its copy already in
+    // this instance's store. False when the bytes are not of the document's format.
+    bool Recover(std::span<const uint8_t> bytes, const QString& originalPath,
+                 std::optional<FileStamp> originalStamp);
+
+    // The pending wait for the next recovery copy (single-shot, armed only by a change).
+    const QTimer& RecoveryTimer() const { return m_recoveryTimer; }
+    // Writes the recovery copy now, when the document holds unsaved changes.
+    void WriteRecoveryCopy();
 
 protected:
     DocumentBase* Document() const { return m_doc.get(); }
@@ -37,8 +64,14 @@ protected:
     void SetView(QWidget* view);
 
 private:
+    void OnDocumentChange(DocumentBase::Change change);
+    void DropRecoveryCopy();
+
     std::unique_ptr<DocumentBase> m_doc;
     QWidget* m_view = nullptr;
+    QTimer m_recoveryTimer;
+    int m_recoveryKey = 0;
+    std::optional<FileStamp> m_stamp;
 };
 
 }  // namespace lab

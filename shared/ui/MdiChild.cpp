@@ -9,6 +9,13 @@
 
 namespace lab {
 
+QString ShownTitle(const QWidget* window) {
+    QString title = window->windowTitle();
+    title.replace(QStringLiteral("[*]"),
+                  window->isWindowModified() ? QStringLiteral("*") : QString());
+    return title;
+}
+
 MdiChild::MdiChild(MdiMainWindow* mainWindow) : m_main(mainWindow) {
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -16,6 +23,12 @@ MdiChild::MdiChild(MdiMainWindow* mainWindow) : m_main(mainWindow) {
 bool MdiChild::DoFileSave() {
     const QString path = PathName();
     if (path.isEmpty()) return DoFileSaveAs();
+    if (ChangedByAnotherProgram() &&
+        MessageBox(QStringLiteral("Le fichier %1 a été modifié par un autre programme depuis son "
+                                  "ouverture. Le remplacer ?")
+                       .arg(path),
+                   Buttons::YesNo, Icon::Warning, m_main) != Answer::Yes)
+        return false;
     const QString error = SaveDocument(path);
     if (!error.isEmpty()) {
         MdiMainWindow::ReportFileError(error);
@@ -44,7 +57,7 @@ bool MdiChild::DoFileSaveAs() {
 }
 
 bool MdiChild::SaveModified() {
-    if (!m_main->Resources().askToSave || !IsModified()) return true;
+    if (!IsModified()) return true;
     const Answer answer =
         MessageBox(QStringLiteral("Enregistrer les modifications apportées à %1?").arg(DocTitle()),
                    Buttons::YesNoCancel, Icon::Warning, m_main);
@@ -54,8 +67,9 @@ bool MdiChild::SaveModified() {
 }
 
 void MdiChild::RefreshTitle() {
-    const QString title = DocTitle();
+    const QString title = DocTitle() + QStringLiteral("[*]");
     if (windowTitle() != title) setWindowTitle(title);
+    setWindowModified(IsModified());
 }
 
 bool MdiChild::UpdateCommand(int id, CommandState&) {
@@ -89,6 +103,11 @@ void MdiChild::closeEvent(QCloseEvent* event) {
     }
     QMdiSubWindow::closeEvent(event);
     QTimer::singleShot(0, m_main, [main = m_main] { main->IdleUpdate(); });
+}
+
+void MdiChild::changeEvent(QEvent* event) {
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() == QEvent::ModifiedChange) emit ModifiedChanged();
 }
 
 }  // namespace lab

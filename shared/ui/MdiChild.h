@@ -1,7 +1,8 @@
 #pragma once
 
 // The child frame of one document window, with the framework's file commands: Close (57602),
-// Save (57603) and Save as (57604), and the question before closing a modified document.
+// Save (57603) and Save as (57604), the question before closing a modified document, and the
+// question before saving over a file that another program changed.
 //
 // A program's CChildFrame derives from it, owns its document and gives the hooks:
 //
@@ -11,7 +12,11 @@
 //         bool IsModified() const override;
 //         QString SaveDocument(const QString& path) override;   // "" or the French reason
 //         void ReleaseDocument() override;            // delete the view, then the document
+//         bool ChangedByAnotherProgram() const override;  // optional: the file changed on disk
 //     };
+//
+// The window title is DocTitle() with Qt's "[*]" placeholder, shown as "*" while the document
+// is modified (ShownTitle() gives the text as drawn).
 //
 // lab::DocumentChild gives these hooks for a frame owning a lab::DocumentBase.
 //
@@ -26,6 +31,10 @@ namespace lab {
 
 class MdiMainWindow;
 
+// A window's title as shown: Qt's "[*]" placeholder becomes "*" while the window is modified
+// and disappears otherwise.
+QString ShownTitle(const QWidget* window);
+
 class MdiChild : public QMdiSubWindow, public CommandTarget {
     Q_OBJECT
 public:
@@ -35,26 +44,34 @@ public:
     virtual QString PathName() const = 0;
     virtual bool IsModified() const = 0;
     virtual QString SaveDocument(const QString& path) = 0;
+    // True when the document's file is no longer the one it was read from or last saved to.
+    virtual bool ChangedByAnotherProgram() const { return false; }
     // Called once when the window has agreed to close: destroy the view, then the document,
     // so the program's document count drops at once.
     virtual void ReleaseDocument() {}
     bool IsReleased() const { return m_released; }
 
     // Save to the document's file, or ask for one; false when cancelled or failed (the reason
-    // was shown).
+    // was shown). Over a file that another program changed, asks first whether to replace it.
     bool DoFileSave();
     bool DoFileSaveAs();
     // Asks "Enregistrer les modifications apportées à <title>?" when the document is
     // modified and the program asks at all; false when the window must stay.
     bool SaveModified();
-    // Shows DocTitle() as the window title.
+    // Shows DocTitle() as the window title, with the modified state.
     void RefreshTitle();
 
     bool UpdateCommand(int id, CommandState& state) override;
     bool OnCommand(int id) override;
 
+signals:
+    // The window's modified state changed (its shown title with it).
+    void ModifiedChanged();
+
 protected:
+    MdiMainWindow* MainWindow() const { return m_main; }
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     MdiMainWindow* m_main;

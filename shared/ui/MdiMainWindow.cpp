@@ -205,7 +205,7 @@ void MdiMainWindow::RefreshWindowList(QMenu* menu) {
     MdiChild* active = ActiveChild();
     for (qsizetype i = 0; i < children.size(); ++i) {
         MdiChild* child = children[i];
-        QString title = child->windowTitle();
+        QString title = ShownTitle(child);
         title.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
         entry->setProperty(kEntry, true);
@@ -239,6 +239,8 @@ void MdiMainWindow::UpdateFrameTitle() {
         title = (child->isMaximized() ? QStringLiteral("%1 - [%2]") : QStringLiteral("%1 - %2"))
                     .arg(m_res.appTitle, child->windowTitle());
     if (windowTitle() != title) setWindowTitle(title);
+    // The child's "[*]" is carried into this title, which shows its state.
+    if (child) setWindowModified(child->isWindowModified());
 }
 
 void MdiMainWindow::ShowMaximised() {
@@ -250,6 +252,7 @@ void MdiMainWindow::AddChild(MdiChild* child) {
     child->setWindowIcon(m_res.icon);
     m_mdi->addSubWindow(child);
     connect(child, &QWidget::windowTitleChanged, this, [this] { UpdateFrameTitle(); });
+    connect(child, &MdiChild::ModifiedChanged, this, [this] { UpdateFrameTitle(); });
     connect(
         child, &QMdiSubWindow::windowStateChanged, this, [this] { UpdateFrameTitle(); },
         Qt::QueuedConnection);

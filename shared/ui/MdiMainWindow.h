@@ -83,7 +83,6 @@ struct ShellResources {
     QString aboutText;
     QString ownerText;
     QStringList history;  // "dd/mm/yy: text"
-    bool askToSave = true;
 };
 
 class MdiMainWindow : public QMainWindow, public CommandTarget {

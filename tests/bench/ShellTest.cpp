@@ -18,6 +18,7 @@
 #include "bench/CVexDoc.h"
 #include "bench/CoordinatePane.h"
 #include "shared/ui/ControlIds.h"
+#include "shared/ui/MdiChild.h"
 #include "shared/ui/ScriptedPrompt.h"
 #include "shared/ui/StandardCommands.h"
 #include "tests/support/TestPaths.h"
@@ -80,8 +81,8 @@ TEST_F(BenchShellTest, StartsWithDocumentZeroAndTheDocumentMenu) {
     Start();
     ASSERT_TRUE(started);
     ASSERT_EQ(frame->Children().size(), 1);
-    EXPECT_EQ(frame->Children()[0]->windowTitle(), "0");
-    EXPECT_EQ(frame->windowTitle(), "Banc de test laser - 0");
+    EXPECT_EQ(lab::ShownTitle(frame->Children()[0]), "0");
+    EXPECT_EQ(lab::ShownTitle(frame), "Banc de test laser - 0");
     EXPECT_TRUE(frame->isMaximized());
     EXPECT_EQ(app.m_nDocs, 1);
     EXPECT_EQ(frame->CurrentMenuId(), 129);
@@ -99,11 +100,11 @@ TEST_F(BenchShellTest, MenusFollowWhetherADocumentIsOpen) {
     EXPECT_EQ(app.m_nDocs, 0);
     EXPECT_EQ(frame->CurrentMenuId(), 128);
     EXPECT_EQ(MenuTitles(frame), (QStringList{"&Fichier", "&Affichage", "&?"}));
-    EXPECT_EQ(frame->windowTitle(), "Banc de test laser");
+    EXPECT_EQ(lab::ShownTitle(frame), "Banc de test laser");
     EXPECT_FALSE(Enabled(lab::ID_FILE_SAVE));
     frame->Router().Execute(lab::ID_FILE_NEW);
     EXPECT_EQ(frame->CurrentMenuId(), 129);
-    EXPECT_EQ(frame->windowTitle(), "Banc de test laser - 0");  // slot 0 is free again
+    EXPECT_EQ(lab::ShownTitle(frame), "Banc de test laser - 0");  // slot 0 is free again
 }
 
 TEST_F(BenchShellTest, NewAndOpenAreDisabledWhileEightDocumentsAreOpen) {
@@ -118,7 +119,7 @@ TEST_F(BenchShellTest, NewAndOpenAreDisabledWhileEightDocumentsAreOpen) {
     EXPECT_TRUE(Enabled(lab::ID_FILE_NEW));
     EXPECT_TRUE(Enabled(lab::ID_FILE_OPEN));
     ASSERT_TRUE(frame->NewDocument());
-    EXPECT_EQ(frame->Children().last()->windowTitle(), "3");
+    EXPECT_EQ(lab::ShownTitle(frame->Children().last()), "3");
 }
 
 TEST_F(BenchShellTest, NinthDocumentFromARecentEntryIsRefusedWithAMessage) {
@@ -150,7 +151,7 @@ TEST_F(BenchShellTest, OpeningAFileTitlesItsWindowAndFillsTheRecentList) {
     prompt.QueueOpenFile(path);
     frame->Router().Execute(lab::ID_FILE_OPEN);
     ASSERT_EQ(frame->Children().size(), 2);
-    EXPECT_EQ(frame->windowTitle(), "Banc de test laser - diode.ban");
+    EXPECT_EQ(lab::ShownTitle(frame), "Banc de test laser - diode.ban");
     EXPECT_EQ(frame->Recent().Files(), QStringList{path});
     const QString entry = frame->Router().Action(lab::ID_FILE_MRU_FILE1)->text();
     EXPECT_TRUE(entry.startsWith("&1 ") && entry.endsWith("diode.ban")) << entry.toStdString();

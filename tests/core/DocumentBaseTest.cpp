@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <vector>
 
 #include "tests/support/TestPaths.h"
 
@@ -30,6 +32,10 @@ public:
     lab::FileResult OnSaveDocument(const std::string& path) override {
         const uint8_t bytes[] = {'D'};
         return WriteDocumentFile(path, bytes);
+    }
+    std::vector<uint8_t> SaveBytes() const override { return {'D'}; }
+    bool LoadBytes(std::span<const uint8_t> bytes) override {
+        return bytes.size() == 1 && bytes[0] == 'D';
     }
     int loads = 0;
 };
@@ -88,6 +94,37 @@ TEST(DocumentBase, SaveReplacesTheFileOrLeavesItWholeWithTheReason) {
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.message, lab::kMsgSaveFailed);
     EXPECT_FALSE(failed.detail.empty());
+}
+
+TEST(DocumentBase, TellsItsListenerOfEveryChangeAndOfMeasurementsApart) {
+    using Change = lab::DocumentBase::Change;
+    Doc doc;
+    std::vector<Change> heard;
+    doc.SetModifiedFlag();  // no listener yet: nobody to tell, the flag is still set
+    EXPECT_TRUE(doc.IsModified());
+    doc.SetChangeListener([&heard](Change c) { heard.push_back(c); });
+    const struct {
+        std::function<void()> step;
+        bool modified;
+        Change change;
+    } steps[] = {
+        {[&] { doc.SetModifiedFlag(false); }, false, Change::Clean},
+        {[&] { doc.NoteMeasurement(); }, true, Change::Measured},
+        {[&] { doc.SetModifiedFlag(); }, true, Change::Edited},
+        {[&] { doc.SetModifiedFlag(true); }, true, Change::Edited},  // told again: a new change
+        {[&] { doc.SetModifiedFlag(false); }, false, Change::Clean},
+    };
+    for (const auto& s : steps) {
+        heard.clear();
+        s.step();
+        EXPECT_EQ(doc.IsModified(), s.modified);
+        EXPECT_EQ(heard, std::vector<Change>{s.change});
+    }
+    doc.SetChangeListener({});
+    heard.clear();
+    doc.NoteMeasurement();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(doc.IsModified());
 }
 
 }  // namespace

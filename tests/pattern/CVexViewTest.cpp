@@ -42,7 +42,7 @@ TEST_F(ViewTest, FirstUpdateSizesTheClientAreaAndLinksTheDocument) {
     EXPECT_EQ(Doc().m_pFrame, static_cast<QWidget*>(Frame().ActiveChild()));
     ASSERT_NE(View().m_pCursor, nullptr);
     EXPECT_EQ(View().m_pCursor->m_nCols, 10);
-    EXPECT_EQ(Frame().ActiveChild()->windowTitle(), "SansNom0");
+    EXPECT_EQ(lab::ShownTitle(Frame().ActiveChild()), "SansNom0");
 }
 
 TEST_F(ViewTest, NewDocumentIsBlankAndAClickOnlyStoresTheMark) {

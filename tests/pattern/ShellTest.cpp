@@ -18,6 +18,7 @@
 #include "pattern/CoordinatePane.h"
 #include "pattern/ShellResources.h"
 #include "shared/ui/ControlIds.h"
+#include "shared/ui/MdiChild.h"
 #include "shared/ui/ScriptedPrompt.h"
 #include "shared/ui/StandardCommands.h"
 #include "tests/support/TestPaths.h"
@@ -82,8 +83,8 @@ TEST_F(PatternShellTest, StartsWithSansNom0AndMenu129) {
     Start();
     ASSERT_TRUE(started);
     ASSERT_EQ(frame->Children().size(), 1);
-    EXPECT_EQ(frame->Children()[0]->windowTitle(), "SansNom0");
-    EXPECT_EQ(frame->windowTitle(), "Goniax V4.0 - SansNom0");
+    EXPECT_EQ(lab::ShownTitle(frame->Children()[0]), "SansNom0");
+    EXPECT_EQ(lab::ShownTitle(frame), "Goniax V4.0 - SansNom0");
     EXPECT_TRUE(frame->isMaximized());
     EXPECT_EQ(app.m_nDocs, 1);
     EXPECT_EQ(frame->CurrentMenuId(), 129);
@@ -108,9 +109,9 @@ TEST_F(PatternShellTest, Menu128ReturnsWhenTheLastWindowCloses) {
               (QStringList{"&Fichier: 57600 57601 | 57606 | 57616 | 57665",
                            "&Affichage: 59392 59393", "&Platine de rotation: 32798",
                            "&Labmaster: 32799", "&Carte A/N: 32800", "&?: 57664"}));
-    EXPECT_EQ(frame->windowTitle(), "Goniax V4.0");
+    EXPECT_EQ(lab::ShownTitle(frame), "Goniax V4.0");
     ASSERT_TRUE(frame->Router().Execute(lab::ID_FILE_NEW));
-    EXPECT_EQ(frame->Children()[0]->windowTitle(), "SansNom1");  // numbers are not reused
+    EXPECT_EQ(lab::ShownTitle(frame->Children()[0]), "SansNom1");  // numbers are not reused
 }
 
 TEST_F(PatternShellTest, NewAndOpenAreDisabledAtFourDocuments) {
@@ -131,10 +132,10 @@ TEST_F(PatternShellTest, OpenedFileShowsItsNameWithoutFolderAndConsumesANumber) 
     prompt.QueueOpenFile(path);
     frame->Router().Execute(lab::ID_FILE_OPEN);
     ASSERT_EQ(frame->Children().size(), 2);
-    EXPECT_EQ(frame->Children()[1]->windowTitle(), "mesure.dia");
-    EXPECT_EQ(frame->windowTitle(), "Goniax V4.0 - mesure.dia");
+    EXPECT_EQ(lab::ShownTitle(frame->Children()[1]), "mesure.dia");
+    EXPECT_EQ(lab::ShownTitle(frame), "Goniax V4.0 - mesure.dia");
     frame->NewDocument();
-    EXPECT_EQ(frame->Children()[2]->windowTitle(), "SansNom2");
+    EXPECT_EQ(lab::ShownTitle(frame->Children()[2]), "SansNom2");
     EXPECT_TRUE(prompt.Messages().empty());
 }
 
@@ -148,11 +149,21 @@ TEST_F(PatternShellTest, TruncatedFileOnTheCommandLineOpensNoWindow) {
     EXPECT_EQ(app.m_nDocs, 0);
 }
 
-TEST_F(PatternShellTest, ClosingNeverAsksToSave) {
+TEST_F(PatternShellTest, QuittingAsksToSaveOnlyModifiedDocuments) {
     Start();
-    qobject_cast<CChildFrame*>(frame->Children()[0])->Doc()->SetModifiedFlag(true);
+    frame->Router().Execute(lab::ID_FILE_NEW);
+    ASSERT_EQ(frame->Children().size(), 2);
+    qobject_cast<CChildFrame*>(frame->Children()[1])->Doc()->SetModifiedFlag(true);
+    prompt.QueueAnswer(lab::Answer::Cancel);
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(prompt.Texts(), QStringList{"Enregistrer les modifications apportées à SansNom1?"});
+    EXPECT_EQ(prompt.Messages()[0].buttons, lab::Buttons::YesNoCancel);
+    EXPECT_EQ(frame->Children().size(), 1) << "the unmodified window closed without a question";
+    prompt.Clear();
+    prompt.QueueAnswer(lab::Answer::No);
     EXPECT_TRUE(frame->close());
-    EXPECT_TRUE(prompt.Messages().empty());
+    EXPECT_EQ(prompt.Texts(), QStringList{"Enregistrer les modifications apportées à SansNom1?"});
+    EXPECT_TRUE(frame->Children().isEmpty());
 }
 
 TEST_F(PatternShellTest, InstrumentCommandsStayAvailableWithoutADocument) {

@@ -17,7 +17,14 @@ public:
         *m_log << QString::fromStdString("save " + path);
         return result;
     }
+    std::vector<uint8_t> SaveBytes() const override { return bytes; }
+    bool LoadBytes(std::span<const uint8_t> in) override {
+        if (in.empty() || in[0] != 'D') return false;
+        bytes.assign(in.begin(), in.end());
+        return true;
+    }
     lab::FileResult result;
+    std::vector<uint8_t> bytes{'D'};
 
 private:
     QStringList* m_log;

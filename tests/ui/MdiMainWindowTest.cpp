@@ -79,7 +79,7 @@ TEST_F(MdiMainWindowTest, PrintAndWindowCommandsNeedAPrintableDocumentWindow) {
     EXPECT_TRUE(Enabled(lab::ID_WINDOW_CASCADE));
     frame.AddChild(new Child(&frame, new PageView));
     EXPECT_TRUE(Enabled(lab::ID_FILE_PRINT));
-    EXPECT_EQ(frame.windowTitle(), "Titre - doc");
+    EXPECT_EQ(lab::ShownTitle(&frame), "Titre - doc");
 }
 
 TEST_F(MdiMainWindowTest, WindowMenuListsTheOpenWindowsAndActivatesTheChosenOne) {
@@ -111,16 +111,16 @@ TEST_F(MdiMainWindowTest, WindowMenuListsTheOpenWindowsAndActivatesTheChosenOne)
 }
 
 TEST_F(MdiMainWindowTest, FrameTitleNamesTheDocumentOnceWhetherMaximisedOrNot) {
-    EXPECT_EQ(frame.windowTitle(), "Titre");
+    EXPECT_EQ(lab::ShownTitle(&frame), "Titre");
     auto* child = new Child(&frame, new QWidget);
     frame.AddChild(child);
-    EXPECT_EQ(frame.windowTitle(), "Titre - doc");
+    EXPECT_EQ(lab::ShownTitle(&frame), "Titre - doc");
     child->showMaximized();
     QCoreApplication::processEvents();
-    EXPECT_EQ(frame.windowTitle(), "Titre - [doc]");
+    EXPECT_EQ(lab::ShownTitle(&frame), "Titre - [doc]");
     child->showNormal();
     QCoreApplication::processEvents();
-    EXPECT_EQ(frame.windowTitle(), "Titre - doc");
+    EXPECT_EQ(lab::ShownTitle(&frame), "Titre - doc");
 }
 
 TEST_F(MdiMainWindowTest, BarTogglesShowTheirStateAsACheckMark) {

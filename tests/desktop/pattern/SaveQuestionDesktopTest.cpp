@@ -1,0 +1,86 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+
+#include "pattern/CChildFrame.h"
+#include "pattern/CMainFrame.h"
+#include "pattern/CShellApp.h"
+#include "pattern/CVexDoc.h"
+#include "shared/ui/FrenchTranslations.h"
+#include "shared/ui/MdiChild.h"
+#include "shared/ui/RecoveryStore.h"
+#include "tests/desktop/DesktopTest.h"
+#include "tests/desktop/pattern/ManagedTitle.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+class PatternSaveQuestionTest : public desktop::DesktopTest {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        if (IsSkipped()) return;
+        lab::InstallFrenchTranslations();
+        ASSERT_TRUE(app.InitInstance(
+            QString(), {QString::fromStdString(labtest::TempDir()) + "/recent.ini", true}));
+        ASSERT_TRUE(desk.Activate(app.MainFrame()));
+    }
+    // Closes the main window as a user does (the window manager's Alt+F4); when the save
+    // question shows, takes its text and a picture, and answers with `answer`.
+    void CloseAndAnswer(const QString& answer, const QString& shot) {
+        bool answered = false;
+        QTimer watch;
+        watch.setInterval(50);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || answered || !box->isVisible()) return;
+            answered = true;
+            question = box->text();
+            buttons.clear();
+            for (QAbstractButton* b : box->buttons()) buttons << b->text();
+            desk.Settle(200);
+            desk.Screenshot(desk.ShotPath(shot));
+            desk.Key(answer);
+        });
+        watch.start();
+        desk.Key("alt+F4");
+        EXPECT_TRUE(desk.WaitUntil([&] { return answered; }, 8000)) << "no save question";
+        desk.Settle(300);
+    }
+
+    lab::RecoveryStore store{QString::fromStdString(labtest::TempDir()) + "/recovery"};
+    lab::ScopedRecoveryStore storeScope{store};
+    goniax::CShellApp app;
+    QString question;
+    QStringList buttons;
+};
+
+TEST_F(PatternSaveQuestionTest, ModifiedDocumentShowsInTheTitlesAndIsAskedAboutOnQuitting) {
+    goniax::CMainFrame& frame = *app.MainFrame();
+    EXPECT_TRUE(desk.WaitUntil([&] {
+        return desktop::ManagedTitle(&frame) == "Goniax V4.0 - SansNom0";
+    })) << desktop::ManagedTitle(&frame).toStdString();
+
+    frame.ActiveDocument()->SetModifiedFlag();
+    lab::MdiChild* child = frame.ActiveChild();
+    EXPECT_TRUE(desk.WaitUntil([&] {
+        return desktop::ManagedTitle(&frame) == "Goniax V4.0 - SansNom0*";
+    })) << desktop::ManagedTitle(&frame).toStdString();
+    EXPECT_EQ(lab::ShownTitle(child), "SansNom0*");
+    EXPECT_TRUE(desk.Screenshot(desk.ShotPath("goniax-modified-title.png")));
+
+    CloseAndAnswer("Escape", "goniax-save-question.png");
+    EXPECT_EQ(question, QString::fromUtf8("Enregistrer les modifications apportées à SansNom0?"));
+    EXPECT_EQ(buttons.size(), 3) << buttons.join(", ").toStdString();
+    EXPECT_TRUE(frame.isVisible()) << "Annuler keeps the program open";
+    EXPECT_EQ(frame.Children().size(), 1);
+
+    CloseAndAnswer("alt+n", "goniax-save-question-no.png");
+    EXPECT_TRUE(desk.WaitUntil([&] { return !frame.isVisible(); })) << "Non quits without saving";
+    EXPECT_TRUE(frame.Children().isEmpty());
+}
+
+}  // namespace

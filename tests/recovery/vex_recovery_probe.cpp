@@ -1,0 +1,93 @@
+// vex started as the program starts, for the kill-and-recover test.
+//
+//     vex_recovery_probe measure N   measures N points of series 1 on the simulated bench,
+//                                    prints "point <row> <I> <V> <P>" for each, then "ready",
+//                                    and waits to be killed
+//     vex_recovery_probe recover     starts again, answers Oui to the recovery question, and
+//                                    prints "asked <text>", then per window "window <title>
+//                                    <modified>" and "point <row> <I> <V> <P>" for its series 1
+//
+// Run with HOME and the XDG folders of the test, so the copies go to the test's own folder.
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "bench/CAcqSeriesDlg.h"
+#include "bench/CChildFrame.h"
+#include "bench/CMainFrame.h"
+#include "bench/CShellApp.h"
+#include "bench/CVexDoc.h"
+#include "shared/core/NoValue.h"
+#include "shared/ui/MdiChild.h"
+#include "shared/ui/RecoveryOffer.h"
+#include "shared/ui/ScriptedPrompt.h"
+#include "tests/support/SimMeterBench.h"
+
+namespace {
+
+void PrintSeries(const vex::CVexDoc& doc) {
+    for (int r = 0; r < vex::kTableRows; ++r) {
+        if (doc.Cell(r, vex::COL_ILASER1) == lab::NO_VALUE) continue;
+        std::printf("point %d %.9g %.9g %.9g\n", r, double(doc.Cell(r, vex::COL_ILASER1)),
+                    double(doc.Cell(r, vex::COL_VLASER1)), double(doc.Cell(r, vex::COL_P1)));
+    }
+}
+
+int Measure(vex::CShellApp& shell, int points) {
+    labtest::SimMeterBench sim;
+    if (!sim.opened) return 3;
+    vex::CAcqSeriesDlg dlg(shell);
+    dlg.OnInitDialog();
+    for (int i = 0; i < points; ++i) {
+        const double ma = 20.0 + 7.5 * i;
+        const double volts = 1.1 + 0.013 * i;
+        sim.volts = [ma, volts](int channel) { return channel == 1 ? ma / 100.0 : volts; };
+        sim.watts = 0.0004 * (i + 1);
+        dlg.OnTimer(1);
+        sim.Deliver(*dlg.m_link);
+        dlg.OnTimer(2);
+        dlg.OnAcquire();
+    }
+    PrintSeries(*shell.m_docs[shell.m_curDoc]);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    // The dialog stays open, as it would when the program is killed in mid-series.
+    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+int Recover(vex::CShellApp& shell, lab::ScriptedPrompt& prompt) {
+    prompt.QueueAnswer(lab::Answer::Yes);
+    lab::OfferRecovery(*shell.MainFrame());
+    for (const QString& text : prompt.Texts()) std::printf("asked %s\n", text.toUtf8().constData());
+    for (lab::MdiChild* child : shell.MainFrame()->Children()) {
+        auto* frame = qobject_cast<vex::CChildFrame*>(child);
+        std::printf("window %s %d\n", lab::ShownTitle(child).toUtf8().constData(),
+                    child->IsModified() ? 1 : 0);
+        PrintSeries(*frame->Doc());
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Vexlab"));
+    QApplication::setApplicationName(QStringLiteral("vex"));
+    const QStringList args = app.arguments();
+    if (args.size() < 2) return 2;
+    lab::ScriptedPrompt prompt;
+    lab::ScopedPrompt scope(prompt);
+    vex::CShellApp shell;
+    if (!shell.InitInstance(QString(), {QString(), false})) return 1;
+    if (args[1] == QLatin1String("measure") && args.size() == 3) {
+        lab::OfferRecovery(*shell.MainFrame());
+        return Measure(shell, args[2].toInt());
+    }
+    if (args[1] == QLatin1String("recover")) return Recover(shell, prompt);
+    return 2;
+}
