@@ -1,8 +1,8 @@
 #include "bench/AcquisitionCommands.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <QPointer>
 
+#include "bench/BenchCommands.h"
 #include "bench/CAcqSeriesDlg.h"
 #include "bench/CAcqTimeDlg.h"
 #include "bench/CBenchSimPanel.h"
@@ -11,6 +11,7 @@
 #include "shared/instruments/InstrumentSetup.h"
 #include "shared/instruments/sim/SimWorld.h"
 #include "shared/ui/CLabmasterDlg.h"
+#include "shared/ui/MdiMainWindow.h"
 
 namespace vex {
 
@@ -35,17 +36,24 @@ void RunTimedAcquisition(CVexApp& app, QWidget* parent) {
     dlg.DoModal();
 }
 
-std::unique_ptr<QWidget> ShowSimulatedBenchPanel(const QStringList& options) {
+std::unique_ptr<QWidget> ShowSimulatedBenchPanel(const QStringList& options,
+                                                 lab::MdiMainWindow* owner) {
     lab::SimWorld* world = lab::SimulatedWorld();
-    if (!options.contains(QStringLiteral("--simulate")) || !world) return nullptr;
-    auto panel = std::make_unique<CBenchSimPanel>(world->Environment());
-    // Beside the main window's right edge rather than over the graphs.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        panel->adjustSize();
-        panel->move(area.right() - panel->width() - 40, area.top() + 120);
-    }
+    const bool simulate = options.contains(QStringLiteral("--simulate")) && world;
+    if (owner) owner->Router().Action(ID_SIM_PANEL)->setVisible(simulate);
+    if (!simulate) return nullptr;
+    auto panel = std::make_unique<CBenchSimPanel>(world->Environment(), owner);
+    panel->PlaceBesideScreenEdge();
     panel->show();
+    if (owner) {
+        const QPointer<CBenchSimPanel> shown(panel.get());
+        owner->SetCommandHandler(
+            ID_SIM_PANEL,
+            [shown] {
+                if (shown) shown->ShowAgain();
+            },
+            [shown] { return !shown.isNull(); });
+    }
     return panel;
 }
 

@@ -4,6 +4,10 @@
 #include <QWidget>
 #include <memory>
 
+namespace lab {
+class MdiMainWindow;
+}
+
 namespace vex {
 
 class CVexApp;
@@ -15,8 +19,10 @@ void RunEurosmartDialog(CVexApp& app, QWidget* parent);    // 32796
 void RunSeriesAcquisition(CVexApp& app, QWidget* parent);  // 32797
 void RunTimedAcquisition(CVexApp& app, QWidget* parent);   // 32798
 
-// With --simulate, shows the "Banc simulé" panel of the simulated instruments; the caller keeps
-// it until the event loop ends. Null otherwise.
-std::unique_ptr<QWidget> ShowSimulatedBenchPanel(const QStringList& options);
+// With --simulate, shows the "Banc simulé" panel of the simulated instruments, a tool window of
+// `owner` when given, and lets owner's "Banc simulé" entry show it again (the entry is hidden
+// without --simulate). The caller keeps the panel until the event loop ends. Null otherwise.
+std::unique_ptr<QWidget> ShowSimulatedBenchPanel(const QStringList& options,
+                                                 lab::MdiMainWindow* owner = nullptr);
 
 }  // namespace vex

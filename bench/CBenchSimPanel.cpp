@@ -3,14 +3,17 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "shared/core/Clock.h"
 #include "shared/core/CrtFormat.h"
@@ -19,7 +22,7 @@
 namespace vex {
 
 CBenchSimPanel::CBenchSimPanel(lab::SimEnvironment& environment, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_environment(environment) {
+    : QWidget(parent, Qt::Tool), m_environment(environment) {
     setWindowTitle(QString::fromUtf8("Banc simulé"));
     setObjectName(QStringLiteral("benchSimPanel"));
     // A helper window: closing the main window must still end the program.
@@ -74,8 +77,8 @@ CBenchSimPanel::CBenchSimPanel(lab::SimEnvironment& environment, QWidget* parent
     connect(m_cooler, &QCheckBox::toggled, this, [this](bool on) { SetCoolerOn(on); });
 
     m_refresh = new QTimer(this);
+    m_refresh->setInterval(1000);
     connect(m_refresh, &QTimer::timeout, this, [this] { RefreshReadout(); });
-    m_refresh->start(1000);
     RefreshReadout();
 }
 
@@ -104,11 +107,36 @@ void CBenchSimPanel::SetCoolerOn(bool on) {
 }
 
 void CBenchSimPanel::RefreshReadout() {
-    const double t = m_environment.ActualTemperatureC(lab::Clock::Current().NowMs());
+    const int64_t now = lab::Clock::Current().NowMs();
+    const double t = m_environment.ActualTemperatureC(now);
+    // The readout follows the warming diode once a second, and rests once the temperature
+    // has settled to the tenth of a degree shown (always, while the cooler holds it).
+    const double settled = m_environment.ActualTemperatureC(
+        now + 20 * static_cast<int64_t>(lab::SimEnvironment::WARMING_TIME_MS));
+    if (std::abs(settled - t) >= 0.05)
+        m_refresh->start();
+    else
+        m_refresh->stop();
     const double ma = m_environment.LaserCurrentMa();
     const auto diode = m_environment.Diode();
     m_readout->setText(QString::fromStdString(lab::CrtFormat(
         "%.1f °C, %.2f V, %.3f mW", t, diode.ForwardVolts(ma, t), diode.PowerMw(ma, t))));
+}
+
+void CBenchSimPanel::PlaceBesideScreenEdge() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    adjustSize();
+    move(area.right() - width() - 40, area.top() + 120);
+}
+
+void CBenchSimPanel::ShowAgain() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && !screen->availableGeometry().intersects(frameGeometry())) PlaceBesideScreenEdge();
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 }  // namespace vex

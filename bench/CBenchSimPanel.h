@@ -17,7 +17,8 @@ namespace vex {
 
 // "Banc simulé": the laser supply and cooler of the simulated bench. The drive current, the
 // temperature the cooler holds and the cooler switch go straight to the simulation the
-// simulated card and meter read.
+// simulated card and meter read. Given an owner (the main window) it is that window's tool
+// window: the window manager keeps it above the owner.
 class CBenchSimPanel : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +33,10 @@ public:
     void SetCoolerOn(bool on);
     // Refreshes the diode temperature shown (it drifts while the cooler is off).
     void RefreshReadout();
+    // Shows the panel in front of its owner, back on the screen if it had been moved off it.
+    void ShowAgain();
+    // Beside the screen's right edge rather than over the graphs.
+    void PlaceBesideScreenEdge();
 
     QSlider* CurrentSlider() const { return m_slider; }
     QDoubleSpinBox* CurrentEdit() const { return m_edit; }

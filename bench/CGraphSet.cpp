@@ -155,8 +155,8 @@ void CGraphSet::Serialize(lab::ArchiveWriter& ar, int16_t capacity) const {
         for (int c = 0; c < kCurves; ++c) {
             ar.WriteUInt8(m_xCol[g][c]);
             ar.WriteUInt8(m_yCol[g][c]);
-            ar.WriteString(m_xName[g][c]);
-            ar.WriteString(m_yName[g][c]);
+            ar.WriteString(m_xName[g][c], true);
+            ar.WriteString(m_yName[g][c], true);
         }
     }
     const int rows = std::min<int>(capacity, m_nRows);

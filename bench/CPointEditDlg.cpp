@@ -15,6 +15,9 @@
 #include "bench/DocumentViews.h"
 #include "bench/PointEditRows.h"
 #include "shared/core/NoValue.h"
+#include "shared/ui/ControlIds.h"
+#include "shared/ui/DataExchange.h"
+#include "shared/ui/Prompt.h"
 
 namespace vex {
 
@@ -152,7 +155,22 @@ void CPointEditDlg::OnClearRow() {
 void CPointEditDlg::OnStore() {
     // A row typed outside the table is not written: the table has no such row.
     if (!UpdateData(true) || !RowInTable(m_row)) return;
-    for (int c = 0; c < 12; ++c) m_pDoc->Cell(m_row, c) = CellValue(m_cells[1][c].toStdString());
+    float values[12];
+    for (int c = 0; c < 12; ++c) {
+        const std::optional<float> value = CellValue(m_cells[1][c].toStdString());
+        if (!value) {
+            // Nothing of the row is stored: the user corrects the text first.
+            lab::MessageBox(QString::fromUtf8(lab::kRefuseNumber), lab::Buttons::Ok,
+                            lab::Icon::Warning, this);
+            if (auto* edit = lab::FindControl<QLineEdit>(this, kMiddleIds[c])) {
+                edit->setFocus(Qt::OtherFocusReason);
+                edit->selectAll();
+            }
+            return;
+        }
+        values[c] = *value;
+    }
+    for (int c = 0; c < 12; ++c) m_pDoc->Cell(m_row, c) = values[c];
     m_pDoc->SetModifiedFlag();
     ShowRow(m_row);
     RedrawDocumentViews(*m_pDoc);

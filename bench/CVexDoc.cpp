@@ -130,8 +130,10 @@ bool CVexDoc::Serialize(lab::ArchiveReader& ar) {
         return false;
     std::vector<float> values = m_values;
     const std::size_t cells = static_cast<std::size_t>(rowCount) * kTableCols;
-    for (std::size_t i = 0; i < cells; ++i)
+    for (std::size_t i = 0; i < cells; ++i) {
         if (!ar.ReadFloat(values[i])) return false;
+        values[i] = lab::AsCell(values[i]);
+    }
     if (!m_pGraphs->Serialize(ar, rowCapacity)) return false;
 
     m_app->m_meterType = settings[0];

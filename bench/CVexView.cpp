@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "bench/AcquisitionCommands.h"
+#include "bench/BenchCommands.h"
 #include "bench/BenchPlotPainter.h"
 #include "bench/CCurveSelectDlg.h"
 #include "bench/CFitDlg.h"
@@ -23,6 +24,8 @@
 #include "bench/ShellResources.h"
 #include "bench/TextExport.h"
 #include "shared/core/NoValue.h"
+#include "shared/ui/FilePath.h"
+#include "shared/ui/MdiChild.h"
 #include "shared/ui/MenuResource.h"
 #include "shared/ui/Prompt.h"
 #include "shared/ui/QtDrawContext.h"
@@ -65,7 +68,11 @@ void CVexView::OnInitialUpdate() {
     while (frame && !qobject_cast<QMdiSubWindow*>(frame)) frame = frame->parentWidget();
     if (frame) {
         // The child window is made taller than the client height by its caption.
-        frame->resize(m_pDoc->m_frameWidth, m_pDoc->m_frameHeight + 24);
+        const QSize size(m_pDoc->m_frameWidth, m_pDoc->m_frameHeight + 24);
+        if (auto* child = qobject_cast<lab::MdiChild*>(frame))
+            child->SetDocumentFrameSize(size);
+        else
+            frame->resize(size);
         frame->update();
     }
     m_pDoc->m_pFrame = frame;
@@ -113,8 +120,11 @@ void CVexView::OnDraw(QPainter& painter, const lab::PlotMapping& mapping) {
     SelectThisDocument();
     if (!mapping.printing && m_pFitDlg) m_tracker.Draw(painter);
     const lab::DataWindow zoom{m_zoomXMin, m_zoomYMin, m_zoomXMax, m_zoomYMax};
-    if (DrawBenchDocument(painter, *m_pDoc, m_pDoc->m_graphType, mapping, zoom) == 0)
+    if (DrawBenchDocument(painter, *m_pDoc, m_pDoc->m_graphType, mapping, zoom) == 0 &&
+        m_zoomUsed) {
         m_zoomArm = -1;
+        m_zoomUsed = false;
+    }
 }
 
 void CVexView::OnPrint(QPainter& painter, QPrinter& printer) {
@@ -212,6 +222,7 @@ void CVexView::FinishZoom() {
     m_zoomXMax = w.xMax;
     m_zoomYMin = w.yMin;
     m_zoomYMax = w.yMax;
+    m_zoomUsed = true;
     RedrawDocumentViews(*m_pDoc);
 }
 
@@ -231,7 +242,7 @@ void CVexView::OnKeyDown(int key, int repeat) {
         else
             m_pGraphs->CursorNext();
     }
-    if (m_pGraphs->CursorX() == lab::NO_VALUE || m_pGraphs->CursorY() == lab::NO_VALUE) return;
+    if (!lab::HasValue(m_pGraphs->CursorX()) || !lab::HasValue(m_pGraphs->CursorY())) return;
     MoveMark(m_pGraphs->CursorX() * m_pDoc->m_unitX, m_pGraphs->CursorY() * m_pDoc->m_unitY);
     if (m_pEditDlg) m_pEditDlg->ShowRow(m_pGraphs->CursorRow());
 }
@@ -287,12 +298,14 @@ void CVexView::OnInitCoordinates() {
 
 void CVexView::OnZoomWindow() {
     m_zoomArm = 0;
+    m_zoomUsed = false;
 }
 
 void CVexView::OnZoomAll() {
     m_zoomXMin = m_zoomYMin = -1e10f;
     m_zoomXMax = m_zoomYMax = 1e10f;
     m_zoomArm = -1;
+    m_zoomUsed = false;
     RedrawDocumentViews(*m_pDoc);
 }
 
@@ -308,7 +321,7 @@ void CVexView::OnExportText() {
                             lab::Buttons::YesNo, lab::Icon::Question, this) != lab::Answer::Yes)
             return;
     }
-    const lab::FileResult result = WriteTextExport(*m_pDoc, path.toStdString());
+    const lab::FileResult result = WriteTextExport(*m_pDoc, lab::PathBytes(path));
     if (!result.ok)
         lab::MessageBox(QString::fromStdString(result.message), lab::Buttons::Ok, lab::Icon::Error,
                         this);
@@ -362,73 +375,11 @@ void CVexView::OnAcqTimed() {
 }
 
 bool CVexView::UpdateCommand(int id, lab::CommandState& state) {
-    const bool noRows = m_pDoc->m_rowCount == 0;
-    switch (id) {
-        case 57600:
-        case 57601:
-            state.enabled = m_pApp->m_nDocs <= m_pApp->m_maxDocs - 1;
-            return true;
-        case 32791:
-        case 32799:
-            state.enabled = !noRows && !m_pApp->m_fitDlgOpen;
-            return true;
-        case 32793:
-            state.enabled = !noRows;
-            return true;
-        case 32771:
-            state.checked = m_zoomArm == 0;
-            return true;
-        case 32773:
-        case 32775:
-        case 32794:
-        case 32795:
-        case 32796:
-        case 32797:
-        case 32798:
-            return true;
-        default:
-            return false;
-    }
+    return BenchCommands().Update(*this, id, state);
 }
 
 bool CVexView::OnCommand(int id) {
-    switch (id) {
-        case 32771:
-            OnZoomWindow();
-            return true;
-        case 32773:
-            OnZoomAll();
-            return true;
-        case 32775:
-            OnInitCoordinates();
-            return true;
-        case 32791:
-            OnRegressions();
-            return true;
-        case 32793:
-            OnExportText();
-            return true;
-        case 32794:
-            OnCurves();
-            return true;
-        case 32795:
-            OnLabmaster();
-            return true;
-        case 32796:
-            OnEurosmart();
-            return true;
-        case 32797:
-            OnAcqSeries();
-            return true;
-        case 32798:
-            OnAcqTimed();
-            return true;
-        case 32799:
-            OnEditPoints();
-            return true;
-        default:
-            return false;
-    }
+    return BenchCommands().Run(*this, id);
 }
 
 }  // namespace vex

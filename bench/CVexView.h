@@ -106,6 +106,9 @@ private:
 
     CVexDoc* m_pDoc;
     Pending m_pending = Pending::None;
+    // A zoom rectangle has been used since "Zoom fenêtre": the next complete drawing ends the
+    // arm. Repaints before that (a menu closing over the view, focus coming back) keep it.
+    bool m_zoomUsed = false;
 };
 
 }  // namespace vex

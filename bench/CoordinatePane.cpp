@@ -9,6 +9,7 @@ namespace vex {
 QString CoordinateText(const CVexDoc& doc, int clientWidth, int clientHeight) {
     const lab::DataPoint p =
         lab::PixelToData(doc, clientWidth, clientHeight, doc.m_mouseX, doc.m_mouseY);
+    if (!lab::IsFinite(p)) return QString();
     std::string a;
     std::string b;
     if (doc.m_refX == 0) {
@@ -17,6 +18,7 @@ QString CoordinateText(const CVexDoc& doc, int clientWidth, int clientHeight) {
     } else {
         const lab::DataPoint r =
             lab::PixelToData(doc, clientWidth, clientHeight, doc.m_refX, doc.m_refY);
+        if (!lab::IsFinite(r)) return QString();
         a = lab::CrtFormat("dX:%1.3f", static_cast<double>(p.x - r.x));
         b = lab::CrtFormat("dY:%1.3f", static_cast<double>(p.y - r.y));
     }

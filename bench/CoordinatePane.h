@@ -9,6 +9,7 @@ namespace vex {
 
 class CVexDoc;
 
+// Empty where the client area gives no numbers (the pane then keeps its text).
 QString CoordinateText(const CVexDoc& doc, int clientWidth, int clientHeight);
 
 }  // namespace vex

@@ -7,6 +7,7 @@
 #include "bench/CMainFrame.h"
 #include "bench/CShellApp.h"
 #include "shared/instruments/InstrumentSetup.h"
+#include "shared/ui/FilePath.h"
 #include "shared/ui/FrenchTranslations.h"
 #include "shared/ui/GuiArguments.h"
 #include "shared/ui/InstrumentServices.h"
@@ -18,7 +19,7 @@ int RunGui(QApplication& app) {
     QApplication::setOrganizationName(QStringLiteral("Vexlab"));
     QApplication::setApplicationName(QStringLiteral("vex"));
     lab::InstallFrenchTranslations();
-    const lab::GuiArguments args = lab::ParseGuiArguments(app.arguments());
+    const lab::GuiArguments args = lab::ParseGuiArguments(lab::ProgramArguments());
     if (!args.unknown.isEmpty()) {
         std::fprintf(stderr, "Option inconnue : %s (voir vex --help)\n",
                      args.unknown.toLocal8Bit().constData());
@@ -32,7 +33,7 @@ int RunGui(QApplication& app) {
     lab::OfferRecovery(*shell.MainFrame());
     int status = 0;
     {
-        const auto simulatedBench = ShowSimulatedBenchPanel(args.options);
+        const auto simulatedBench = ShowSimulatedBenchPanel(args.options, shell.MainFrame());
         status = app.exec();
     }
     lab::ShutdownInstruments();

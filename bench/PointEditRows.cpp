@@ -40,31 +40,35 @@ int PreviousRow(int row, int capacity) {
 }
 
 std::string CellText(float value) {
-    if (value == lab::NO_VALUE) return {};
+    if (!lab::HasValue(value)) return {};
     return lab::CrtFormat("%1.3f", static_cast<double>(value));
 }
 
-float CellValue(const std::string& text) {
+std::optional<float> CellValue(const std::string& typed) {
+    std::string text = typed;
+    std::replace(text.begin(), text.end(), ',', '.');
     const char* p = text.data();
     const char* end = p + text.size();
     while (p != end && std::isspace(static_cast<unsigned char>(*p))) ++p;
+    while (end != p && std::isspace(static_cast<unsigned char>(end[-1]))) --end;
+    if (p == end) return lab::NO_VALUE;
     bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
+    if (*p == '+' || *p == '-') {
         negative = *p == '-';
         ++p;
     }
-    // from_chars reads the longest valid prefix and never depends on the C locale.
+    // from_chars never depends on the C locale.
     float value = 0.0f;
     const auto [stop, ec] = std::from_chars(p, end, value, std::chars_format::general);
-    if (stop == p || ec == std::errc::invalid_argument) return lab::NO_VALUE;
+    if (stop != end || stop == p || ec == std::errc::invalid_argument) return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
         // from_chars leaves value untouched then. A number too small for a float reads as 0;
-        // one too large cannot be stored and leaves the cell empty rather than infinite.
-        if (!TooSmallForFloat(p, stop)) return lab::NO_VALUE;
+        // one too large cannot be stored.
+        if (!TooSmallForFloat(p, stop)) return std::nullopt;
         value = 0.0f;
     }
     // "inf" and "nan" read as numbers too, but no measurement is one.
-    if (!std::isfinite(value)) return lab::NO_VALUE;
+    if (!std::isfinite(value)) return std::nullopt;
     return negative ? -value : value;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace vex {
@@ -17,11 +18,11 @@ EditorRows RowsAround(int row, int capacity);
 int NextRow(int row, int capacity);
 int PreviousRow(int row, int capacity);
 
-// "%1.3f" of the value, empty for an empty cell.
+// "%1.3f" of the value, empty for an empty cell or one that holds no number.
 std::string CellText(float value);
-// The value a typed text stores: the longest number at its start (after blanks), or an empty
-// cell when the text does not start with a number or the number is not finite within a float's
-// range.
-float CellValue(const std::string& text);
+// The value a typed text stores: an empty cell for a blank text, else the number the whole
+// text is (a decimal comma is read as the point); nothing when the text is not a number or the
+// number is not finite within a float's range, so the text must be refused.
+std::optional<float> CellValue(const std::string& text);
 
 }  // namespace vex

@@ -1,11 +1,10 @@
-#include <QFile>
-
 #include <cstdio>
 
 #include "bench/BatchVerbs.h"
 #include "bench/BenchPlotPainter.h"
 #include "bench/CVexApp.h"
 #include "bench/CVexDoc.h"
+#include "shared/ui/FilePath.h"
 #include "shared/ui/PlotFileRenderer.h"
 
 namespace vex {
@@ -27,7 +26,7 @@ int RunRender(const QStringList& args) {
     }
     CVexApp app;
     lab::FileResult result;
-    const auto doc = CVexDoc::OpenDocument(app, QFile::encodeName(args[0]).toStdString(), &result);
+    const auto doc = CVexDoc::OpenDocument(app, lab::PathBytes(args[0]), &result);
     if (!doc) return Fail(result.OneLine());
     int16_t graph = doc->m_graphType;
     if (args.size() == 4) {

@@ -1,58 +1,41 @@
 #include "bench/ShellResources.h"
 
+#include "bench/BenchCommands.h"
 #include "shared/ui/StandardCommands.h"
 
 namespace vex {
 namespace {
 
-using lab::MenuItem;
-using lab::Separator;
+// The framework's toolbar and status-bar toggles, and the simulated bench's panel.
+lab::MenuItem BenchViewMenu() {
+    lab::MenuItem menu = lab::StandardViewMenu();
+    menu.items.push_back({"Banc &simulé", ID_SIM_PANEL});
+    return menu;
+}
 
 lab::MenuResource Menu128() {
     return {
-        {"&Fichier",
-         {{"&Nouveau\tCtrl+N", lab::ID_FILE_NEW},
-          {"&Ouvrir...\tCtrl+O", lab::ID_FILE_OPEN},
-          Separator(),
-          {"C&onfiguration de l'impression...", lab::ID_FILE_PRINT_SETUP},
-          Separator(),
-          {"Fichier récent", lab::ID_FILE_MRU_FILE1},
-          Separator(),
-          {"&Quitter", lab::ID_APP_EXIT}}},
-        lab::StandardViewMenu(),
+        lab::StandardFileMenu(),
+        BenchViewMenu(),
         {"&?", {{"&A propos de Vex...", lab::ID_APP_ABOUT}}},
     };
 }
 
 lab::MenuResource Menu129() {
     return {
-        {"&Fichier",
-         {{"&Nouveau\tCtrl+N", lab::ID_FILE_NEW},
-          {"&Ouvrir...\tCtrl+O", lab::ID_FILE_OPEN},
-          {"&Fermer", lab::ID_FILE_CLOSE},
-          {"&Enregistrer\tCtrl+S", lab::ID_FILE_SAVE},
-          {"En&registrer sous...", lab::ID_FILE_SAVE_AS},
-          Separator(),
-          {"Ecrire [.txt] Excel...", 32793},
-          Separator(),
-          {"&Imprimer...\tCtrl+P", lab::ID_FILE_PRINT},
-          {"Aperçu a&vant impression", lab::ID_FILE_PRINT_PREVIEW},
-          {"C&onfiguration de l'impression...", lab::ID_FILE_PRINT_SETUP},
-          Separator(),
-          {"Fichier récent", lab::ID_FILE_MRU_FILE1},
-          Separator(),
-          {"&Quitter", lab::ID_APP_EXIT}}},
-        lab::StandardViewMenu(),
-        {"Fe&nêtre",
-         {{"&Cascade", lab::ID_WINDOW_CASCADE}, {"&Mosaïque", lab::ID_WINDOW_TILE_HORZ}}},
-        {"&Zoom", {{"Zoom &fenêtre", 32771}, {"Zoom &tout", 32773}}},
-        {"&Graphe", {{"&Courbes à visualiser...", 32794}, {"&Editer les acquisitions...", 32799}}},
-        {"&Labmaster", {{"&Connexion et test....", 32795}}},
-        {"&Carte Eurosmart", {{"Paramètres et test...", 32796}}},
+        lab::StandardDocumentFileMenu({{"Ecrire [.txt] Excel...", ID_WRITE_TEXT}}),
+        BenchViewMenu(),
+        lab::StandardWindowMenu(),
+        {"&Zoom", {{"Zoom &fenêtre", ID_ZOOM_WINDOW}, {"Zoom &tout", ID_ZOOM_ALL}}},
+        {"&Graphe",
+         {{"&Courbes à visualiser...", ID_CURVES},
+          {"&Editer les acquisitions...", ID_EDIT_ACQUISITIONS}}},
+        {"&Labmaster", {{"&Connexion et test....", ID_LABMASTER}}},
+        {"&Carte Eurosmart", {{"Paramètres et test...", ID_EUROSMART}}},
         {"&Acquisition",
-         {{"Acq. &P=f(Ilaser) et P=f(Vlaser)...", 32797},
-          {"&Acq. P=f(t) et Ilaser=f(t)...", 32798}}},
-        {"&Options", {{"&Régressions et DMC...", 32791}}},
+         {{"Acq. &P=f(Ilaser) et P=f(Vlaser)...", ID_ACQ_SERIES},
+          {"&Acq. P=f(t) et Ilaser=f(t)...", ID_ACQ_TIMED}}},
+        {"&Options", {{"&Régressions et DMC...", ID_REGRESSIONS}}},
         {"&?", {{"&A propos du logiciel...", lab::ID_APP_ABOUT}}},
     };
 }
@@ -60,7 +43,8 @@ lab::MenuResource Menu129() {
 }  // namespace
 
 const lab::MenuResource& ContextMenu130() {
-    static const lab::MenuResource menu = {{"_", {{"Initialiser coordonnées", 32775}}}};
+    static const lab::MenuResource menu = {
+        {"_", {{"Initialiser coordonnées", ID_INIT_COORDINATES}}}};
     return menu;
 }
 
@@ -76,30 +60,32 @@ lab::ShellResources BenchResources(const QString& profilePath) {
                  {lab::ID_FILE_PRINT_PREVIEW, "Ap"},
                  {lab::ID_FILE_PRINT, "Imp"},
                  {0, nullptr},
-                 {32771, "Z"},
-                 {32773, "Z*"},
+                 {ID_ZOOM_WINDOW, "Z"},
+                 {ID_ZOOM_ALL, "Z*"},
                  {0, nullptr},
-                 {32795, "LM"},
-                 {32796, "A/N"},
+                 {ID_LABMASTER, "LM"},
+                 {ID_EUROSMART, "A/N"},
                  {0, nullptr},
-                 {32797, "P/I"},
-                 {32798, "P/t"},
+                 {ID_ACQ_SERIES, "P/I"},
+                 {ID_ACQ_TIMED, "P/t"},
                  {0, nullptr},
-                 {32791, "Rg"},
+                 {ID_REGRESSIONS, "Rg"},
                  {0, nullptr},
                  {lab::ID_APP_ABOUT, "?"}};
     r.prompts = {
-        {32771, "Zoomer une zone du graphe à la souris\nZoom fenêtre"},
-        {32773, "Annuler le zoom et tracer tout le graphe\nZoom tout"},
-        {32791, "Tracé de régressions linéaires et polynomiales\nRégressions..."},
-        {32793, "Ecrire les données dans un fichier texte compatible Microsoft Excel"},
-        {32794, "Sélection des courbes à visualiser\nCourbes..."},
-        {32795,
+        {ID_ZOOM_WINDOW, "Zoomer une zone du graphe à la souris\nZoom fenêtre"},
+        {ID_SIM_PANEL, "Afficher le panneau du banc simulé\nBanc simulé"},
+        {ID_ZOOM_ALL, "Annuler le zoom et tracer tout le graphe\nZoom tout"},
+        {ID_REGRESSIONS, "Tracé de régressions linéaires et polynomiales\nRégressions..."},
+        {ID_WRITE_TEXT, "Ecrire les données dans un fichier texte compatible Microsoft Excel"},
+        {ID_CURVES, "Sélection des courbes à visualiser\nCourbes..."},
+        {ID_LABMASTER,
          "Sélectionner le port série en connexion avec le labmaster\nConnexion Labmaster..."},
-        {32796, "Paramètres et test de l'acquisition A/N Eurosmart\nCarte Eurosmart..."},
-        {32797, "Acquisition P=f(Ilaser) et f(Vlaser)\nP=f(Ilaser)..."},
-        {32798, "Acquisition P=f(t) et Ilaser=f(t) avec Peltier coupé\nP=f(t)..."},
-        {32799, "Edition des valeurs contenues dans le tableau d'acquisition\nEdition acq..."},
+        {ID_EUROSMART, "Paramètres et test de l'acquisition A/N Eurosmart\nCarte Eurosmart..."},
+        {ID_ACQ_SERIES, "Acquisition P=f(Ilaser) et f(Vlaser)\nP=f(Ilaser)..."},
+        {ID_ACQ_TIMED, "Acquisition P=f(t) et Ilaser=f(t) avec Peltier coupé\nP=f(t)..."},
+        {ID_EDIT_ACQUISITIONS,
+         "Edition des valeurs contenues dans le tableau d'acquisition\nEdition acq..."},
     };
     r.accelerators = lab::StandardAccelerators();
     r.fileFilter = QStringLiteral("Fichiers (*.ban) | *.ban |Tous les fichiers (*.*) | *.* ||");

@@ -16,12 +16,12 @@ std::vector<uint8_t> BuildTextExport(const CVexDoc& doc) {
     const int rows = std::clamp<int>(doc.m_rowCapacity, 0, kTableRows);
     for (int r = 0; r < rows; ++r) {
         bool any = false;
-        for (int c = 0; c < kTableCols; ++c) any = any || doc.Cell(r, c) != lab::NO_VALUE;
+        for (int c = 0; c < kTableCols; ++c) any = any || lab::HasValue(doc.Cell(r, c));
         if (!any) continue;
         std::string line;
         for (int c = 0; c < kTableCols; ++c) {
             const float v = doc.Cell(r, c);
-            line += v == lab::NO_VALUE ? std::string(" ") : lab::CrtFormat("%10.2e", v);
+            line += lab::HasValue(v) ? lab::CrtFormat("%10.2e", v) : std::string(" ");
             line += '\t';
         }
         text += line;

@@ -1,26 +1,20 @@
 #pragma once
 
-// The MDI child frame of one pattern document: it owns the document and its view, and gives the
-// framework's file commands their document (title, file, modified flag, saving).
+// The window of one pattern document: the document and its CVexView (see
+// shared/ui/ShellChildFrame.h).
 
-#include <memory>
-
-#include "shared/ui/DocumentChild.h"
+#include "pattern/CVexDoc.h"
+#include "pattern/CVexView.h"
+#include "pattern/PatternShell.h"
+#include "shared/ui/ShellChildFrame.h"
 
 namespace goniax {
 
-class CVexApp;
-class CVexDoc;
-class CVexView;
-
-class CChildFrame : public lab::DocumentChild {
+class CChildFrame : public lab::ShellChildFrame<PatternShell> {
     Q_OBJECT
 public:
-    CChildFrame(lab::MdiMainWindow* mainWindow, std::unique_ptr<CVexDoc> doc, CVexApp& app);
+    using ShellChildFrame::ShellChildFrame;
     ~CChildFrame() override;
-
-    CVexDoc* Doc() const;
-    CVexView* View() const;
 };
 
 }  // namespace goniax

@@ -202,8 +202,21 @@ void CScanDlg::OnStart() {
     if (m_motorUsable) {
         m_motor->SetSpeed(1, UsableAxisSpeed(m_app.m_axisSpeed));
         m_motor->MoveAbsolute(1, m_angle);
+        // The way to the first angle can take seconds: say so, with a busy bar.
+        m_travelling = true;
+        m_status = QString::fromUtf8("Déplacement vers %1°…")
+                       .arg(QString::number(double(m_angle)))
+                       .toStdString();
+        SetProgress(0, 0);
+        UpdateData(false);
     }
     SetTimer(TIMER_STEP, STEP_PERIOD_MS);
+}
+
+void CScanDlg::EndTravel() {
+    if (!m_travelling) return;
+    m_travelling = false;
+    SetProgress(m_pointCount, m_pointIndex);
 }
 
 void CScanDlg::OnTimer(int id) {
@@ -226,6 +239,7 @@ void CScanDlg::OnTimer(int id) {
     }
     if (!m_motor->IsMotionComplete(1)) return;
     KillTimer(TIMER_STEP);
+    EndTravel();
     m_status = lab::CrtFormat("Ang(°):%1.2f", double(m_angle));
     if (m_detector == 1) {
         SetTimer(lab::MeterQueryCycle::QUERY_TIMER, lab::MeterQueryCycle::QUERY_DELAY_MS);
@@ -249,7 +263,19 @@ void CScanDlg::StorePoint() {
     }
     ++m_pointIndex;
     SetProgress(m_pointCount, m_pointIndex);
+    ShowCurveSoFar();
     m_doc.NoteMeasurement();
+    if (onPointStored) onPointStored(m_pointIndex - 1);
+}
+
+void CScanDlg::ShowCurveSoFar() {
+    const int16_t bit = int16_t(1 << m_curve);
+    m_doc.m_acquiredMask = int16_t(m_doc.m_acquiredMask | bit);
+    const int shown = std::abs(m_doc.m_shownMask) | bit;
+    // A document showing nothing yet gets the cartesian form the end of the scan leaves.
+    m_doc.m_shownMask = int16_t(m_doc.m_shownMask < 0 ? -shown : shown);
+    const int rows = std::min<int>(m_pointIndex, m_doc.m_rowCapacity);
+    m_doc.m_rowCount = int16_t(std::max<int>(m_doc.m_rowCount, rows));
 }
 
 void CScanDlg::Advance() {
@@ -265,6 +291,7 @@ void CScanDlg::Advance() {
 void CScanDlg::Stop() {
     m_cycle.Stop();
     KillTimer(TIMER_STEP);
+    EndTravel();
     if (m_detector == 1) {
         m_cycle.SetLink(nullptr);
         m_link.reset();

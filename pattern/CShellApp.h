@@ -1,40 +1,21 @@
 #pragma once
 
-// The pattern application object with its start-up: CVexApp's settings and document count, plus
-// the main frame and the processing of the command line.
+// The pattern application object with its start-up (see shared/ui/ShellApp.h):
 //
 //     goniax::CShellApp app;
 //     if (!app.InitInstance(file)) return 1;    // file "" = one new document
 //     return qApp->exec();
 
-#include <QString>
-#include <memory>
-
 #include "pattern/CVexApp.h"
+#include "pattern/PatternShell.h"
+#include "shared/ui/ShellApp.h"
 
 namespace goniax {
 
-class CMainFrame;
-
-class CShellApp : public CVexApp {
+class CShellApp : public lab::ShellApp<PatternShell> {
 public:
-    struct Options {
-        QString profilePath;  // recent files; "" = the program's profile
-        bool show = true;     // show the main window maximised
-    };
-
     CShellApp();
     ~CShellApp() override;
-
-    // Start-up in order: document table and settings, main frame, command line, showing.
-    // False when the command line's file could not be opened (the reason was shown).
-    bool InitInstance(const QString& file, const Options& options);
-    bool InitInstance(const QString& file) { return InitInstance(file, Options()); }
-
-    CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
-
-private:
-    std::unique_ptr<CMainFrame> m_pMainWnd;
 };
 
 }  // namespace goniax

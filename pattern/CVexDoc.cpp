@@ -97,11 +97,14 @@ lab::FileResult CVexDoc::OnSaveDocument(const std::string& path) {
 }
 
 void CVexDoc::Serialize(lab::ArchiveWriter& ar) const {
-    // Shapes beyond the table are never written, so every file written can be read back.
-    const int16_t capacity = std::clamp<int16_t>(m_rowCapacity, 0, kTableRows);
+    // Shapes beyond the table are never written, so every file written can be read back. A
+    // table that grew past the rows it was read with (a paste of a longer curve) is written up
+    // to the rows in use, so no pasted point is lost.
+    const int16_t rows = std::clamp<int16_t>(m_rowCount, 0, kTableRows);
+    const int16_t capacity = std::max(std::clamp<int16_t>(m_rowCapacity, 0, kTableRows), rows);
     const int16_t cols = std::clamp<int16_t>(m_nCols, 0, kTableStride);
     ar.WriteInt16(m_shownMask);
-    ar.WriteInt16(std::clamp<int16_t>(m_rowCount, 0, capacity));
+    ar.WriteInt16(rows);
     ar.WriteInt16(capacity);
     ar.WriteInt16(cols);
     for (int r = 0; r < capacity; ++r)
@@ -142,14 +145,17 @@ bool CVexDoc::Serialize(lab::ArchiveReader& ar) {
         !ar.ReadInt16(staged.m_rowCapacity) || !ar.ReadInt16(staged.m_nCols))
         return false;
     // The table holds kTableRows rows of kTableStride cells; larger declared shapes cannot be
-    // ours, and the row count bounds every later scan of the table.
+    // ours, and the row count bounds every later scan of the table. A row count above the rows
+    // stored is accepted: the rows beyond them stay empty.
     if (staged.m_rowCapacity < 0 || staged.m_rowCapacity > kTableRows || staged.m_nCols < 0 ||
-        staged.m_nCols > kTableStride || staged.m_rowCount < 0 ||
-        staged.m_rowCount > staged.m_rowCapacity)
+        staged.m_nCols > kTableStride || staged.m_rowCount < 0 || staged.m_rowCount > kTableRows)
         return false;
     for (int r = 0; r < staged.m_rowCapacity; ++r)
-        for (int c = 0; c < staged.m_nCols; ++c)
-            if (!ar.ReadFloat(staged.Cell(r, c))) return false;
+        for (int c = 0; c < staged.m_nCols; ++c) {
+            float& cell = staged.Cell(r, c);
+            if (!ar.ReadFloat(cell)) return false;
+            cell = lab::AsCell(cell);
+        }
     if (!staged.m_pFits->Serialize(ar)) return false;
     if (!ar.ReadInt16(staged.m_shownMask) || !ar.ReadInt16(staged.m_acquiredMask)) return false;
     for (int k = 0; k < kCurves; ++k) {

@@ -13,10 +13,12 @@
 #include "pattern/CVexApp.h"
 #include "pattern/CVexDoc.h"
 #include "pattern/FitPicking.h"
+#include "pattern/PatternCommands.h"
 #include "pattern/PatternPlotPainter.h"
 #include "pattern/ShellResources.h"
 #include "pattern/TextExport.h"
 #include "shared/core/NoValue.h"
+#include "shared/ui/FilePath.h"
 #include "shared/ui/MdiChild.h"
 #include "shared/ui/MenuResource.h"
 #include "shared/ui/Prompt.h"
@@ -68,7 +70,11 @@ void CVexView::SizeFrameToClient(int width, int height) {
     // The frame's title bar and borders are its contents margins, known even before the frame
     // has placed the view.
     const QMargins m = frame->contentsMargins();
-    frame->resize(width + m.left() + m.right(), height + m.top() + m.bottom());
+    const QSize size(width + m.left() + m.right(), height + m.top() + m.bottom());
+    if (auto* child = qobject_cast<lab::MdiChild*>(frame))
+        child->SetDocumentFrameSize(size);
+    else
+        frame->resize(size);
 }
 
 void CVexView::MoveFrameToTopLeft() {
@@ -101,10 +107,11 @@ void CVexView::OnDraw(QPainter& painter, bool printing) {
                                          : lab::ScreenPlotMapping(width(), height(), *m_pDoc);
     const bool drawn = DrawPatternDocument(painter, *m_pDoc, mapping, zoom,
                                            m_pCursor && m_pCursor->HasPoint()) == 0;
-    // A zoom is used once; a running drag keeps it armed until the rectangle is released.
-    if (drawn && m_pDoc->m_refX != 0 && m_pDoc->m_refY != 0 &&
-        m_tracker.CurrentGesture() == lab::RectTracker::Gesture::None)
+    // A zoom is used once: the drawing after its rectangle ends the arm.
+    if (drawn && m_zoomUsed && m_tracker.CurrentGesture() == lab::RectTracker::Gesture::None) {
         m_zoomMode = -1;
+        m_zoomUsed = false;
+    }
 }
 
 void CVexView::OnPrint(QPainter& painter, QPrinter&) {
@@ -176,6 +183,7 @@ void CVexView::OnLButtonUp(QPoint p) {
         m_zoomXMax = std::max(ax, bx);
         m_zoomYMin = std::min(ay, by);
         m_zoomYMax = std::max(ay, by);
+        m_zoomUsed = true;
     }
     Invalidate();
 }
@@ -192,7 +200,7 @@ void CVexView::OnKeyDown(int key, int repeat) {
     for (int i = 0; i < repeat; ++i) back ? m_pCursor->Previous() : m_pCursor->Next();
     const float x = m_pCursor->m_cursorX;
     const float y = m_pCursor->m_cursorY;
-    if (x == lab::NO_VALUE || y == lab::NO_VALUE || !InsideZoom(x, y, !back)) {
+    if (!lab::HasValue(x) || !lab::HasValue(y) || !InsideZoom(x, y, !back)) {
         for (int i = 0; i < repeat; ++i) back ? m_pCursor->Next() : m_pCursor->Previous();
         return;
     }
@@ -224,12 +232,14 @@ void CVexView::OnCursorInit() {
 
 void CVexView::OnZoomWindow() {
     m_zoomMode = 0;
+    m_zoomUsed = false;
 }
 
 void CVexView::OnZoomAll() {
     m_zoomXMin = m_zoomYMin = -1e10f;
     m_zoomXMax = m_zoomYMax = 1e10f;
     m_zoomMode = -1;
+    m_zoomUsed = false;
     m_tracker.m_rect = QRect();
     Invalidate();
 }
@@ -244,50 +254,17 @@ void CVexView::OnWriteTxt() {
                             lab::Buttons::YesNo, lab::Icon::Question, this) != lab::Answer::Yes)
             return;
     }
-    if (!WriteTextExport(*m_pDoc, path.toStdString()).ok)
+    if (!WriteTextExport(*m_pDoc, lab::PathBytes(path)).ok)
         lab::MessageBox(QString::fromUtf8(kMsgTextCreateFailed), lab::Buttons::Ok, lab::Icon::Error,
                         this);
 }
 
 bool CVexView::UpdateCommand(int id, lab::CommandState& state) {
-    switch (id) {
-        case lab::ID_FILE_NEW:
-        case lab::ID_FILE_OPEN:
-            state.enabled = m_pApp->m_nDocs < m_pApp->m_maxDocs;
-            return true;
-        case 32771:
-            state.checked = m_zoomMode == 0;
-            return true;
-        case 32804:
-            state.enabled = m_pDoc->m_rowCount != 0;
-            return true;
-        case 131:
-        case 32773:
-        case 32794:
-        case 32795:
-            return true;
-    }
-    return false;
+    return PatternCommands().view.Update(*this, id, state);
 }
 
 bool CVexView::OnCommand(int id) {
-    switch (id) {
-        case 131:
-            OnCursorInit();
-            return true;
-        case 32771:
-        case 32794:
-            OnZoomWindow();
-            return true;
-        case 32773:
-        case 32795:
-            OnZoomAll();
-            return true;
-        case 32804:
-            OnWriteTxt();
-            return true;
-    }
-    return false;
+    return PatternCommands().view.Run(*this, id);
 }
 
 }  // namespace goniax

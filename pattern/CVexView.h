@@ -85,6 +85,9 @@ private:
     QWidget* Frame() const;
 
     CVexDoc* m_pDoc;
+    // A zoom rectangle has been used since "Zoom fenêtre": the next complete drawing ends the
+    // arm. Repaints before that (a menu closing over the view, focus coming back) keep it.
+    bool m_zoomUsed = false;
 };
 
 }  // namespace goniax

@@ -55,6 +55,7 @@ QString CoordinateText(const CVexDoc& doc, int clientWidth, int clientHeight) {
         lab::PixelToData(doc, clientWidth, clientHeight, doc.m_mouseX, doc.m_mouseY);
     const lab::DataPoint r =
         lab::PixelToData(doc, clientWidth, clientHeight, doc.m_refX, doc.m_refY);
+    if (!lab::IsFinite(p) || (doc.m_refX != 0 && !lab::IsFinite(r))) return QString();
     return Readout(p.x, p.y, doc.m_refX != 0, r.x, r.y, doc.m_shownMask < 0);
 }
 

@@ -18,7 +18,8 @@ double WrapDegrees(double degrees);
 // The readout for the data point (x, y) and, when hasReference, the reference (xr, yr).
 QString Readout(float x, float y, bool hasReference, float xr, float yr, bool polar);
 
-// The pane text for doc shown in a client area of the given size.
+// The pane text for doc shown in a client area of the given size; empty where the client area
+// gives no numbers (the pane then keeps its text).
 QString CoordinateText(const CVexDoc& doc, int clientWidth, int clientHeight);
 
 }  // namespace goniax

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shared/core/NoValue.h"
+
 namespace goniax {
 namespace {
 
@@ -30,8 +32,8 @@ void CopyCurveCells(std::span<const float> from, std::span<float> to, int rows, 
     if (source < 0 || source >= kGraphs || destination < 0 || destination >= kGraphs) return;
     rows = std::clamp(rows, 0, static_cast<int>(std::min(from.size(), to.size()) / kStride));
     for (int r = 0; r < rows; ++r) {
-        to[r * kStride + 2 * destination] = from[r * kStride + 2 * source];
-        to[r * kStride + 2 * destination + 1] = from[r * kStride + 2 * source + 1];
+        to[r * kStride + 2 * destination] = lab::AsCell(from[r * kStride + 2 * source]);
+        to[r * kStride + 2 * destination + 1] = lab::AsCell(from[r * kStride + 2 * source + 1]);
     }
 }
 

@@ -18,7 +18,8 @@ int AdvanceSourceGraph(int index, int16_t acquiredMask);
 bool CopyAllowed(int16_t sourceMask, bool sameDocument, int sourceIndex, int destinationIndex);
 
 // Copies both cells of graph `source` into graph `destination` for every row, empty cells
-// included. The tables are row-major with ten cells per row and may be the same table.
+// included; a cell holding no number (NaN, an infinity) arrives as an empty cell. The tables are
+// row-major with ten cells per row and may be the same table.
 void CopyCurveCells(std::span<const float> from, std::span<float> to, int rows, int source,
                     int destination);
 

@@ -15,7 +15,7 @@ NormaliseOutcome Normalise(std::span<float> table, int rows, int v, float& normF
     float largest = -1e10f;
     for (int r = 0; r < rows; ++r) {
         const float y = table[r * kStride + v];
-        if (y == lab::NO_VALUE) continue;
+        if (!lab::HasValue(y)) continue;
         smallest = std::min(smallest, y);
         largest = std::max(largest, y);
     }
@@ -25,7 +25,7 @@ NormaliseOutcome Normalise(std::span<float> table, int rows, int v, float& normF
     normFactor = factor;
     for (int r = 0; r < rows; ++r) {
         float& y = table[r * kStride + v];
-        if (y != lab::NO_VALUE) y /= factor;
+        y = lab::HasValue(y) ? lab::AsCell(y / factor) : lab::NO_VALUE;
     }
     return NormaliseOutcome::Normalised;
 }
@@ -33,7 +33,7 @@ NormaliseOutcome Normalise(std::span<float> table, int rows, int v, float& normF
 void Restore(std::span<float> table, int rows, int v, float& normFactor) {
     for (int r = 0; r < rows; ++r) {
         float& y = table[r * kStride + v];
-        if (y != lab::NO_VALUE) y *= normFactor;
+        y = lab::HasValue(y) ? lab::AsCell(y * normFactor) : lab::NO_VALUE;
     }
     normFactor = lab::NO_VALUE;
 }
@@ -49,13 +49,14 @@ NormaliseOutcome ApplyCurveOperation(std::span<float> table, int rows, int curve
     for (int r = 0; r < rows; ++r) {
         float& angle = table[r * kStride + a];
         float& intensity = table[r * kStride + v];
-        if (angle == lab::NO_VALUE || intensity == lab::NO_VALUE) continue;
+        if (!lab::HasValue(angle) || !lab::HasValue(intensity)) continue;
         // Both results start from the value read before the change, so with both boxes ticked
-        // the offset wins over the inversion.
+        // the offset wins over the inversion. A result beyond the float range is no number and
+        // leaves the cell empty.
         const float read = intensity;
         if (op.invert) intensity = -read;
-        if (op.addOffset) intensity = read + op.offset;
-        if (op.shift) angle += op.shiftDegrees;
+        if (op.addOffset) intensity = lab::AsCell(read + op.offset);
+        if (op.shift) angle = lab::AsCell(angle + op.shiftDegrees);
     }
     const bool normalised = normFactor != lab::NO_VALUE;
     if (op.normalise && !normalised) return Normalise(table, rows, v, normFactor);

@@ -36,13 +36,16 @@ void OpenRegressionDialog(CMainFrame& frame) {
     dialog->Create();
 }
 
-void WireDocumentCommands(CMainFrame& frame) {
-    frame.SetCommandHandler(
-        32797, [&frame] { OpenRegressionDialog(frame); },
-        [&frame] { return CanOpenRegression(frame); });
-    frame.SetCommandHandler(32801, [&frame] { RunModal<CCurveOpsDlg>(frame); });
-    frame.SetCommandHandler(32803, [&frame] { RunModal<CGraphsDlg>(frame); });
-    frame.SetCommandHandler(32805, [&frame] { RunModal<CCopyPasteDlg>(frame); });
+void RunCurveOperationsDialog(CMainFrame& frame) {
+    RunModal<CCurveOpsDlg>(frame);
+}
+
+void RunGraphsDialog(CMainFrame& frame) {
+    RunModal<CGraphsDlg>(frame);
+}
+
+void RunCopyPasteDialog(CMainFrame& frame) {
+    RunModal<CCopyPasteDlg>(frame);
 }
 
 }  // namespace goniax

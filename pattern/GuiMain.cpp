@@ -5,6 +5,7 @@
 #include "pattern/BatchVerbs.h"
 #include "pattern/CMainFrame.h"
 #include "pattern/CShellApp.h"
+#include "shared/ui/FilePath.h"
 #include "shared/ui/FrenchTranslations.h"
 #include "shared/ui/GuiArguments.h"
 #include "shared/ui/InstrumentServices.h"
@@ -16,7 +17,7 @@ int RunGui(QApplication& app) {
     QApplication::setOrganizationName(QStringLiteral("Vexlab"));
     QApplication::setApplicationName(QStringLiteral("goniax"));
     lab::InstallFrenchTranslations();
-    const lab::GuiArguments args = lab::ParseGuiArguments(app.arguments());
+    const lab::GuiArguments args = lab::ParseGuiArguments(lab::ProgramArguments());
     if (!args.unknown.isEmpty()) {
         std::fprintf(stderr, "Option inconnue : %s (voir goniax --help)\n",
                      args.unknown.toLocal8Bit().constData());

@@ -1,11 +1,10 @@
-#include <QFile>
-
 #include <cstdio>
 
 #include "pattern/BatchVerbs.h"
 #include "pattern/CVexApp.h"
 #include "pattern/CVexDoc.h"
 #include "pattern/PatternPlotPainter.h"
+#include "shared/ui/FilePath.h"
 #include "shared/ui/PlotFileRenderer.h"
 
 namespace goniax {
@@ -28,7 +27,7 @@ int RunRender(const QStringList& args) {
     }
     CVexApp app;
     lab::FileResult result;
-    const auto doc = CVexDoc::OpenDocument(app, QFile::encodeName(args[0]).toStdString(), &result);
+    const auto doc = CVexDoc::OpenDocument(app, lab::PathBytes(args[0]), &result);
     if (!doc) return Fail(result.OneLine());
     const QSizeF page(doc->m_xMax - doc->m_xMin, doc->m_yMax - doc->m_yMin);
     std::string error;

@@ -1,11 +1,10 @@
 #include "pattern/ShellResources.h"
 
+#include "pattern/PatternCommands.h"
 #include "shared/ui/StandardCommands.h"
 
 namespace goniax {
 namespace {
-
-using lab::Separator;
 
 lab::MenuItem Instruments(const char* title, const char* entry, int id) {
     return {title, {{entry, id}}};
@@ -13,54 +12,31 @@ lab::MenuItem Instruments(const char* title, const char* entry, int id) {
 
 lab::MenuResource Menu128() {
     return {
-        {"&Fichier",
-         {{"&Nouveau\tCtrl+N", lab::ID_FILE_NEW},
-          {"&Ouvrir...\tCtrl+O", lab::ID_FILE_OPEN},
-          Separator(),
-          {"C&onfiguration de l'impression...", lab::ID_FILE_PRINT_SETUP},
-          Separator(),
-          {"Fichier récent", lab::ID_FILE_MRU_FILE1},
-          Separator(),
-          {"&Quitter", lab::ID_APP_EXIT}}},
+        lab::StandardFileMenu(),
         lab::StandardViewMenu(),
-        Instruments("&Platine de rotation", "&Déplacement manuel...", 32798),
-        Instruments("&Labmaster", "&Connexion et test....", 32799),
-        Instruments("&Carte A/N", "&Paramètres et test...", 32800),
+        Instruments("&Platine de rotation", "&Déplacement manuel...", ID_STAGE),
+        Instruments("&Labmaster", "&Connexion et test....", ID_LABMASTER),
+        Instruments("&Carte A/N", "&Paramètres et test...", ID_AD_CARD),
         {"&?", {{"&A propos du logiciel...", lab::ID_APP_ABOUT}}},
     };
 }
 
 lab::MenuResource Menu129() {
     return {
-        {"&Fichier",
-         {{"&Nouveau\tCtrl+N", lab::ID_FILE_NEW},
-          {"&Ouvrir...\tCtrl+O", lab::ID_FILE_OPEN},
-          {"&Fermer", lab::ID_FILE_CLOSE},
-          {"&Enregistrer\tCtrl+S", lab::ID_FILE_SAVE},
-          {"En&registrer sous...", lab::ID_FILE_SAVE_AS},
-          Separator(),
-          {"Ecrire fichier [.txt]...", 32804},
-          {"&Ecrire fichier Excel  [.xls]", 32796},
-          Separator(),
-          {"&Imprimer...\tCtrl+P", lab::ID_FILE_PRINT},
-          {"Aperçu a&vant impression", lab::ID_FILE_PRINT_PREVIEW},
-          {"C&onfiguration de l'impression...", lab::ID_FILE_PRINT_SETUP},
-          Separator(),
-          {"Fichier récent", lab::ID_FILE_MRU_FILE1},
-          Separator(),
-          {"&Quitter", lab::ID_APP_EXIT}}},
+        lab::StandardDocumentFileMenu({{"Ecrire fichier [.txt]...", ID_WRITE_TEXT},
+                                       {"&Ecrire fichier Excel  [.xls]", ID_WRITE_XLSX}}),
         lab::StandardViewMenu(),
-        {"&Edition", {{"&Copier/Coller...", 32805}}},
-        {"Fe&nêtre",
-         {{"&Cascade", lab::ID_WINDOW_CASCADE}, {"&Mosaïque", lab::ID_WINDOW_TILE_HORZ}}},
-        {"&Zoom", {{"Zoom &fenêtre", 32771}, {"Zoom &tout", 32773}}},
-        Instruments("&Platine de rotation", "&Déplacement manuel...", 32798),
-        Instruments("&Labmaster", "&Connexion et test....", 32799),
-        Instruments("&Carte A/N", "&Paramètres et test...", 32800),
-        {"&Acquisition", {{"&Diagramme de rayonnement...", 32802}}},
-        {"&Graphes", {{"&Graphes à tracer...", 32803}}},
+        {"&Edition", {{"&Copier/Coller...", ID_COPY_PASTE}}},
+        lab::StandardWindowMenu(),
+        {"&Zoom", {{"Zoom &fenêtre", ID_ZOOM_WINDOW}, {"Zoom &tout", ID_ZOOM_ALL}}},
+        Instruments("&Platine de rotation", "&Déplacement manuel...", ID_STAGE),
+        Instruments("&Labmaster", "&Connexion et test....", ID_LABMASTER),
+        Instruments("&Carte A/N", "&Paramètres et test...", ID_AD_CARD),
+        {"&Acquisition", {{"&Diagramme de rayonnement...", ID_SCAN}}},
+        {"&Graphes", {{"&Graphes à tracer...", ID_GRAPHS}}},
         {"&Options",
-         {{"&Tracé de régression(s)...", 32797}, {"&Opérations sur les graphes...", 32801}}},
+         {{"&Tracé de régression(s)...", ID_REGRESSIONS},
+          {"&Opérations sur les graphes...", ID_CURVE_OPERATIONS}}},
         {"&?", {{"&A propos du logiciel...", lab::ID_APP_ABOUT}}},
     };
 }
@@ -68,9 +44,10 @@ lab::MenuResource Menu129() {
 }  // namespace
 
 const lab::MenuResource& ContextMenu130() {
-    static const lab::MenuResource menu = {
-        {"_",
-         {{"Initialiser curseur souris", 131}, {"Zoom fenêtre", 32794}, {"Zoom tout", 32795}}}};
+    static const lab::MenuResource menu = {{"_",
+                                            {{"Initialiser curseur souris", ID_INIT_CURSOR},
+                                             {"Zoom fenêtre", ID_CONTEXT_ZOOM_WINDOW},
+                                             {"Zoom tout", ID_CONTEXT_ZOOM_ALL}}}};
     return menu;
 }
 
@@ -84,26 +61,26 @@ lab::ShellResources PatternResources(const QString& profilePath) {
                  {lab::ID_FILE_OPEN, "O"},
                  {lab::ID_FILE_SAVE, "S"},
                  {lab::ID_FILE_PRINT_PREVIEW, "Ap"},
-                 {32805, "C/C"},
+                 {ID_COPY_PASTE, "C/C"},
                  {lab::ID_FILE_PRINT, "Imp"},
                  {0, nullptr},
-                 {32771, "Z"},
-                 {32773, "Z*"},
+                 {ID_ZOOM_WINDOW, "Z"},
+                 {ID_ZOOM_ALL, "Z*"},
                  {0, nullptr},
                  {lab::ID_APP_ABOUT, "?"}};
     r.prompts = {
-        {32771, "Zoomer une zone du graphe à la souris\nZoom fenêtre"},
-        {32773, "Annuler le zoom et tracer tout le graphe\nZoom tout"},
-        {32796, "Ecrire un fichier compatible Microsoft Excel"},
-        {32797, "Tracé de régressions linéaires et polynomiales\nRégressions..."},
-        {32798, "Déplacement manuel de la platine de rotation"},
-        {32799, "Port série et test de la communication"},
-        {32800, "Paramètres et test de la carte Eurosmart"},
-        {32801, "Normalisation, suppression d'offset, décalage..."},
-        {32802, "Acquisition du diagramme d'émission"},
-        {32803, "Sélection et type des graphes à visualiser"},
-        {32804, "Ecrire les mesures dans un fichier texte"},
-        {32805, "Copier de mesures dans une autre fenêtre\nCopier/Coller..."},
+        {ID_ZOOM_WINDOW, "Zoomer une zone du graphe à la souris\nZoom fenêtre"},
+        {ID_ZOOM_ALL, "Annuler le zoom et tracer tout le graphe\nZoom tout"},
+        {ID_WRITE_XLSX, "Ecrire un fichier compatible Microsoft Excel"},
+        {ID_REGRESSIONS, "Tracé de régressions linéaires et polynomiales\nRégressions..."},
+        {ID_STAGE, "Déplacement manuel de la platine de rotation"},
+        {ID_LABMASTER, "Port série et test de la communication"},
+        {ID_AD_CARD, "Paramètres et test de la carte Eurosmart"},
+        {ID_CURVE_OPERATIONS, "Normalisation, suppression d'offset, décalage..."},
+        {ID_SCAN, "Acquisition du diagramme d'émission"},
+        {ID_GRAPHS, "Sélection et type des graphes à visualiser"},
+        {ID_WRITE_TEXT, "Ecrire les mesures dans un fichier texte"},
+        {ID_COPY_PASTE, "Copier de mesures dans une autre fenêtre\nCopier/Coller..."},
     };
     r.accelerators = lab::StandardAccelerators();
     r.fileFilter = QStringLiteral("Fichiers (*.dia) | *.dia |Tous les fichiers (*.*) | *.* ||");

@@ -25,7 +25,7 @@ std::vector<uint8_t> BuildTextExport(const CVexDoc& doc) {
         std::string line;
         for (int c = 0; c < kTableStride; ++c) {
             const float v = doc.Cell(r, c);
-            line += v == lab::NO_VALUE ? std::string("   \t") : lab::CrtFormat("%6.2f\t", v);
+            line += lab::HasValue(v) ? lab::CrtFormat("%6.2f\t", v) : std::string("   \t");
         }
         text += line;
         text += "\r\n";

@@ -2,15 +2,18 @@
 
 #include <xlsxwriter.h>
 
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
 #include "pattern/CVexDoc.h"
 #include "shared/core/CrtFormat.h"
+#include "shared/core/FileIO.h"
 #include "shared/core/NoValue.h"
+#include "shared/core/SystemReason.h"
 
 namespace goniax {
 namespace {
@@ -34,7 +37,7 @@ void WriteValues(lxw_workbook* wb, lxw_worksheet* ws, const CVexDoc& doc, int ro
         for (int c = 0; c < kTableStride; ++c) {
             const float v = doc.Cell(r, c);
             const auto col = static_cast<lxw_col_t>(c);
-            if (v == lab::NO_VALUE) {
+            if (!lab::HasValue(v)) {
                 worksheet_write_blank(ws, row, col, number);
             } else {
                 const std::string text = lab::CrtFormat("%1.4f", v);
@@ -71,6 +74,83 @@ lxw_chart* BuildChart(lxw_workbook* wb, int rows) {
     return chart;
 }
 
+// The library reports its failures on standard error in English; the user gets the French
+// reason instead, so its lines are sent nowhere while it works.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (m_saved < 0) return;
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int m_saved;
+};
+
+// A file without a name in the temporary folder, reached through /proc while it is open.
+class ScratchFile {
+public:
+    ScratchFile() {
+        const char* env = std::getenv("TMPDIR");
+        const std::string dir = env && *env ? env : "/tmp";
+        m_fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+            std::string name = dir + "/.~xlsx.XXXXXX";
+            m_fd = ::mkostemp(name.data(), O_CLOEXEC);
+            if (m_fd >= 0) ::unlink(name.c_str());
+        }
+        m_error = errno;
+        if (m_fd >= 0) m_path = lab::CrtFormat("/proc/self/fd/%d", m_fd);
+    }
+    ~ScratchFile() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    bool Ok() const { return m_fd >= 0; }
+    int Error() const { return m_error; }
+    const std::string& Path() const { return m_path; }
+
+private:
+    int m_fd;
+    int m_error = 0;
+    std::string m_path;
+};
+
+// The library's failure in French: the system's reason where one lies behind it.
+std::string WorkbookReason(lxw_error error, int err) {
+    switch (error) {
+        case LXW_ERROR_MEMORY_MALLOC_FAILED:
+            return lab::SystemReason(ENOMEM);
+        case LXW_ERROR_CREATING_XLSX_FILE:
+        case LXW_ERROR_CREATING_TMPFILE:
+        case LXW_ERROR_READING_TMPFILE:
+        case LXW_ERROR_ZIP_FILE_OPERATION:
+        case LXW_ERROR_ZIP_CLOSE:
+            if (err != 0) return lab::SystemReason(err);
+            return "écriture du classeur impossible";
+        case LXW_ERROR_ZIP_PARAMETER_ERROR:
+        case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+        case LXW_ERROR_ZIP_INTERNAL_ERROR:
+        case LXW_ERROR_ZIP_FILE_ADD:
+            return "erreur de compression du classeur";
+        default:
+            return lab::CrtFormat("erreur interne du classeur n° %d", static_cast<int>(error));
+    }
+}
+
 lxw_error Build(const CVexDoc& doc, const std::string& file) {
     // The library prints cell numbers and chart settings with the C run-time.
     const lab::CLocaleScope numbers;
@@ -92,27 +172,28 @@ lxw_error Build(const CVexDoc& doc, const std::string& file) {
 lab::FileResult WriteWorkbook(const CVexDoc& doc, const std::string& path) {
     if (doc.m_rowCount <= 0)
         return lab::FileResult::Failure("Le document ne contient aucune mesure.");
-    const auto slash = path.find_last_of('/');
-    std::string tmp =
-        (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".~xlsx.XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
-    if (fd < 0)
+    auto failed = [](const std::string& reason) {
         return lab::FileResult::Failure(
-            lab::CrtFormat("Impossible de créer un fichier dans le dossier de %s.", path.c_str()));
-    // mkstemp makes the file private; a workbook is an ordinary document.
-    ::fchmod(fd, 0644);
-    ::close(fd);
-    const lxw_error error = Build(doc, tmp);
-    if (error != LXW_NO_ERROR) {
-        std::remove(tmp.c_str());
-        return lab::FileResult::Failure(
-            lab::CrtFormat("Le classeur n'a pas pu être écrit (%s).", lxw_strerror(error)));
+            lab::CrtFormat("Le classeur n'a pas pu être écrit (%s).", reason.c_str()));
+    };
+    // The library writes to a file name; the workbook is built in a scratch file that has no
+    // name, then written to the target like every other file (links followed, mode kept, the
+    // old file replaced whole).
+    ScratchFile scratch;
+    if (!scratch.Ok()) return failed("fichier temporaire: " + lab::SystemReason(scratch.Error()));
+    lxw_error error;
+    int err;
+    {
+        const QuietStandardError quiet;
+        errno = 0;
+        error = Build(doc, scratch.Path());
+        err = errno;
     }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return lab::FileResult::Failure(
-            lab::CrtFormat("Le fichier %s n'a pas pu être remplacé.", path.c_str()));
-    }
+    if (error != LXW_NO_ERROR) return failed(WorkbookReason(error, err));
+    const auto bytes = lab::ReadWholeFile(scratch.Path());
+    if (!bytes) return failed("fichier temporaire illisible");
+    std::string reason;
+    if (!lab::WriteFileAtomically(path, *bytes, &reason)) return failed(reason);
     return lab::FileResult::Success();
 }
 

@@ -9,9 +9,10 @@ namespace goniax {
 class CVexDoc;
 
 // Writes the document as a spreadsheet workbook: worksheet "Valeurs" with the table rows in
-// use, and chart sheet "Graphe" with an XY scatter chart of curve 1. The workbook is written to
-// a temporary file in the target's folder and renamed over the target, so an existing file is
-// replaced whole or not at all. On failure the result carries a French reason.
+// use (cells holding no number left blank), and chart sheet "Graphe" with an XY scatter chart of
+// curve 1. The workbook is built aside and written like any other file (WriteFileAtomically),
+// so an existing file is replaced whole or not at all. On failure the result carries a French
+// reason; nothing of the library is printed.
 lab::FileResult WriteWorkbook(const CVexDoc& doc, const std::string& path);
 
 }  // namespace goniax

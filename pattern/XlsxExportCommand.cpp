@@ -1,13 +1,13 @@
 #include "pattern/XlsxExportCommand.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
 #include "pattern/CMainFrame.h"
 #include "pattern/CVexDoc.h"
 #include "pattern/XlsxExport.h"
+#include "shared/ui/FilePath.h"
 #include "shared/ui/Prompt.h"
 
 namespace goniax {
@@ -67,24 +67,12 @@ void OnExportXlsx(QWidget* parent, const CVexDoc& doc) {
         lab::MessageBox("Ce fichier existe déjà. Voulez-vous le remplacer ?", lab::Buttons::YesNo,
                         lab::Icon::Question, parent) != lab::Answer::Yes)
         return;
-    const lab::FileResult written = WriteWorkbook(doc, QFile::encodeName(path).toStdString());
+    const lab::FileResult written = WriteWorkbook(doc, lab::PathBytes(path));
     if (!written.ok) {
         ReportFailure(parent, QString::fromStdString(written.message));
         return;
     }
     if (!Opener()(path)) ReportFailure(parent, CannotOpen(path));
-}
-
-void InstallXlsxExportCommand(CMainFrame& frame) {
-    frame.SetCommandHandler(
-        32796,
-        [&frame] {
-            if (const CVexDoc* doc = frame.ActiveDocument()) OnExportXlsx(&frame, *doc);
-        },
-        [&frame] {
-            const CVexDoc* doc = frame.ActiveDocument();
-            return doc && doc->m_rowCount != 0;
-        });
 }
 
 }  // namespace goniax

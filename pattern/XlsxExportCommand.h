@@ -9,7 +9,6 @@ class QWidget;
 
 namespace goniax {
 
-class CMainFrame;
 class CVexDoc;
 
 // Opens a written workbook in the desktop's spreadsheet application; false when nothing could
@@ -25,9 +24,5 @@ void WatchWorkbookOpener(QProcess& opener, const QString& path);
 // existing file), writes it and hands it to the spreadsheet application. Every failure ends
 // with "Erreur de démarrage Excel" and the reason on a second line.
 void OnExportXlsx(QWidget* parent, const CVexDoc& doc);
-
-// Gives the frame's command 32796 to OnExportXlsx for the active document, enabled while that
-// document holds measurements (m_rowCount not 0).
-void InstallXlsxExportCommand(CMainFrame& frame);
 
 }  // namespace goniax

@@ -19,9 +19,21 @@ void ArchiveWriter::WriteDouble(double v) {
     WriteRaw(std::bit_cast<uint64_t>(v), 8);
 }
 
-void ArchiveWriter::WriteString(std::string_view utf8) {
+void ArchiveWriter::WriteString(std::string_view utf8, bool allowWide) {
+    if (allowWide && !FitsCp1252(utf8)) {
+        const std::string units = Utf8ToUtf16Le(utf8);
+        WriteUInt8(0xFF);
+        WriteUInt16(0xFFFE);
+        WriteLength(units.size() / 2);
+        m_bytes.insert(m_bytes.end(), units.begin(), units.end());
+        return;
+    }
     const std::string text = Utf8ToCp1252(utf8);
-    const std::size_t len = text.size();
+    WriteLength(text.size());
+    m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+}
+
+void ArchiveWriter::WriteLength(std::size_t len) {
     if (len < 0xFF) {
         WriteUInt8(static_cast<uint8_t>(len));
     } else if (len < 0xFFFE) {
@@ -32,7 +44,6 @@ void ArchiveWriter::WriteString(std::string_view utf8) {
         WriteUInt16(0xFFFF);
         WriteUInt32(static_cast<uint32_t>(len));
     }
-    m_bytes.insert(m_bytes.end(), text.begin(), text.end());
 }
 
 bool ArchiveReader::Take(std::size_t n, const uint8_t*& p) {

@@ -20,13 +20,16 @@ public:
     void WriteFloat(float v);
     void WriteDouble(double v);
     // Archive string: length prefix (1, 3 or 7 bytes) then Windows-1252 bytes, no terminator.
-    void WriteString(std::string_view utf8);
+    // With allowWide, a text that Windows-1252 cannot hold is written in the 0xFF 0xFFFE UTF-16LE
+    // form instead (for readers that accept it), so it survives a save whole.
+    void WriteString(std::string_view utf8, bool allowWide = false);
 
     const std::vector<uint8_t>& Bytes() const { return m_bytes; }
     std::vector<uint8_t> TakeBytes() { return std::move(m_bytes); }
 
 private:
     void WriteRaw(uint64_t v, int n);
+    void WriteLength(std::size_t len);
     std::vector<uint8_t> m_bytes;
 };
 

@@ -26,10 +26,21 @@ std::string DocumentBase::FileNameOf(const std::string& path) {
 
 FileResult DocumentBase::ReadDocumentFile(
     const std::string& path, const std::function<bool(std::span<const uint8_t>)>& load) {
-    const auto bytes = ReadWholeFile(path, MAX_DOCUMENT_BYTES);
-    if (!bytes) return FileResult::Failure(kMsgOpenFailed);
+    ReadFailure failure;
+    const auto bytes = ReadWholeFile(path, MAX_DOCUMENT_BYTES, &failure);
+    if (!bytes)
+        return FileResult::FileFailure(failure.notRegularFile ? kMsgBadFormat : kMsgOpenFailed,
+                                       path, failure.reason);
     if (!load(*bytes)) return FileResult::Failure(kMsgBadFormat);
     return FileResult::Success();
+}
+
+std::string FileResult::OneLine() const {
+    if (detail.empty()) return message;
+    std::string joined = detail;
+    for (std::size_t at = joined.find('\n'); at != std::string::npos; at = joined.find('\n', at))
+        joined.replace(at, 1, ": ");
+    return message + " (" + joined + ")";
 }
 
 FileResult WriteExportFile(const std::string& path, std::span<const uint8_t> bytes) {

@@ -28,8 +28,13 @@ struct FileResult {
     static FileResult Failure(std::string message, std::string detail = {}) {
         return {false, std::move(message), std::move(detail)};
     }
-    // The message with the reason in brackets, for a one-line report.
-    std::string OneLine() const { return detail.empty() ? message : message + " (" + detail + ")"; }
+    // A failure naming the file, with the reason on the line after it.
+    static FileResult FileFailure(std::string message, const std::string& path,
+                                  const std::string& reason) {
+        return Failure(std::move(message), path + "\n" + reason);
+    }
+    // The message with the reason in brackets, its lines joined by ": ", for a one-line report.
+    std::string OneLine() const;
 };
 
 // Writes an exported text file through a temporary file, so an old file is replaced whole or
@@ -85,7 +90,7 @@ public:
 
 protected:
     // Reads the file at path and hands its bytes to load (false: not this format); on failure,
-    // the French reason.
+    // the French message, and for a file that could not be read its name and the reason.
     static FileResult ReadDocumentFile(const std::string& path,
                                        const std::function<bool(std::span<const uint8_t>)>& load);
     // Writes bytes over path through a temporary file, so a failure leaves the old file whole.

@@ -1,9 +1,12 @@
 #include "shared/ui/CConRsDlg.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QSocketNotifier>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace lab {
 
@@ -23,6 +26,17 @@ std::string AsLines(std::string text) {
     }
     text.resize(out);
     return text;
+}
+
+// The program's main window: the owner of the active window (an acquisition dialog is owned by
+// a view of it), else the first main window shown.
+QWidget* MainWindow() {
+    QWidget* w = QApplication::activeWindow();
+    while (w && w->parentWidget()) w = w->parentWidget()->window();
+    if (w) return w;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(top) && top->isVisible()) return top;
+    return nullptr;
 }
 
 }  // namespace
@@ -46,6 +60,14 @@ CConRsDlg::CConRsDlg(QWidget* parent) : CDialog(parent), m_monitor(*this) {
         UpdateData(false);
     };
     OnInitDialog();
+    // The link owns this window, so the main window must not: it is only made transient for
+    // it, and the window manager then keeps it above the main window.
+    if (!parent) {
+        if (QWidget* owner = MainWindow(); owner && owner->windowHandle()) {
+            winId();
+            windowHandle()->setTransientParent(owner->windowHandle());
+        }
+    }
     show();
 }
 

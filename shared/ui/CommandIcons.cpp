@@ -30,10 +30,11 @@ constexpr IconEntry kStandard[] = {
     {32773, "zoom-fit-best"},
 };
 
+// 32800, "Banc simulé", shows the panel that sets the laser current.
 constexpr IconEntry kBench[] = {
     {32791, "lab-regression"}, {32793, "lab-export-text"}, {32794, "lab-curves"},
     {32795, "lab-labmaster"},  {32796, "lab-adcard"},      {32797, "lab-acq-current"},
-    {32798, "lab-acq-time"},   {32799, "lab-table-edit"},
+    {32798, "lab-acq-time"},   {32799, "lab-table-edit"},  {32800, "lab-acq-current"},
 };
 
 constexpr IconEntry kPattern[] = {

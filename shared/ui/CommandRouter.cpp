@@ -2,16 +2,13 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QTimer>
 
 #include "shared/ui/ControlIds.h"
 
 namespace lab {
 
 CommandRouter::CommandRouter(QObject* owner, TargetChain chain)
-    : QObject(owner), m_owner(owner), m_chain(std::move(chain)), m_idle(new QTimer(this)) {
-    connect(m_idle, &QTimer::timeout, this, &CommandRouter::UpdateAll);
-}
+    : QObject(owner), m_owner(owner), m_chain(std::move(chain)) {}
 
 QAction* CommandRouter::Action(int id) {
     QAction*& action = m_actions[id];
@@ -59,13 +56,6 @@ void CommandRouter::WatchMenu(QMenu* menu) {
     connect(menu, &QMenu::aboutToShow, this, &CommandRouter::UpdateAll);
     for (QAction* item : menu->actions())
         if (item->menu()) WatchMenu(item->menu());
-}
-
-void CommandRouter::SetIdlePeriod(int periodMs) {
-    if (periodMs <= 0)
-        m_idle->stop();
-    else
-        m_idle->start(periodMs);
 }
 
 void CommandRouter::UpdatePopup(QMenu* menu, CommandTarget& target) {

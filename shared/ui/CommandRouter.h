@@ -7,7 +7,7 @@
 //     QAction* a = router.Action(32771);        // created on first use, objectName "cmd32771"
 //     a->setText("Zoom &fenêtre");
 //     router.WatchMenu(menu);                   // states refreshed each time it opens
-//     router.UpdateAll();                       // the idle pass (also run by a timer)
+//     router.UpdateAll();                       // the idle pass after input
 //     router.Execute(32771);                    // what a click does
 //
 // Several menus and toolbars share one action per number, so a state set here shows
@@ -22,7 +22,6 @@
 
 class QAction;
 class QMenu;
-class QTimer;
 
 namespace lab {
 
@@ -45,8 +44,6 @@ public:
     void UpdateAll();
     // Refreshes the actions of menu (recursively) each time it is about to show.
     void WatchMenu(QMenu* menu);
-    // Runs UpdateAll every periodMs while the event loop runs (0 stops it).
-    void SetIdlePeriod(int periodMs);
 
     // Chain-independent routing for a context menu: states from target, commands to target.
     static void UpdatePopup(QMenu* menu, CommandTarget& target);
@@ -57,7 +54,6 @@ private:
     QObject* m_owner;
     TargetChain m_chain;
     std::map<int, QAction*> m_actions;
-    QTimer* m_idle;
 };
 
 }  // namespace lab

@@ -2,26 +2,13 @@
 
 // How a view, frame or application takes part in menu and toolbar commands.
 //
-// Implement the two methods for the command numbers you handle and nothing else:
+// Implement the two methods for the command numbers you handle and nothing else, usually by
+// reading the program's command table (CommandTable.h):
 //
-//     class CVexView : public QWidget, public lab::CommandTarget {
-//     public:
-//         bool UpdateCommand(int id, lab::CommandState& state) override {
-//             switch (id) {
-//                 case 32771: state.checked = m_zoomArm == 0; return true;
-//                 case 32791: state.enabled = m_pDoc->m_rowCount != 0; return true;
-//                 case 32773: return true;                  // always enabled
-//             }
-//             return false;                                 // not mine
-//         }
-//         bool OnCommand(int id) override {
-//             switch (id) {
-//                 case 32771: m_zoomArm = 0; return true;
-//                 ...
-//             }
-//             return false;
-//         }
-//     };
+//     bool CVexView::UpdateCommand(int id, lab::CommandState& state) {
+//         return BenchCommands().Update(*this, id, state);    // false: not mine
+//     }
+//     bool CVexView::OnCommand(int id) { return BenchCommands().Run(*this, id); }
 //
 // The main window's CommandRouter asks, in order, the active child window's view, that child
 // frame, the main frame and the application. For the enabled/checked state the first target
@@ -30,8 +17,8 @@
 // So a view may give the rule of a command (return true from UpdateCommand) and still let the
 // frame carry it out (return false from OnCommand), as the New/Open limit does.
 //
-// The states are refreshed when a menu opens and regularly at idle time, so an UpdateCommand
-// must be cheap and must not change anything.
+// The states are refreshed when a menu opens and in the idle pass after each input, so an
+// UpdateCommand must be cheap and must not change anything.
 
 namespace lab {
 

@@ -43,7 +43,9 @@ bool ParseInteger(const QString& text, long long& value) {
 }
 
 bool ParseNumber(const QString& text, double& value) {
-    const QString trimmed = text.trimmed();
+    // French users type a decimal comma; it reads as the point.
+    QString trimmed = text.trimmed();
+    trimmed.replace(u',', u'.');
     if (trimmed.isEmpty()) return false;
     for (QChar c : trimmed)
         if (!(c.isDigit() || c == u'.' || c == u'+' || c == u'-' || c == u'e' || c == u'E'))

@@ -50,7 +50,8 @@ inline constexpr const char* kRefuseInteger = "Tapez un nombre entier.";
 inline constexpr const char* kRefuseNumber = "Tapez un nombre.";
 
 // Parsing used by the exchange, exposed for code that reads a text itself. Leading and
-// trailing blanks are allowed; anything else after the number refuses the text.
+// trailing blanks are allowed; anything else after the number refuses the text. A number may
+// use the decimal comma as well as the point.
 bool ParseInteger(const QString& text, long long& value);
 bool ParseNumber(const QString& text, double& value);
 QString FormatFloat(float value);

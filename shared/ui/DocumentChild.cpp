@@ -1,4 +1,5 @@
 #include "shared/ui/DocumentChild.h"
+#include "shared/ui/FilePath.h"
 
 #include "shared/ui/MdiMainWindow.h"
 #include "shared/ui/RecoveryStore.h"
@@ -31,7 +32,7 @@ QString DocumentChild::DocTitle() const {
 }
 
 QString DocumentChild::PathName() const {
-    return m_doc ? QString::fromStdString(m_doc->GetPathName()) : QString();
+    return m_doc ? PathText(m_doc->GetPathName()) : QString();
 }
 
 bool DocumentChild::IsModified() const {
@@ -40,9 +41,9 @@ bool DocumentChild::IsModified() const {
 
 QString DocumentChild::SaveDocument(const QString& path) {
     if (!m_doc) return {};
-    const FileResult result = m_doc->OnSaveDocument(path.toStdString());
+    const FileResult result = m_doc->OnSaveDocument(PathBytes(path));
     if (result.ok) {
-        m_stamp = FileStamp::Of(path.toStdString());
+        m_stamp = FileStamp::Of(PathBytes(path));
         m_doc->SetModifiedFlag(false);
         return {};
     }
@@ -94,7 +95,7 @@ bool DocumentChild::Recover(std::span<const uint8_t> bytes, const QString& origi
                             std::optional<FileStamp> originalStamp) {
     if (!m_doc || !m_doc->LoadBytes(bytes)) return false;
     if (!originalPath.isEmpty()) {
-        m_doc->RenameTo(originalPath.toStdString());
+        m_doc->RenameTo(PathBytes(originalPath));
         m_stamp = originalStamp;
     }
     // Modified, and copied into this instance's folder before the old copy goes.

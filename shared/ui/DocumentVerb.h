@@ -9,13 +9,13 @@
 // and gives 2. A document that cannot be read or a file that cannot be written prints the
 // one-line reason on standard error and gives 1.
 
-#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
 #include <string>
 
 #include "shared/core/DocumentBase.h"
+#include "shared/ui/FilePath.h"
 
 namespace lab {
 
@@ -28,8 +28,8 @@ int RunDocumentVerb(const QStringList& args, const char* usage,
     }
     App app;
     FileResult result;
-    const auto doc = Doc::OpenDocument(app, QFile::encodeName(args[0]).toStdString(), &result);
-    if (doc) result = write(*doc, QFile::encodeName(args[1]).toStdString());
+    const auto doc = Doc::OpenDocument(app, PathBytes(args[0]), &result);
+    if (doc) result = write(*doc, PathBytes(args[1]));
     if (result.ok) return 0;
     std::fprintf(stderr, "%s\n", result.OneLine().c_str());
     return 1;

@@ -1,7 +1,10 @@
 #include "shared/ui/MdiChild.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "shared/ui/MdiMainWindow.h"
 #include "shared/ui/Prompt.h"
@@ -16,8 +19,53 @@ QString ShownTitle(const QWidget* window) {
     return title;
 }
 
-MdiChild::MdiChild(MdiMainWindow* mainWindow) : m_main(mainWindow) {
+MdiChild::MdiChild(MdiMainWindow* mainWindow) : m_main(mainWindow), m_area(mainWindow->MdiArea()) {
     setAttribute(Qt::WA_DeleteOnClose);
+    if (m_area) m_area->viewport()->installEventFilter(this);
+}
+
+void MdiChild::SetDocumentFrameSize(QSize frameSize) {
+    m_documentSize = frameSize;
+    m_appliedSize = QSize();
+    FitToArea();
+}
+
+QSize MdiChild::FittedSize() const {
+    const QMdiArea* area = m_area;
+    if (!area || !area->isVisible()) return m_documentSize;
+    // A window smaller than its own frame and title would be no use; below that the area
+    // scrolls.
+    const QSize least = minimumSizeHint();
+    const QSize room = area->viewport()->size();
+    return QSize(std::max(least.width(), std::min(m_documentSize.width(), room.width())),
+                 std::max(least.height(), std::min(m_documentSize.height(), room.height())));
+}
+
+void MdiChild::FitToArea() {
+    if (!m_documentSize.isValid() || isMaximized() || isMinimized()) return;
+    const QSize fitted = FittedSize();
+    if (size() != fitted) resize(fitted);
+    m_appliedSize = size();
+    // A window pushed past the area's right or bottom edge comes back inside it.
+    if (const QMdiArea* area = m_area; area && area->isVisible()) {
+        const QSize room = area->viewport()->size();
+        const QPoint at(std::clamp(x(), 0, std::max(0, room.width() - width())),
+                        std::clamp(y(), 0, std::max(0, room.height() - height())));
+        if (at != pos()) move(at);
+    }
+}
+
+QSize MdiChild::sizeHint() const {
+    return m_documentSize.isValid() ? FittedSize() : QMdiSubWindow::sizeHint();
+}
+
+bool MdiChild::eventFilter(QObject* watched, QEvent* event) {
+    // Only a window still at the size it was given follows the area; one the user resized
+    // keeps the user's size.
+    if (event->type() == QEvent::Resize && m_area && watched == m_area->viewport() &&
+        m_documentSize.isValid() && (size() == m_appliedSize || !m_appliedSize.isValid()))
+        FitToArea();
+    return QMdiSubWindow::eventFilter(watched, event);
 }
 
 bool MdiChild::DoFileSave() {

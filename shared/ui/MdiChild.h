@@ -24,6 +24,7 @@
 // view first, then to this frame. Saving asks for a name through the prompt service.
 
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include "shared/ui/CommandTarget.h"
 
@@ -61,6 +62,14 @@ public:
     // Shows DocTitle() as the window title, with the modified state.
     void RefreshTitle();
 
+    // The document's own window size (frame included). The window takes it, shrunk to the MDI
+    // area where that is smaller (a small screen or a large scale factor), and "Cascade" lays
+    // windows out at it. While the user has not resized the window it follows the area: shrunk
+    // when the area gets smaller, back up to this size when it grows.
+    void SetDocumentFrameSize(QSize frameSize);
+    QSize DocumentFrameSize() const { return m_documentSize; }
+    QSize sizeHint() const override;
+
     bool UpdateCommand(int id, CommandState& state) override;
     bool OnCommand(int id) override;
 
@@ -71,11 +80,22 @@ signals:
 protected:
     MdiMainWindow* MainWindow() const { return m_main; }
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // The document size within the MDI area's visible part; the document size itself while the
+    // area has not been laid out.
+    QSize FittedSize() const;
+    void FitToArea();
+
     MdiMainWindow* m_main;
+    // Kept apart from m_main: the area's resizes still arrive while the main window is torn
+    // down.
+    QPointer<QMdiArea> m_area;
     bool m_released = false;
+    QSize m_documentSize;
+    QSize m_appliedSize;  // what FitToArea last gave the window
 };
 
 }  // namespace lab

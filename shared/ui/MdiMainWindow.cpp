@@ -11,12 +11,13 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <set>
 
 #include "shared/ui/CAboutDlg.h"
 #include "shared/ui/ControlIds.h"
+#include "shared/ui/FilePath.h"
+#include "shared/ui/IdleTrigger.h"
 #include "shared/ui/KeyLocks.h"
 #include "shared/ui/MdiChild.h"
 #include "shared/ui/Prompt.h"
@@ -25,7 +26,6 @@
 namespace lab {
 namespace {
 
-constexpr int kIdlePeriodMs = 100;
 constexpr int kCapsPane = 57409;
 constexpr int kNumPane = 57410;
 
@@ -62,12 +62,49 @@ MenuItem StandardViewMenu() {
             {{"&Barre d'outils", ID_VIEW_TOOLBAR}, {"Barre d'é&tat", ID_VIEW_STATUS_BAR}}};
 }
 
+MenuItem StandardFileMenu() {
+    return {"&Fichier",
+            {{"&Nouveau\tCtrl+N", ID_FILE_NEW},
+             {"&Ouvrir...\tCtrl+O", ID_FILE_OPEN},
+             Separator(),
+             {"C&onfiguration de l'impression...", ID_FILE_PRINT_SETUP},
+             Separator(),
+             {"Fichier récent", ID_FILE_MRU_FILE1},
+             Separator(),
+             {"&Quitter", ID_APP_EXIT}}};
+}
+
+MenuItem StandardDocumentFileMenu(std::vector<MenuItem> exports) {
+    std::vector<MenuItem> items = {{"&Nouveau\tCtrl+N", ID_FILE_NEW},
+                                   {"&Ouvrir...\tCtrl+O", ID_FILE_OPEN},
+                                   {"&Fermer", ID_FILE_CLOSE},
+                                   {"&Enregistrer\tCtrl+S", ID_FILE_SAVE},
+                                   {"En&registrer sous...", ID_FILE_SAVE_AS},
+                                   Separator()};
+    for (MenuItem& entry : exports) items.push_back(std::move(entry));
+    const std::vector<MenuItem> rest = {Separator(),
+                                        {"&Imprimer...\tCtrl+P", ID_FILE_PRINT},
+                                        {"Aperçu a&vant impression", ID_FILE_PRINT_PREVIEW},
+                                        {"C&onfiguration de l'impression...", ID_FILE_PRINT_SETUP},
+                                        Separator(),
+                                        {"Fichier récent", ID_FILE_MRU_FILE1},
+                                        Separator(),
+                                        {"&Quitter", ID_APP_EXIT}};
+    items.insert(items.end(), rest.begin(), rest.end());
+    return {"&Fichier", std::move(items)};
+}
+
+MenuItem StandardWindowMenu() {
+    return {"Fe&nêtre", {{"&Cascade", ID_WINDOW_CASCADE}, {"&Mosaïque", ID_WINDOW_TILE_HORZ}}};
+}
+
 MdiMainWindow::MdiMainWindow(ShellResources resources, QWidget* parent)
     : QMainWindow(parent),
       m_res(std::move(resources)),
       m_mdi(new QMdiArea(this)),
       m_router(std::make_unique<CommandRouter>(this, [this] { return Chain(); })),
-      m_recent(m_res.recentCount, m_res.profilePath) {
+      m_recent(m_res.recentCount, m_res.profilePath),
+      m_lastFolder(m_res.profilePath) {
     setCentralWidget(m_mdi);
     setWindowIcon(m_res.icon);
     QApplication::setWindowIcon(m_res.icon);  // dialogs and the program's other windows
@@ -81,15 +118,17 @@ MdiMainWindow::MdiMainWindow(ShellResources resources, QWidget* parent)
     connect(
         this, &QWidget::windowTitleChanged, this, [this] { UpdateFrameTitle(); },
         Qt::QueuedConnection);
-    m_router->SetIdlePeriod(0);
-    auto* idle = new QTimer(this);
-    connect(idle, &QTimer::timeout, this, &MdiMainWindow::IdleUpdate);
-    idle->start(kIdlePeriodMs);
+    m_idle = new IdleTrigger(this, [this](bool keysTouched) {
+        if (keysTouched) m_locksStale = true;
+        IdleUpdate();
+    });
     RefreshMenus();
     UpdateFrameTitle();
 }
 
 MdiMainWindow::~MdiMainWindow() {
+    // No idle pass on a window being taken apart.
+    delete m_idle;
     // The MDI area announces activations while it is torn down; nobody is left to hear them.
     QObject::disconnect(m_mdi, nullptr, nullptr, nullptr);
     // Children release their documents before the window's members go.
@@ -304,11 +343,18 @@ void MdiMainWindow::SetPaneText(int id, const QString& text) {
 }
 
 void MdiMainWindow::RefreshIndicators() {
-    // Where the lock states cannot be read the panes keep showing their names.
+    // One read from the display after a key event or an activation, none at rest. Where the
+    // lock states cannot be read the panes keep showing their names.
+    if (!m_locksStale) return;
+    m_locksStale = false;
     const std::optional<KeyLocks> locks = ReadKeyLocks();
     if (!locks) return;
     SetPaneText(kCapsPane, locks->caps ? QStringLiteral("MAJ") : QString());
     SetPaneText(kNumPane, locks->num ? QStringLiteral("NUM") : QString());
+}
+
+void MdiMainWindow::RequestIdleUpdate() {
+    m_idle->Request();
 }
 
 void MdiMainWindow::IdleUpdate() {
@@ -333,7 +379,7 @@ void MdiMainWindow::ReportFileError(const QString& message, const QString& detai
 }
 
 void MdiMainWindow::ReportFileError(const FileResult& result) {
-    ReportFileError(QString::fromStdString(result.message), QString::fromStdString(result.detail));
+    ReportFileError(QString::fromStdString(result.message), PathText(result.detail));
 }
 
 std::vector<CommandTarget*> MdiMainWindow::Chain() const {
@@ -443,6 +489,16 @@ bool MdiMainWindow::OnCommand(int id) {
         default:
             return false;
     }
+}
+
+QString MdiMainWindow::StartFolder() const {
+    if (MdiChild* child = ActiveChild(); child && !child->PathName().isEmpty())
+        return QFileInfo(child->PathName()).absolutePath();
+    return m_lastFolder.Folder();
+}
+
+void MdiMainWindow::FolderUsed(const QString& folder) {
+    m_lastFolder.Remember(folder);
 }
 
 void MdiMainWindow::OnFileOpen() {

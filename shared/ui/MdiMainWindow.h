@@ -22,7 +22,7 @@
 // handles: Open (asks for a file), the recent files, Print / Print direct / Preview / Setup
 // (through the view's lab::Printable), Cascade, Mosaïque, toolbar and status-bar toggles,
 // About and Quitter, and every command given a handler with SetCommandHandler. Tests call
-// IdleUpdate() instead of waiting for the idle timer.
+// IdleUpdate() instead of waiting for the idle pass that follows input.
 
 #include <QIcon>
 #include <QKeySequence>
@@ -34,6 +34,7 @@
 
 #include "shared/core/DocumentBase.h"
 #include "shared/ui/CommandRouter.h"
+#include "shared/ui/FileDialogFolders.h"
 #include "shared/ui/MenuResource.h"
 #include "shared/ui/Printing.h"
 #include "shared/ui/RecentFileList.h"
@@ -46,6 +47,7 @@ class QToolBar;
 
 namespace lab {
 
+class IdleTrigger;
 class MdiChild;
 
 inline constexpr int kCoordinatePane = 130;
@@ -65,6 +67,12 @@ struct ToolButton {
 const std::vector<Accelerator>& StandardAccelerators();
 // The framework's "&Affichage" popup: the toolbar and status-bar toggles the main window handles.
 MenuItem StandardViewMenu();
+// The framework's "&Fichier" popup without a document (menu 128), and with one (menu 129),
+// the program's export entries between "En&registrer sous..." and "&Imprimer...".
+MenuItem StandardFileMenu();
+MenuItem StandardDocumentFileMenu(std::vector<MenuItem> exports);
+// "Fe&nêtre": "&Cascade" and "&Mosaïque".
+MenuItem StandardWindowMenu();
 
 struct ShellResources {
     QString appTitle;             // frame title, before " - <document>"
@@ -85,7 +93,7 @@ struct ShellResources {
     QStringList history;  // "dd/mm/yy: text"
 };
 
-class MdiMainWindow : public QMainWindow, public CommandTarget {
+class MdiMainWindow : public QMainWindow, public CommandTarget, public FileDialogFolders {
     Q_OBJECT
 public:
     explicit MdiMainWindow(ShellResources resources, QWidget* parent = nullptr);
@@ -120,8 +128,11 @@ public:
     QLabel* Pane(int id) const;
     void SetPaneText(int id, const QString& text);
 
-    // One idle pass: command states, menus, frame title, then OnIdle().
+    // One idle pass: command states, menus, frame title, then OnIdle(). It runs by itself once
+    // after input, activation and dialogs closing (see IdleTrigger.h), never on a clock.
     void IdleUpdate();
+    // Schedules one idle pass for a change made without user input (an instrument, a verb).
+    void RequestIdleUpdate();
     // Which menu resource is showing: 128 or 129.
     int CurrentMenuId() const { return m_menuId; }
 
@@ -133,6 +144,11 @@ public:
 
     bool UpdateCommand(int id, CommandState& state) override;
     bool OnCommand(int id) override;
+
+    // File dialogs over this window start in the active document's folder, else in the last
+    // folder one of them was used in (kept beside the recent files).
+    QString StartFolder() const override;
+    void FolderUsed(const QString& folder) override;
 
 protected:
     virtual void OnFileNew() = 0;
@@ -160,6 +176,7 @@ private:
     std::unique_ptr<CommandRouter> m_router;
     PrintManager m_print;
     RecentFileList m_recent;
+    LastFolderSetting m_lastFolder;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_messagePane = nullptr;
     QLabel* m_coordinatePane = nullptr;
@@ -169,6 +186,8 @@ private:
     };
     std::map<int, Handler> m_handlers;
     int m_menuId = 0;
+    IdleTrigger* m_idle = nullptr;
+    bool m_locksStale = true;
 };
 
 }  // namespace lab

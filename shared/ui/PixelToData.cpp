@@ -1,6 +1,7 @@
 #include "shared/ui/PixelToData.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lab {
 
@@ -12,6 +13,10 @@ DataPoint PixelToData(const DrawingState& s, int clientWidth, int clientHeight, 
     const float pageY = s.m_yMax - py / k;
     return {(pageX / s.m_scaleX + s.m_originX) * s.m_unitX,
             (pageY / s.m_scaleY + s.m_originY) * s.m_unitY};
+}
+
+bool IsFinite(DataPoint p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
 }  // namespace lab

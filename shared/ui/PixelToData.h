@@ -21,4 +21,8 @@ struct DataPoint {
 DataPoint PixelToData(const DrawingState& state, int clientWidth, int clientHeight, float px,
                       float py);
 
+// Both coordinates are finite numbers. A client area without height or width (a collapsed or
+// minimised window) or a drawing state not yet set makes the conversion divide by zero.
+bool IsFinite(DataPoint p);
+
 }  // namespace lab

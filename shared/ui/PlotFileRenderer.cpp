@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,6 +10,7 @@
 #include <span>
 
 #include "shared/core/FileIO.h"
+#include "shared/ui/FilePath.h"
 
 namespace lab {
 namespace {
@@ -21,7 +21,7 @@ bool Write(const QString& path, const QByteArray& bytes, std::string* error) {
     const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.constData()),
                                         static_cast<std::size_t>(bytes.size()));
     std::string reason;
-    if (WriteFileAtomically(QFile::encodeName(path).toStdString(), data, &reason)) return true;
+    if (WriteFileAtomically(PathBytes(path), data, &reason)) return true;
     if (error)
         *error = "L'écriture du fichier a échoué." + (reason.empty() ? "" : " (" + reason + ")");
     return false;

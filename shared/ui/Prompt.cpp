@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "shared/ui/FileDialogFolders.h"
 
 namespace lab {
 namespace {
@@ -31,18 +36,46 @@ QMessageBox::Icon ToQt(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& initialName,
-                      const QString& filter, const QString& defaultSuffix, bool confirmOverwrite) {
+QString RunFileDialog(QWidget* parent, const FileRequest& request, int& filterIndex) {
     QFileDialog dialog(parent);
-    dialog.setAcceptMode(mode);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
-    dialog.setNameFilters(QtNameFilters(filter));
-    if (!defaultSuffix.isEmpty()) dialog.setDefaultSuffix(defaultSuffix);
-    if (!initialName.isEmpty()) dialog.selectFile(initialName);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = QtNameFilters(request.filter);
+    dialog.setNameFilters(filters);
+    if (!request.folder.isEmpty()) dialog.setDirectory(request.folder);
+    // The dialog appends the chosen entry's extension itself, so its own replacement question
+    // is about the final name.
+    const auto suffixFor = [&](const QString& nameFilter) {
+        const QString ext = FilterExtension(request.filter, int(filters.indexOf(nameFilter)));
+        dialog.setDefaultSuffix(ext.isEmpty() ? request.defaultSuffix : ext);
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, suffixFor);
+    if (!filters.isEmpty()) suffixFor(filters.first());
+    if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    filterIndex = int(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
     return dialog.selectedFiles().first();
+}
+
+QString AskFile(QWidget* parent, FileRequest request) {
+    FileDialogFolders* folders = FoldersFor(parent);
+    const QFileInfo initial(request.initialName);
+    if (initial.isAbsolute())
+        request.folder = initial.absolutePath();
+    else if (folders)
+        request.folder = folders->StartFolder();
+    int filterIndex = 0;
+    PromptService& service = PromptService::Current();
+    QString path = request.save ? service.AskSaveFile(parent, request, filterIndex)
+                                : service.AskOpenFile(parent, request, filterIndex);
+    if (path.isEmpty()) return {};
+    const QString completed =
+        WithFilterExtension(path, request.filter, filterIndex, request.defaultSuffix);
+    // An existing file opened by its exact name stays that file.
+    if (request.save || !QFileInfo::exists(path)) path = completed;
+    if (folders) folders->FolderUsed(QFileInfo(path).absolutePath());
+    return path;
 }
 
 }  // namespace
@@ -60,6 +93,28 @@ std::vector<FileFilter> ParseFileFilter(const QString& filter) {
         entries.push_back({description, cleaned});
     }
     return entries;
+}
+
+QString FilterExtension(const QString& filter, int index) {
+    const std::vector<FileFilter> entries = ParseFileFilter(filter);
+    if (index < 0 || index >= int(entries.size()) || entries[size_t(index)].patterns.size() != 1)
+        return {};
+    const QString pattern = entries[size_t(index)].patterns.first();
+    if (!pattern.startsWith(QLatin1String("*."))) return {};
+    const QString ext = pattern.mid(2);
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_]+$"));
+    return plain.match(ext).hasMatch() ? ext : QString();
+}
+
+QString WithFilterExtension(const QString& path, const QString& filter, int index,
+                            const QString& defaultSuffix) {
+    const QFileInfo info(path);
+    if (!info.suffix().isEmpty() || info.fileName().isEmpty()) return path;
+    QString ext = FilterExtension(filter, index);
+    if (ext.isEmpty()) ext = defaultSuffix;
+    if (ext.isEmpty()) return path;
+    // "name." keeps its dot and gains the extension after it.
+    return path.endsWith(QLatin1Char('.')) ? path + ext : path + QLatin1Char('.') + ext;
 }
 
 QStringList QtNameFilters(const QString& filter) {
@@ -114,14 +169,12 @@ Answer QtPrompt::ShowMessage(QWidget* parent, const QString& title, const QStrin
     return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
 }
 
-QString QtPrompt::AskOpenFile(QWidget* parent, const QString& initialName, const QString& filter) {
-    return RunFileDialog(parent, QFileDialog::AcceptOpen, initialName, filter, QString(), true);
+QString QtPrompt::AskOpenFile(QWidget* parent, const FileRequest& request, int& filterIndex) {
+    return RunFileDialog(parent, request, filterIndex);
 }
 
-QString QtPrompt::AskSaveFile(QWidget* parent, const QString& initialName, const QString& filter,
-                              const QString& defaultSuffix, bool confirmOverwrite) {
-    return RunFileDialog(parent, QFileDialog::AcceptSave, initialName, filter, defaultSuffix,
-                         confirmOverwrite);
+QString QtPrompt::AskSaveFile(QWidget* parent, const FileRequest& request, int& filterIndex) {
+    return RunFileDialog(parent, request, filterIndex);
 }
 
 void SetMessageTitle(const QString& title) {
@@ -138,13 +191,21 @@ Answer MessageBox(const QString& text, Buttons buttons, Icon icon, QWidget* pare
 }
 
 QString OpenFileName(QWidget* parent, const QString& initialName, const QString& filter) {
-    return PromptService::Current().AskOpenFile(parent, initialName, filter);
+    FileRequest request;
+    request.initialName = initialName;
+    request.filter = filter;
+    return AskFile(parent, request);
 }
 
 QString SaveFileName(QWidget* parent, const QString& initialName, const QString& filter,
                      const QString& defaultSuffix, bool confirmOverwrite) {
-    return PromptService::Current().AskSaveFile(parent, initialName, filter, defaultSuffix,
-                                                confirmOverwrite);
+    FileRequest request;
+    request.save = true;
+    request.initialName = initialName;
+    request.filter = filter;
+    request.defaultSuffix = defaultSuffix;
+    request.confirmOverwrite = confirmOverwrite;
+    return AskFile(parent, request);
 }
 
 }  // namespace lab

@@ -15,6 +15,11 @@
 // description/pattern pair becomes one entry of the file dialog. The title of every message box
 // is the application name set once at start-up with SetMessageTitle().
 //
+// Every file dialog starts in the current document's folder, else in the folder the program
+// used last (FileDialogFolders.h). A name typed without extension gets the extension of the
+// chosen filter entry ("*.txt" gives ".txt"; "*.*" none, then defaultSuffix if given), so a
+// caller asking about an existing file asks about the name actually written.
+//
 // Tests install a ScriptedPrompt (ScriptedPrompt.h) so that nothing waits for a user.
 
 #include <QString>
@@ -40,18 +45,32 @@ std::vector<FileFilter> ParseFileFilter(const QString& filter);
 // parentheses unless the description already ends with them.
 QStringList QtNameFilters(const QString& filter);
 
+// The extension of filter entry index when it names exactly one ("*.txt" -> "txt"), else "".
+QString FilterExtension(const QString& filter, int index);
+// path with the chosen entry's extension (else defaultSuffix) appended when its name has none.
+QString WithFilterExtension(const QString& path, const QString& filter, int index,
+                            const QString& defaultSuffix = QString());
+
+struct FileRequest {
+    bool save = false;
+    QString initialName;
+    QString filter;
+    QString defaultSuffix;
+    // Save dialogs: the dialog itself asks before replacing a file. False when the caller asks
+    // about an existing file itself, so the dialog must not ask as well.
+    bool confirmOverwrite = false;
+    QString folder;  // where the dialog starts; "" = the working folder
+};
+
 class PromptService {
 public:
     virtual ~PromptService() = default;
     virtual Answer ShowMessage(QWidget* parent, const QString& title, const QString& text,
                                Buttons buttons, Icon icon) = 0;
-    // Return the chosen path, or an empty string when the user cancels.
-    virtual QString AskOpenFile(QWidget* parent, const QString& initialName,
-                                const QString& filter) = 0;
-    // confirmOverwrite false: the caller asks about an existing file itself, so the dialog
-    // must not ask as well.
-    virtual QString AskSaveFile(QWidget* parent, const QString& initialName, const QString& filter,
-                                const QString& defaultSuffix, bool confirmOverwrite) = 0;
+    // Return the chosen path, or an empty string when the user cancels, and set filterIndex
+    // to the filter entry chosen.
+    virtual QString AskOpenFile(QWidget* parent, const FileRequest& request, int& filterIndex) = 0;
+    virtual QString AskSaveFile(QWidget* parent, const FileRequest& request, int& filterIndex) = 0;
 
     static PromptService& Current();
     // Installs a service (nullptr restores the real windows); returns the previous one.
@@ -63,10 +82,8 @@ class QtPrompt : public PromptService {
 public:
     Answer ShowMessage(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
                        Icon icon) override;
-    QString AskOpenFile(QWidget* parent, const QString& initialName,
-                        const QString& filter) override;
-    QString AskSaveFile(QWidget* parent, const QString& initialName, const QString& filter,
-                        const QString& defaultSuffix, bool confirmOverwrite) override;
+    QString AskOpenFile(QWidget* parent, const FileRequest& request, int& filterIndex) override;
+    QString AskSaveFile(QWidget* parent, const FileRequest& request, int& filterIndex) override;
 };
 
 void SetMessageTitle(const QString& title);

@@ -13,21 +13,22 @@ Answer ScriptedPrompt::ShowMessage(QWidget*, const QString& title, const QString
     return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
 }
 
-QString ScriptedPrompt::AskOpenFile(QWidget*, const QString& initialName, const QString& filter) {
-    m_files.push_back({false, initialName, filter, QString(), false});
-    if (m_openPaths.empty()) return {};
-    QString path = m_openPaths.front();
-    m_openPaths.pop_front();
-    return path;
+QString ScriptedPrompt::Take(std::deque<Choice>& queue, int& filterIndex) {
+    if (queue.empty()) return {};
+    Choice choice = queue.front();
+    queue.pop_front();
+    filterIndex = choice.filterIndex;
+    return choice.path;
 }
 
-QString ScriptedPrompt::AskSaveFile(QWidget*, const QString& initialName, const QString& filter,
-                                    const QString& defaultSuffix, bool confirmOverwrite) {
-    m_files.push_back({true, initialName, filter, defaultSuffix, confirmOverwrite});
-    if (m_savePaths.empty()) return {};
-    QString path = m_savePaths.front();
-    m_savePaths.pop_front();
-    return path;
+QString ScriptedPrompt::AskOpenFile(QWidget*, const FileRequest& request, int& filterIndex) {
+    m_files.push_back(request);
+    return Take(m_openPaths, filterIndex);
+}
+
+QString ScriptedPrompt::AskSaveFile(QWidget*, const FileRequest& request, int& filterIndex) {
+    m_files.push_back(request);
+    return Take(m_savePaths, filterIndex);
 }
 
 QStringList ScriptedPrompt::Texts() const {

@@ -7,6 +7,7 @@
 //     lab::ScopedPrompt scope(prompt);
 //     prompt.QueueAnswer(lab::Answer::No);            // next Yes/No box answers "Non"
 //     prompt.QueueOpenFile("/tmp/x.ban");             // next open dialog picks this file
+//     prompt.QueueSaveFile("/tmp/y", 1);              // typed without extension, entry 1 chosen
 //     ... run the code ...
 //     EXPECT_EQ(prompt.Texts(), QStringList{"Format de fichier inattendu."});
 //
@@ -28,24 +29,21 @@ public:
         Buttons buttons;
         Icon icon;
     };
-    struct FileRequest {
-        bool save;
-        QString initialName;
-        QString filter;
-        QString defaultSuffix;
-        bool confirmOverwrite;  // save dialogs: the dialog itself asks before replacing a file
-    };
+    using FileRequest = lab::FileRequest;
 
     Answer ShowMessage(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
                        Icon icon) override;
-    QString AskOpenFile(QWidget* parent, const QString& initialName,
-                        const QString& filter) override;
-    QString AskSaveFile(QWidget* parent, const QString& initialName, const QString& filter,
-                        const QString& defaultSuffix, bool confirmOverwrite) override;
+    QString AskOpenFile(QWidget* parent, const FileRequest& request, int& filterIndex) override;
+    QString AskSaveFile(QWidget* parent, const FileRequest& request, int& filterIndex) override;
 
     void QueueAnswer(Answer answer) { m_answers.push_back(answer); }
-    void QueueOpenFile(const QString& path) { m_openPaths.push_back(path); }
-    void QueueSaveFile(const QString& path) { m_savePaths.push_back(path); }
+    // The path the next dialog returns as the user typed it, with the filter entry chosen.
+    void QueueOpenFile(const QString& path, int filterIndex = 0) {
+        m_openPaths.push_back({path, filterIndex});
+    }
+    void QueueSaveFile(const QString& path, int filterIndex = 0) {
+        m_savePaths.push_back({path, filterIndex});
+    }
 
     const std::vector<Message>& Messages() const { return m_messages; }
     const std::vector<FileRequest>& FileRequests() const { return m_files; }
@@ -54,8 +52,14 @@ public:
 
 private:
     std::deque<Answer> m_answers;
-    std::deque<QString> m_openPaths;
-    std::deque<QString> m_savePaths;
+    struct Choice {
+        QString path;
+        int filterIndex;
+    };
+    static QString Take(std::deque<Choice>& queue, int& filterIndex);
+
+    std::deque<Choice> m_openPaths;
+    std::deque<Choice> m_savePaths;
     std::vector<Message> m_messages;
     std::vector<FileRequest> m_files;
 };

@@ -1,6 +1,9 @@
+#include <sys/stat.h>
+
 #include <bit>
 #include <cstring>
 #include <fstream>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +165,40 @@ TEST(BanFile, CurveNameInTheWideFormIsRead) {
     EXPECT_EQ(back->m_pGraphs->GetXName(0, 0), "Iâ");
     EXPECT_EQ(back->m_pGraphs->GetYName(0, 0), "P(mW)");
     EXPECT_EQ(back->SaveBytes().size(), kNewFileSize - 8);  // written back in the narrow form
+
+    // A wide name Windows-1252 cannot hold is written back in the wide form, whole.
+    const std::vector<uint8_t> greek = {0xFF, 0xFE, 0xFF, 2, 0xA9, 0x03, 0xE5, 0x65};  // "Ω日"
+    bytes.erase(bytes.begin() + kCurveDefsAt + 2, bytes.begin() + kCurveDefsAt + 10);
+    bytes.insert(bytes.begin() + kCurveDefsAt + 2, greek.begin(), greek.end());
+    ASSERT_TRUE(back->LoadBytes(bytes));
+    EXPECT_EQ(back->m_pGraphs->GetXName(0, 0), "Ω日");
+    const auto saved = back->SaveBytes();
+    EXPECT_EQ(saved, bytes);
+    auto again = CVexDoc::Create(app);
+    ASSERT_TRUE(again->LoadBytes(saved));
+    EXPECT_EQ(again->m_pGraphs->GetXName(0, 0), "Ω日");
+}
+
+// Cells that hold no number are read as empty cells, and saved as such.
+TEST(BanFile, NonFiniteCellsAreReadAsEmpty) {
+    CVexApp app;
+    auto doc = CVexDoc::NewDocument(app);
+    doc->m_values[0] = 1.5f;
+    auto bytes = doc->SaveBytes();
+    const float odd[] = {std::numeric_limits<float>::quiet_NaN(),
+                         std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity(), -0.0f};
+    for (std::size_t k = 0; k < std::size(odd); ++k)
+        std::memcpy(&bytes[18 + 4 * (1 + k)], &odd[k], 4);
+    auto back = CVexDoc::Create(app);
+    ASSERT_TRUE(back->LoadBytes(bytes));
+    EXPECT_EQ(back->m_values[0], 1.5f);
+    for (std::size_t k = 1; k <= 3; ++k) EXPECT_EQ(back->m_values[k], lab::NO_VALUE) << k;
+    EXPECT_EQ(back->m_values[4], 0.0f);
+    const auto saved = back->SaveBytes();
+    float first;
+    std::memcpy(&first, &saved[18 + 4], 4);
+    EXPECT_EQ(first, lab::NO_VALUE);
 }
 
 TEST(BanFile, EveryTruncationIsRefusedAndChangesNothing) {
@@ -277,16 +314,20 @@ TEST(BanFile, FailedSaveLeavesDocumentAndOldFile) {
     EXPECT_NE(lab::ReadWholeFile(good), oldBytes);
 }
 
-// An endless input (a device picked by mistake) is read only as far as a document can reach;
-// zero bytes make an empty document with every curve on column 0.
-TEST(BanFile, EndlessInputIsReadAsFarAsADocumentReaches) {
-    CVexApp app;
-    lab::FileResult result;
-    const auto doc = CVexDoc::OpenDocument(app, "/dev/zero", &result);
-    ASSERT_TRUE(doc) << result.message;
-    EXPECT_EQ(doc->m_rowCount, 0);
-    EXPECT_EQ(app.m_acqInterval, 0);
-    EXPECT_EQ(doc->m_pGraphs->GetYColumn(3, 0), 0);
+// A device or a FIFO picked by mistake is refused at once, as not a document, with the reason.
+TEST(BanFile, DevicesAndFifosAreRefusedWithoutBeingRead) {
+    const std::string dir = labtest::TempDir();
+    const std::string fifo = dir + "/tube";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::string& path : {std::string("/dev/zero"), fifo}) {
+        CVexApp app;
+        lab::FileResult result;
+        EXPECT_FALSE(CVexDoc::OpenDocument(app, path, &result)) << path;
+        EXPECT_EQ(result.message, "Format de fichier inattendu.");
+        EXPECT_EQ(result.detail, path + "\nce n'est pas un fichier ordinaire");
+        EXPECT_EQ(app.m_nDocs, 0);
+        EXPECT_EQ(app.m_acqInterval, 5);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 
 #include "bench/AcqRules.h"
 #include "bench/AcquisitionCommands.h"
@@ -79,6 +80,30 @@ TEST_F(BenchSimPanelTest, TheSimulatedBenchIsWiredAsTheDefaultChannelOrder) {
     const double diode = environment.ChannelVolts(vex::VoltageChannel(order), 0.0, clock.NowMs());
     EXPECT_DOUBLE_EQ(vex::CurrentMaFromVolts(float(sense)), 40.0f);
     EXPECT_DOUBLE_EQ(diode, environment.Diode().ForwardVolts(40.0, 25.0));
+}
+
+TEST_F(BenchSimPanelTest, ReadoutFollowsTheWarmingDiodeOnlyWhileItDrifts) {
+    vex::CBenchSimPanel panel(environment);
+    auto* refresh = panel.findChild<QTimer*>();
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_FALSE(refresh->isActive()) << "the cooler holds the temperature: nothing to follow";
+    panel.SetCurrentMa(100.0);
+    EXPECT_FALSE(refresh->isActive()) << "still held by the cooler";
+    panel.SetCoolerOn(false);
+    EXPECT_TRUE(refresh->isActive()) << "the diode warms up: the readout must follow";
+    const QString warming = panel.Readout()->text();
+    clock.Advance(60000);
+    panel.RefreshReadout();
+    EXPECT_NE(panel.Readout()->text(), warming);
+    EXPECT_TRUE(refresh->isActive());
+    clock.Advance(3600000);  // settled long since
+    panel.RefreshReadout();
+    EXPECT_FALSE(refresh->isActive()) << "a settled readout must not wake the program";
+    panel.SetCoolerOn(true);
+    panel.SetCoolerOn(false);
+    EXPECT_TRUE(refresh->isActive()) << "switched off again: the diode warms from the set point";
+    panel.SetCoolerOn(true);
+    EXPECT_FALSE(refresh->isActive());
 }
 
 TEST(SimulatedBenchPanel, ShownOnlyWhenSimulatingAndDrivesTheSimulatedWorld) {

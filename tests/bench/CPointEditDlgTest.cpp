@@ -99,19 +99,38 @@ TEST_F(PointEditTest, StoreRoundsThroughTheTexts) {
     doc->Cell(3, 9) = 7.0f;
     dlg.ShowRow(3);
     EXPECT_EQ(Text(1008), "0.000");
-    Type(1029, "");         // column 9 emptied
-    Type(1040, " 42.5mA");  // column 10 typed, trailing text ignored
-    Type(1043, "abc");      // column 11: not a number
+    Type(1029, "");        // column 9 emptied
+    Type(1040, " 42.5 ");  // column 10 typed with a point
+    Type(1043, "3,5");     // column 11 typed with a decimal comma
     Press(3);
+    EXPECT_TRUE(prompt.Texts().isEmpty());
     EXPECT_EQ(doc->Cell(3, 2), 0.0f);
     EXPECT_EQ(doc->Cell(3, 5), 2.718f);
     EXPECT_EQ(doc->Cell(3, 9), lab::NO_VALUE);
     EXPECT_EQ(doc->Cell(3, 10), 42.5f);
-    EXPECT_EQ(doc->Cell(3, 11), lab::NO_VALUE);
+    EXPECT_EQ(doc->Cell(3, 11), 3.5f);
     EXPECT_EQ(doc->Cell(3, 0), lab::NO_VALUE);  // empty stays empty
     EXPECT_EQ(Text(1040), "42.500");
+    EXPECT_EQ(Text(1043), "3.500");             // shown with the point
     EXPECT_EQ(doc->Cell(2, 2), lab::NO_VALUE);  // neighbours untouched
     EXPECT_EQ(doc->Cell(4, 2), lab::NO_VALUE);
+}
+
+// A text that is not a number is refused with the usual message: nothing of the row is stored
+// and the field keeps its text, with the focus, for correction.
+TEST_F(PointEditTest, StoreRefusesTextsThatAreNotNumbers) {
+    for (const char* typed : {"abc", "42.5mA", "inf", "1e39", "3,5,1"}) {
+        prompt.Clear();
+        dlg.ShowRow(1);
+        const std::vector<float> before = doc->m_values;
+        Type(1006, "7");    // column 0: a number
+        Type(1043, typed);  // column 11
+        Press(3);
+        EXPECT_EQ(doc->m_values, before) << typed;
+        EXPECT_EQ(prompt.Texts(), QStringList{"Tapez un nombre."}) << typed;
+        EXPECT_EQ(Text(1043), typed);
+        EXPECT_EQ(Text(1006), "7");
+    }
 }
 
 TEST_F(PointEditTest, StoreOutsideTheTableWritesNothing) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
@@ -26,6 +27,7 @@
 #include "bench/ViewGeometry.h"
 #include "shared/core/NoValue.h"
 #include "shared/ui/ControlIds.h"
+#include "shared/ui/MdiChild.h"
 #include "shared/ui/ScriptedPrompt.h"
 #include "tests/support/TestPaths.h"
 
@@ -107,8 +109,12 @@ protected:
 TEST_F(ViewTest, FirstUpdateSizesTheFrameAndRegisters) {
     QWidget* sub = doc->m_pFrame;
     ASSERT_NE(sub, nullptr);
-    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(sub));
-    EXPECT_EQ(sub->size(), QSize(800, 601));
+    auto* child = qobject_cast<lab::MdiChild*>(sub);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->DocumentFrameSize(), QSize(800, 601));
+    // The window takes that size, within the MDI area where the screen is smaller.
+    const QSize room = frame->MdiArea()->viewport()->size();
+    EXPECT_EQ(sub->size(), QSize(800, 601).boundedTo(room));
     EXPECT_EQ(doc->m_pView, view);
     EXPECT_EQ(view->m_pGraphs, doc->m_pGraphs.get());
     EXPECT_EQ(view->m_zoomArm, -1);
@@ -226,15 +232,21 @@ TEST_F(ViewTest, RightToLeftRectangleZoomsLikeTheNormalisedOne) {
     EXPECT_EQ(results[2], results[0]);
 }
 
-TEST_F(ViewTest, RedrawBeforeThePressCancelsTheZoom) {
+TEST_F(ViewTest, RedrawBeforeThePressKeepsTheZoomArmed) {
     view->OnCommand(32771);
+    Redraw();  // a menu closing over the view, or focus coming back
     Redraw();
-    EXPECT_EQ(view->m_zoomArm, -1);
-    const QPoint p = PixelOf(kCurrent(3), kPower(3));
-    Drag(p, p + QPoint(60, 40));
-    EXPECT_EQ(view->m_zoomXMin, -1e10f);
-    EXPECT_EQ(doc->m_refX, p.x());  // read a point instead
-    EXPECT_EQ(Graphs().CursorRow(), 3);
+    EXPECT_EQ(view->m_zoomArm, 0);
+    // Around points 1 to 5, so the zoomed graph has points to draw.
+    const QPoint low = PixelOf(kCurrent(1), kPower(1)) + QPoint(-5, 5);
+    const QPoint high = PixelOf(kCurrent(5), kPower(5)) + QPoint(5, -5);
+    const int16_t refX = doc->m_refX;
+    Drag(low, high);
+    EXPECT_GT(view->m_zoomXMin, -1e10f);  // the drag zoomed
+    EXPECT_LT(view->m_zoomXMax, 1e10f);
+    EXPECT_EQ(doc->m_refX, refX);  // and read no point
+    Redraw();
+    EXPECT_EQ(view->m_zoomArm, -1);  // the drawing after the rectangle ends the arm
 }
 
 TEST_F(ViewTest, EmptyGraphKeepsTheZoomArmed) {
@@ -459,14 +471,14 @@ TEST_F(ViewTest, ClosingTheFitDialogForgetsIt) {
     EXPECT_EQ(Graphs().CursorRow(), 1);  // back to point reading
 }
 
-TEST_F(ViewTest, PrintingDrawsThePageAndDisarmsTheZoom) {
+TEST_F(ViewTest, PrintingDrawsThePageAndKeepsAnUnusedZoomArmed) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir + "/page.pdf");
     view->OnCommand(32771);
     app.m_curDoc = 5;
     ASSERT_TRUE(lab::PrintManager::RenderPage(printer, *view));
-    EXPECT_EQ(view->m_zoomArm, -1);
+    EXPECT_EQ(view->m_zoomArm, 0);  // no rectangle has been used yet
     EXPECT_EQ(app.m_curDoc, doc->m_docIndex);
     EXPECT_GT(QFile(dir + "/page.pdf").size(), 1000);
     EXPECT_FLOAT_EQ(doc->m_unitX, 0.1f);  // the printed pass keeps the same data scale

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "shared/core/NoValue.h"
 
 using namespace vex;
@@ -33,17 +35,22 @@ TEST(PointEditRowsTest, CellTextHasThreeDecimals) {
     EXPECT_EQ(CellText(0.0004f), "0.000");
     EXPECT_EQ(CellText(12.3456f), "12.346");
     EXPECT_EQ(CellText(-1.5f), "-1.500");
+    EXPECT_EQ(CellText(std::numeric_limits<float>::quiet_NaN()), "");
+    EXPECT_EQ(CellText(-std::numeric_limits<float>::infinity()), "");
 }
 
-TEST(PointEditRowsTest, CellValueTakesTheLeadingNumber) {
+// A blank text empties the cell; the whole text must be a number, with a point or a comma.
+TEST(PointEditRowsTest, CellValueReadsTheWholeTextOrRefusesIt) {
     struct Case {
         const char* text;
-        float value;
+        std::optional<float> value;
     };
     const Case cases[] = {
         {"0.000", 0.0f},
-        {"  12.5", 12.5f},
-        {"3.25mA", 3.25f},
+        {"  12.5 ", 12.5f},
+        {"3,5", 3.5f},
+        {"-0,25", -0.25f},
+        {"1,5e2", 150.0f},
         {"-0.5", -0.5f},
         {"+2", 2.0f},
         {"1e2", 100.0f},
@@ -51,17 +58,20 @@ TEST(PointEditRowsTest, CellValueTakesTheLeadingNumber) {
         {"7.", 7.0f},
         {"", lab::NO_VALUE},
         {"   ", lab::NO_VALUE},
-        {"abc", lab::NO_VALUE},
-        {"-", lab::NO_VALUE},
-        {"x1", lab::NO_VALUE},
         {"1e-50", 0.0f},
         {"-1e-400", 0.0f},
-        // Beyond the float range: the cell cannot hold it and stays empty.
-        {"1e50", lab::NO_VALUE},
-        {"-3e39", lab::NO_VALUE},
-        {"1e400", lab::NO_VALUE},
-        {"inf", lab::NO_VALUE},
-        {"-nan", lab::NO_VALUE},
+        {"abc", std::nullopt},
+        {"3.25mA", std::nullopt},
+        {"3,5,1", std::nullopt},
+        {"3.5,1", std::nullopt},
+        {"-", std::nullopt},
+        {"x1", std::nullopt},
+        // Beyond the float range: the cell cannot hold it.
+        {"1e50", std::nullopt},
+        {"-3e39", std::nullopt},
+        {"1e400", std::nullopt},
+        {"inf", std::nullopt},
+        {"-nan", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(CellValue(c.text), c.value) << '"' << c.text << '"';
 }

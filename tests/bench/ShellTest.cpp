@@ -10,14 +10,21 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <ostream>
+#include <set>
 
+#include "bench/BenchCommands.h"
 #include "bench/CChildFrame.h"
 #include "bench/CMainFrame.h"
 #include "bench/CShellApp.h"
 #include "bench/CVexDoc.h"
 #include "bench/CoordinatePane.h"
+#include "bench/ShellResources.h"
 #include "shared/ui/ControlIds.h"
+#include "shared/ui/FilePath.h"
 #include "shared/ui/MdiChild.h"
 #include "shared/ui/ScriptedPrompt.h"
 #include "shared/ui/StandardCommands.h"
@@ -136,6 +143,31 @@ TEST_F(BenchShellTest, NinthDocumentFromARecentEntryIsRefusedWithAMessage) {
     EXPECT_EQ(frame->Recent().Files().size(), 1);  // the entry stays
 }
 
+// An open that fails names the file and the reason on the lines after the message; a file whose
+// name is not UTF-8 opens, and saves under the same name.
+TEST_F(BenchShellTest, OpenFailuresNameTheFileAndNamesAreBytes) {
+    Start();
+    const QString missing = dir + "/absent.ban";
+    EXPECT_FALSE(frame->OpenDocumentFile(missing));
+    EXPECT_EQ(prompt.Texts(), QStringList{QString::fromUtf8("L'ouverture du document a échoué.\n") +
+                                          missing + "\nfichier introuvable"});
+    prompt.Clear();
+
+    const std::string latin1 = dir.toStdString() + "/caf\xe9.ban";
+    {
+        CShellApp scratch;
+        auto doc = CVexDoc::NewDocument(scratch);
+        ASSERT_TRUE(doc->OnSaveDocument(latin1).ok);
+    }
+    ASSERT_TRUE(frame->OpenDocumentFile(lab::PathText(latin1)));
+    EXPECT_TRUE(prompt.Texts().isEmpty());
+    CChildFrame* child = qobject_cast<CChildFrame*>(frame->Children().last());
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(lab::PathBytes(child->PathName()), latin1);
+    EXPECT_TRUE(child->SaveDocument(child->PathName()).isEmpty());
+    EXPECT_EQ(std::remove(latin1.c_str()), 0);  // saved under the very same name
+}
+
 TEST_F(BenchShellTest, TruncatedFileOnTheCommandLineOpensNoWindow) {
     Start(WriteTruncatedBan());
     EXPECT_FALSE(started);
@@ -220,7 +252,7 @@ TEST_F(BenchShellTest, StatusBarAndToolbarFollowTheResources) {
     EXPECT_EQ(ids.join(' '),
               "57600 57601 57603 57609 57607 | 32771 32773 | 32795 32796 | 32797 32798 | 32791 | "
               "57664");
-    QAction* zoom = frame->Router().Action(32771);
+    QAction* zoom = frame->Router().Action(vex::ID_ZOOM_WINDOW);
     EXPECT_EQ(zoom->statusTip(), "Zoomer une zone du graphe à la souris");
     EXPECT_EQ(zoom->toolTip(), "Zoom fenêtre");
     EXPECT_EQ(frame->Router().Action(lab::ID_EDIT_COPY)->shortcuts(),
@@ -263,5 +295,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, BenchCoordinateText,
                                            PaneCase{-1, -1, 0, 0, "[1] X:-5.775, Y:98.000"},
                                            PaneCase{370, 95, 270, 195, "[1] dX:2.500, dY:50.000"},
                                            PaneCase{270, 195, 270, 195, "[1] dX:0.000, dY:0.000"}));
+
+TEST(BenchCommandTable, EveryProgramCommandOfTheResourcesHasItsRow) {
+    const lab::ShellResources r = vex::BenchResources();
+    std::set<int> used;
+    const std::function<void(const std::vector<lab::MenuItem>&)> collect =
+        [&](const std::vector<lab::MenuItem>& items) {
+            for (const lab::MenuItem& item : items) {
+                if (item.id != 0) used.insert(item.id);
+                collect(item.items);
+            }
+        };
+    collect(r.noDocumentMenu);
+    collect(r.documentMenu);
+    collect(vex::ContextMenu130());
+    for (const lab::ToolButton& b : r.toolbar)
+        if (b.id) used.insert(b.id);
+    std::set<int> program;
+    for (int id : used)
+        if (id < lab::ID_FILE_NEW) program.insert(id);
+    // The simulated bench's panel belongs to the main frame, which is given its handler when
+    // the panel exists (ShowSimulatedBenchPanel).
+    program.erase(vex::ID_SIM_PANEL);
+    const std::vector<int> ids = vex::BenchCommands().Ids();
+    std::set<int> rows(ids.begin(), ids.end());
+    rows.erase(lab::ID_FILE_NEW);
+    rows.erase(lab::ID_FILE_OPEN);
+    EXPECT_EQ(program, rows) << "a command shown without a row stays disabled; a row without an "
+                                "entry is never reached";
+    EXPECT_EQ(program.size(), 11u);
+    for (int id : ids)
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << "one row per command: " << id;
+}
 
 }  // namespace

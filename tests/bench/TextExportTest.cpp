@@ -1,5 +1,8 @@
 #include <QStringList>
 
+#include <cstdio>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "bench/BatchVerbs.h"
@@ -7,6 +10,7 @@
 #include "bench/CVexDoc.h"
 #include "bench/TextExport.h"
 #include "shared/core/FileIO.h"
+#include "shared/ui/FilePath.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -48,6 +52,17 @@ TEST(BenchTextExport, OnlyRowsWithValuesAreWritten) {
     EXPECT_EQ(Text(*doc), expected);
 }
 
+// A cell holding no number is written as an empty cell; a row of such cells is not written.
+TEST(BenchTextExport, CellsHoldingNoNumberAreEmpty) {
+    CVexApp app;
+    auto doc = CVexDoc::NewDocument(app);
+    doc->Cell(0, 0) = std::numeric_limits<float>::quiet_NaN();
+    doc->Cell(0, 1) = 2.0f;
+    doc->Cell(0, 2) = std::numeric_limits<float>::infinity();
+    for (int c = 0; c < 12; ++c) doc->Cell(1, c) = -std::numeric_limits<float>::infinity();
+    EXPECT_EQ(Text(*doc), kHeader + " \t 2.00e+000\t \t \t \t \t \t \t \t \t \t \t\r\n");
+}
+
 TEST(BenchTextExport, RowsUpToCapacityAreWrittenWhateverTheRowCount) {
     CVexApp app;
     auto doc = CVexDoc::NewDocument(app);
@@ -84,7 +99,10 @@ TEST(BenchTextExport, VerbRefusesBadInputAndArguments) {
         {{QString::fromStdString(bad), out}, 1, "Format de fichier inattendu.\n"},
         {{QString::fromStdString(dir + "/none.ban"), out},
          1,
-         "L'ouverture du document a échoué.\n"},
+         "L'ouverture du document a échoué. (" + dir + "/none.ban: fichier introuvable)\n"},
+        {{QString::fromStdString(dir), out},
+         1,
+         "Format de fichier inattendu. (" + dir + ": ce n'est pas un fichier ordinaire)\n"},
         {{out}, 2, "Usage: vex --export-txt ENTREE.ban SORTIE.txt\n"},
         {{}, 2, "Usage: vex --export-txt ENTREE.ban SORTIE.txt\n"},
     };
@@ -102,6 +120,31 @@ TEST(BenchTextExport, UnwritableTargetIsReported) {
     const auto r = vex::WriteTextExport(*doc, labtest::TempDir() + "/missing/out.txt");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "Erreur d'ouverture du fichier en mode création !");
+}
+
+// File names are bytes: a Latin-1 name (not UTF-8) is read, and written, exactly as given.
+TEST(BenchTextExport, VerbTakesFileNamesAsBytes) {
+    CVexApp app;
+    auto doc = CVexDoc::NewDocument(app);
+    doc->m_rowCount = doc->m_rowCapacity;
+    doc->Cell(2, 1) = 4.5f;
+    const std::string dir = labtest::TempDir();
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"/caf\xe9.ban", "/r\xe9sultat.txt"},
+        {"/\xff\xfe.ban", "/\xc3.txt"},
+        {"/été.ban", "/résultat ok.txt"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(doc->OnSaveDocument(dir + c.in).ok) << c.in;
+        EXPECT_EQ(vex::RunExportTxt({lab::PathText(dir + c.in), lab::PathText(dir + c.out)}), 0)
+            << c.in;
+        EXPECT_EQ(lab::ReadWholeFile(dir + c.out), vex::BuildTextExport(*doc)) << c.out;
+        // The temporary folder's clean-up cannot name such files: they go here.
+        std::remove((dir + c.in).c_str());
+        std::remove((dir + c.out).c_str());
+    }
 }
 
 }  // namespace

@@ -87,6 +87,44 @@ TEST(Archive, WideStringOnlyWhenAccepted) {
     }
 }
 
+// Names read in the wide form come back whole after a save; names Windows-1252 can hold keep
+// the narrow form, and a writer that does not allow the wide form still writes '?'.
+TEST(Archive, WideFormWrittenOnlyForTextsWindows1252CannotHold) {
+    const struct {
+        const char* text;
+        bool allowWide;
+        std::vector<uint8_t> bytes;
+        const char* readBack;
+    } cases[] = {
+        {"é€", true, {2, 0xE9, 0x80}, "é€"},
+        {"a?", true, {2, 'a', '?'}, "a?"},
+        {"Ω日", true, {0xFF, 0xFE, 0xFF, 2, 0xA9, 0x03, 0xE5, 0x65}, "Ω日"},
+        {"𝄞", true, {0xFF, 0xFE, 0xFF, 2, 0x34, 0xD8, 0x1E, 0xDD}, "𝄞"},
+        {"Ω日", false, {2, '?', '?'}, "??"},
+    };
+    for (const auto& c : cases) {
+        lab::ArchiveWriter w;
+        w.WriteString(c.text, c.allowWide);
+        EXPECT_EQ(w.Bytes(), c.bytes) << c.text;
+        lab::ArchiveReader r(w.Bytes());
+        std::string s;
+        ASSERT_TRUE(r.ReadString(s, true)) << c.text;
+        EXPECT_EQ(s, c.readBack);
+        EXPECT_EQ(r.Remaining(), 0u);
+    }
+    // A long wide text takes the three-byte count of code units.
+    const std::string longText = std::string(300, 'a') + "Ω";
+    lab::ArchiveWriter w;
+    w.WriteString(longText, true);
+    ASSERT_EQ(w.Bytes().size(), 3u + 3 + 2 * 301);
+    EXPECT_EQ(w.Bytes()[3], 0xFF);
+    EXPECT_EQ(w.Bytes()[4] | (w.Bytes()[5] << 8), 301);
+    lab::ArchiveReader r(w.Bytes());
+    std::string s;
+    ASSERT_TRUE(r.ReadString(s, true));
+    EXPECT_EQ(s, longText);
+}
+
 TEST(Archive, TruncatedStringFails) {
     const std::vector<uint8_t> cases[] = {{5, 'a', 'b'},
                                           {0xFF, 0x10},

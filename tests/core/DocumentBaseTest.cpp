@@ -1,5 +1,7 @@
 #include "shared/core/DocumentBase.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -63,14 +65,18 @@ TEST(DocumentBase, OpensAFileOfItsFormat) {
 TEST(DocumentBase, OpenFailuresGiveTheirReasonAndNoDocument) {
     const std::string dir = labtest::TempDir();
     WriteRaw(dir + "/bad.doc", "X");
+    ASSERT_EQ(::mkfifo((dir + "/tube.doc").c_str(), 0644), 0);
     const struct {
         std::string path;
         int freeSlots;
         const char* message;
-        const char* detail;
+        std::string detail;
     } cases[] = {
         {dir + "/bad.doc", 1, lab::kMsgBadFormat, ""},
-        {dir + "/missing.doc", 1, lab::kMsgOpenFailed, ""},
+        {dir + "/missing.doc", 1, lab::kMsgOpenFailed, dir + "/missing.doc\nfichier introuvable"},
+        {dir + "/tube.doc", 1, lab::kMsgBadFormat,
+         dir + "/tube.doc\nce n'est pas un fichier ordinaire"},
+        {dir, 1, lab::kMsgBadFormat, dir + "\nce n'est pas un fichier ordinaire"},
         {dir + "/bad.doc", 0, lab::kMsgOpenFailed, lab::kMsgTooManyDocuments},
     };
     for (const auto& c : cases) {

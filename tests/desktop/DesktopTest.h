@@ -20,6 +20,10 @@ namespace desktop {
 //         EXPECT_TRUE(desk.WaitUntil([&] { return Zoomed(); }, 3000));
 //         desk.Screenshot(desk.ShotPath("zoom.png"));   // LAB_DESKTOP_SHOTS=DIR keeps it
 //     }
+//
+// A modal dialog runs its own event loop: schedule the input that answers it before opening it,
+//     QTimer::singleShot(0, [&] { desk.WaitUntil(...); desk.Key("Return"); });
+// and the input reaches the dialog while the command that opened it waits.
 class DesktopTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -252,7 +252,7 @@ protected:
         lab::SetComPortPath(0, name);
     }
     void TearDown() override {
-        ::close(master);
+        if (master >= 0) ::close(master);
         ::close(slave);
         ComPathFixture::TearDown();
     }
@@ -312,6 +312,34 @@ TEST_F(RawTerminalTest, DisplayWithoutLineEndsStaysBounded) {
     const std::string& display = link.Window().Monitor().DisplayText();
     EXPECT_EQ(display.size(), lab::SerialMonitor::DISPLAY_LIMIT);
     EXPECT_EQ(display.substr(0, 5), "... x");
+}
+
+TEST_F(RawTerminalTest, AHungUpLineIsNoLongerShownAsConnected) {
+    for (int model : {0, 1}) {
+        if (master < 0) {
+            char name[128];
+            ASSERT_EQ(::close(slave), 0);
+            ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+            lab::SetComPortPath(0, name);
+        }
+        CLabmasterLink link(model, 0);
+        Send("+1.000E-03\r\n");
+        Deliver(link, 12);
+        lab::SerialMonitor& monitor = link.Window().Monitor();
+        ASSERT_EQ(monitor.StatusText().rfind("Connecté à COM1", 0), 0u) << monitor.StatusText();
+        EXPECT_TRUE(link.Reachable());
+
+        ASSERT_EQ(::close(master), 0);
+        master = -1;
+        for (int tick = 0; tick < 3; ++tick) {
+            clock.Advance(1000);
+            monitor.OnTimer(99);
+            EXPECT_EQ(monitor.StatusText(), "Erreur de connexion au port COM1 !") << tick;
+        }
+        EXPECT_TRUE(link.LineLost());
+        EXPECT_FALSE(link.Reachable());
+        EXPECT_EQ(link.Buffer(), "+1.000E-03\r\n") << "what arrived before stays";
+    }
 }
 
 TEST_F(RawTerminalTest, ClosingReleasesThePort) {

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
@@ -37,7 +38,16 @@ protected:
 };
 
 TEST_F(ViewTest, FirstUpdateSizesTheClientAreaAndLinksTheDocument) {
-    EXPECT_EQ(View().size(), QSize(804, 561));
+    // 804 x 561, within the MDI area where the screen is smaller.
+    auto* child = Frame().ActiveChild();
+    const QMargins m = child->contentsMargins();
+    EXPECT_EQ(child->DocumentFrameSize(),
+              QSize(804 + m.left() + m.right(), 561 + m.top() + m.bottom()));
+    const QSize room = Frame().MdiArea()->viewport()->size();
+    EXPECT_EQ(child->size(), child->DocumentFrameSize().boundedTo(room));
+    if (child->size() == child->DocumentFrameSize()) {
+        EXPECT_EQ(View().size(), QSize(804, 561));
+    }
     EXPECT_EQ(Doc().m_pView, &View());
     EXPECT_EQ(Doc().m_pFrame, static_cast<QWidget*>(Frame().ActiveChild()));
     ASSERT_NE(View().m_pCursor, nullptr);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <vector>
 
 #include "shared/core/NoValue.h"
@@ -56,6 +58,14 @@ TEST(CopyPasteRules, CopiesBothColumnsOfEveryRowIncludingEmptyCells) {
     goniax::CopyCurveCells(from, from, 500, 1, 0);
     EXPECT_EQ(from[0], 1.0f);
     EXPECT_EQ(from[1], 2.0f);
+
+    // Cells holding no number arrive as empty cells.
+    from[5 * 10 + 2] = std::numeric_limits<float>::quiet_NaN();
+    from[5 * 10 + 3] = -std::numeric_limits<float>::infinity();
+    goniax::CopyCurveCells(from, to, 500, 1, 2);
+    EXPECT_EQ(to[5 * 10 + 4], lab::NO_VALUE);
+    EXPECT_EQ(to[5 * 10 + 5], lab::NO_VALUE);
+    EXPECT_EQ(to[0 * 10 + 4], 1.0f);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "shared/core/NoValue.h"
@@ -119,6 +121,54 @@ TEST(CurveOperation, InvertOffsetAndShiftActOnRowsWithBothCells) {
         EXPECT_EQ(t.At(2, 9), 7.0f);
         EXPECT_EQ(t.At(0, 1), 3.0f);
     }
+}
+
+// No operation stores a value that is not a number: a result beyond the float range leaves
+// the cell empty, and cells holding no number count as empty.
+TEST(CurveOperation, ResultsAreAlwaysNumbersOrEmptyCells) {
+    constexpr float kHuge = 3e38f;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        CurveOperation op;
+        std::pair<float, float> point;  // row 0 before
+        float angle, intensity;         // row 0 after
+    };
+    const Case cases[] = {
+        {"offset overflows", {.addOffset = true, .offset = kHuge}, {10, kHuge}, 10, NO_VALUE},
+        {"shift overflows", {.shift = true, .shiftDegrees = kHuge}, {kHuge, 1}, NO_VALUE, 1},
+        {"nan intensity is skipped", {.invert = true}, {10, nan}, 10, nan},
+        {"infinite angle is skipped", {.shift = true, .shiftDegrees = 1}, {inf, 2}, inf, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table t;
+        t.Put(0, {c.point, {20, 4}});
+        float factor = NO_VALUE;
+        ApplyCurveOperation(t.cells, kRows, 0, c.op, factor);
+        EXPECT_TRUE(std::isnan(c.angle) ? std::isnan(t.At(0, 0)) : t.At(0, 0) == c.angle);
+        EXPECT_TRUE(std::isnan(c.intensity) ? std::isnan(t.At(0, 1)) : t.At(0, 1) == c.intensity);
+        EXPECT_TRUE(std::isfinite(t.At(1, 0)) && std::isfinite(t.At(1, 1)));
+    }
+
+    // Normalising skips cells holding no number and empties them; undoing it with a factor
+    // whose product overflows empties the cell rather than storing an infinity.
+    Table t;
+    t.Put(1, {{0, 2}, {10, -4}, {20, nan}, {30, inf}});
+    float factor = NO_VALUE;
+    const CurveOperation normalise{.normalise = true};
+    EXPECT_EQ(ApplyCurveOperation(t.cells, kRows, 1, normalise, factor),
+              NormaliseOutcome::Normalised);
+    EXPECT_EQ(factor, 4.0f);
+    EXPECT_EQ(t.At(0, 3), 0.5f);
+    EXPECT_EQ(t.At(1, 3), -1.0f);
+    for (float v : t.cells) EXPECT_TRUE(std::isfinite(v));
+    factor = kHuge;
+    t.At(0, 3) = 10.0f;
+    EXPECT_EQ(ApplyCurveOperation(t.cells, kRows, 1, {}, factor), NormaliseOutcome::Restored);
+    EXPECT_EQ(t.At(0, 3), NO_VALUE);
+    EXPECT_EQ(t.At(1, 3), -kHuge);
 }
 
 TEST(CurveOperation, RepeatedApplicationsAccumulate) {

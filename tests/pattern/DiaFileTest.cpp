@@ -1,6 +1,9 @@
+#include <sys/stat.h>
+
 #include <bit>
 #include <cstring>
 #include <fstream>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -220,19 +223,59 @@ TEST(DiaFile, SmallerDeclaredTableIsReadAsDeclared) {
     EXPECT_EQ(back->m_values.size(), 5000u);
 }
 
-TEST(DiaFile, RowCountAboveASmallerDeclaredTableReopens) {
-    // A paste from a full-size document into one opened from a smaller table leaves the row
-    // count of the source; the saved file must open again, with the rows it holds.
+TEST(DiaFile, RowsPastASmallerDeclaredTableAreSavedAndReopen) {
+    // A 61-point paste into a document read from a 60-row file: every row in use is saved.
     CVexApp app;
     auto doc = CVexDoc::Create(app);
-    doc->m_rowCapacity = 100;
-    doc->m_rowCount = 500;
-    doc->Cell(99, 0) = 4.0f;
+    doc->m_rowCapacity = 60;
+    doc->m_rowCount = 61;
+    doc->Cell(59, 0) = 3.0f;
+    doc->Cell(60, 0) = 4.0f;
+    doc->Cell(61, 0) = 5.0f;  // beyond the rows in use: not saved
+    const auto saved = doc->SaveBytes();
+    EXPECT_EQ(Int16At(saved, 2), 61);
+    EXPECT_EQ(Int16At(saved, 4), 61);
     auto back = CVexDoc::Create(app);
-    ASSERT_TRUE(back->LoadBytes(doc->SaveBytes()));
-    EXPECT_EQ(back->m_rowCapacity, 100);
-    EXPECT_EQ(back->m_rowCount, 100);
-    EXPECT_EQ(back->Cell(99, 0), 4.0f);
+    ASSERT_TRUE(back->LoadBytes(saved));
+    EXPECT_EQ(back->m_rowCount, 61);
+    EXPECT_EQ(back->Cell(59, 0), 3.0f);
+    EXPECT_EQ(back->Cell(60, 0), 4.0f);
+    EXPECT_EQ(back->Cell(61, 0), lab::NO_VALUE);
+
+    // A file whose row count is above the rows it stores opens; the rows it lacks are empty.
+    auto small = CVexDoc::Create(app);
+    small->m_rowCapacity = 100;
+    small->m_rowCount = 100;
+    small->Cell(99, 0) = 4.0f;
+    auto bytes = small->SaveBytes();
+    PutInt16(bytes, 2, 500);
+    auto opened = CVexDoc::Create(app);
+    ASSERT_TRUE(opened->LoadBytes(bytes));
+    EXPECT_EQ(opened->m_rowCapacity, 100);
+    EXPECT_EQ(opened->m_rowCount, 500);
+    EXPECT_EQ(opened->Cell(99, 0), 4.0f);
+    EXPECT_EQ(opened->Cell(100, 0), lab::NO_VALUE);
+    EXPECT_EQ(opened->Cell(499, 9), lab::NO_VALUE);
+}
+
+// Cells that hold no number are read as empty cells.
+TEST(DiaFile, NonFiniteCellsAreReadAsEmpty) {
+    CVexApp app;
+    auto doc = CVexDoc::Create(app);
+    doc->m_rowCount = 500;
+    doc->Cell(0, 0) = 1.5f;
+    auto bytes = doc->SaveBytes();
+    const float odd[] = {std::numeric_limits<float>::quiet_NaN(),
+                         std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity(), -0.0f};
+    for (std::size_t k = 0; k < std::size(odd); ++k)
+        std::memcpy(&bytes[8 + 4 * (1 + k)], &odd[k], 4);
+    auto back = CVexDoc::Create(app);
+    ASSERT_TRUE(back->LoadBytes(bytes));
+    EXPECT_EQ(back->Cell(0, 0), 1.5f);
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(back->Cell(0, c), lab::NO_VALUE) << c;
+    EXPECT_EQ(back->Cell(0, 4), 0.0f);
+    EXPECT_EQ(At<float>(back->SaveBytes(), 8 + 4), lab::NO_VALUE);
 }
 
 TEST(DiaFile, EveryTruncationIsRefusedAndChangesNothing) {
@@ -317,15 +360,20 @@ TEST(DiaFile, FailuresOfOpenAndSave) {
     EXPECT_EQ(doc->GetPathName(), "");
 }
 
-// An endless input (a device picked by mistake) is read only as far as a document can reach.
-TEST(DiaFile, EndlessInputIsReadAsFarAsADocumentReaches) {
-    CVexApp app;
-    lab::FileResult result;
-    const auto doc = CVexDoc::OpenDocument(app, "/dev/zero", &result);
-    ASSERT_TRUE(doc) << result.message;
-    EXPECT_EQ(doc->m_rowCapacity, 0);
-    EXPECT_EQ(doc->m_unitLabel, "");
-    EXPECT_EQ(app.m_scanPoints, 0);
+// A device or a FIFO picked by mistake is refused at once, as not a document, with the reason.
+TEST(DiaFile, DevicesAndFifosAreRefusedWithoutBeingRead) {
+    const std::string dir = labtest::TempDir();
+    const std::string fifo = dir + "/tube";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::string& path : {std::string("/dev/zero"), fifo}) {
+        CVexApp app;
+        lab::FileResult result;
+        EXPECT_FALSE(CVexDoc::OpenDocument(app, path, &result)) << path;
+        EXPECT_EQ(result.message, "Format de fichier inattendu.");
+        EXPECT_EQ(result.detail, path + "\nce n'est pas un fichier ordinaire");
+        EXPECT_EQ(app.m_nDocs, 0);
+        EXPECT_EQ(app.m_scanPoints, 61);
+    }
 }
 
 }  // namespace

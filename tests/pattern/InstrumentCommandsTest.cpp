@@ -8,6 +8,7 @@
 #include "pattern/CMainFrame.h"
 #include "pattern/CVexApp.h"
 #include "pattern/InstrumentCommands.h"
+#include "pattern/PatternCommands.h"
 #include "shared/core/Clock.h"
 #include "shared/instruments/sim/SimWorld.h"
 #include "shared/ui/CDialog.h"
@@ -20,14 +21,14 @@ TEST(InstrumentCommands, ScanNeedsADocumentWindow) {
     goniax::CVexApp app;
     goniax::CMainFrame frame(app, QString::fromStdString(labtest::TempDir() + "/profile.ini"));
     frame.IdleUpdate();
-    EXPECT_TRUE(frame.Router().Action(32798)->isEnabled());
-    EXPECT_TRUE(frame.Router().Action(32800)->isEnabled());
-    EXPECT_FALSE(frame.Router().Action(32802)->isEnabled());
+    EXPECT_TRUE(frame.Router().Action(goniax::ID_STAGE)->isEnabled());
+    EXPECT_TRUE(frame.Router().Action(goniax::ID_AD_CARD)->isEnabled());
+    EXPECT_FALSE(frame.Router().Action(goniax::ID_SCAN)->isEnabled());
     goniax::OpenScanDialog(frame);  // no document: returns without opening anything
     EXPECT_EQ(frame.ActiveDocument(), nullptr);
     ASSERT_TRUE(frame.NewDocument());
     frame.IdleUpdate();
-    EXPECT_TRUE(frame.Router().Action(32802)->isEnabled());
+    EXPECT_TRUE(frame.Router().Action(goniax::ID_SCAN)->isEnabled());
 }
 
 // The stage and A/D card commands open their dialogs on the cards of the application's

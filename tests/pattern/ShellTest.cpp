@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
+#include <functional>
 #include <ostream>
+#include <set>
 #include <vector>
 
 #include "pattern/CChildFrame.h"
@@ -16,6 +19,7 @@
 #include "pattern/CVexDoc.h"
 #include "pattern/CVexView.h"
 #include "pattern/CoordinatePane.h"
+#include "pattern/PatternCommands.h"
 #include "pattern/ShellResources.h"
 #include "shared/ui/ControlIds.h"
 #include "shared/ui/MdiChild.h"
@@ -170,11 +174,12 @@ TEST_F(PatternShellTest, InstrumentCommandsStayAvailableWithoutADocument) {
     Start();
     frame->Children()[0]->close();
     Flush();
-    for (int id : {32798, 32799, 32800}) {
+    for (int id : {goniax::ID_STAGE, goniax::ID_LABMASTER, goniax::ID_AD_CARD}) {
         EXPECT_TRUE(Enabled(id)) << id;
         EXPECT_FALSE(frame->Router().Action(id)->statusTip().isEmpty()) << id;
     }
-    EXPECT_EQ(frame->Router().Action(32799)->statusTip(), "Port série et test de la communication");
+    EXPECT_EQ(frame->Router().Action(goniax::ID_LABMASTER)->statusTip(),
+              "Port série et test de la communication");
 }
 
 TEST_F(PatternShellTest, EveryDocumentCommandIsWiredWithItsRule) {
@@ -186,46 +191,48 @@ TEST_F(PatternShellTest, EveryDocumentCommandIsWiredWithItsRule) {
                                      lab::ID_FILE_SAVE_AS,
                                      lab::ID_FILE_PRINT,
                                      lab::ID_FILE_PRINT_PREVIEW,
-                                     32771,
-                                     32773,
-                                     32798,
-                                     32799,
-                                     32800,
-                                     32801,
-                                     32802,
-                                     32803,
-                                     32805,
+                                     goniax::ID_ZOOM_WINDOW,
+                                     goniax::ID_ZOOM_ALL,
+                                     goniax::ID_STAGE,
+                                     goniax::ID_LABMASTER,
+                                     goniax::ID_AD_CARD,
+                                     goniax::ID_CURVE_OPERATIONS,
+                                     goniax::ID_SCAN,
+                                     goniax::ID_GRAPHS,
+                                     goniax::ID_COPY_PASTE,
                                      lab::ID_APP_ABOUT};
-    const std::vector<int> needRows = {32796, 32797, 32804};
+    const std::vector<int> needRows = {goniax::ID_WRITE_XLSX, goniax::ID_REGRESSIONS,
+                                       goniax::ID_WRITE_TEXT};
     for (int id : always) EXPECT_TRUE(Enabled(id)) << id;
     for (int id : needRows) EXPECT_FALSE(Enabled(id)) << id;  // the new document is empty
 
     doc->m_rowCount = 3;
     for (int id : needRows) EXPECT_TRUE(Enabled(id)) << id;
     doc->m_shownMask = -1;  // regressions are for cartesian diagrams only
-    EXPECT_FALSE(Enabled(32797));
-    EXPECT_TRUE(Enabled(32796));
-    EXPECT_TRUE(Enabled(32804));
+    EXPECT_FALSE(Enabled(goniax::ID_REGRESSIONS));
+    EXPECT_TRUE(Enabled(goniax::ID_WRITE_XLSX));
+    EXPECT_TRUE(Enabled(goniax::ID_WRITE_TEXT));
     doc->m_shownMask = 1;
 
-    ASSERT_TRUE(frame->Router().Execute(32797));
+    ASSERT_TRUE(frame->Router().Execute(goniax::ID_REGRESSIONS));
     ASSERT_NE(app.m_pFitDlg, nullptr);
-    EXPECT_FALSE(Enabled(32797));  // one regression dialog at a time
+    EXPECT_FALSE(Enabled(goniax::ID_REGRESSIONS));  // one regression dialog at a time
     for (int id : always) EXPECT_TRUE(Enabled(id)) << id;
 
     auto* view = qobject_cast<CChildFrame*>(frame->Children()[0])->View();
-    for (int id : {131, 32794, 32795}) {
+    for (int id :
+         {goniax::ID_INIT_CURSOR, goniax::ID_CONTEXT_ZOOM_WINDOW, goniax::ID_CONTEXT_ZOOM_ALL}) {
         lab::CommandState state;
         EXPECT_TRUE(view->UpdateCommand(id, state)) << id;
         EXPECT_TRUE(state.enabled) << id;
     }
-    EXPECT_FALSE(frame->Router().Action(32771)->isChecked());
-    ASSERT_TRUE(frame->Router().Execute(32771));
+    EXPECT_FALSE(frame->Router().Action(goniax::ID_ZOOM_WINDOW)->isChecked());
+    ASSERT_TRUE(frame->Router().Execute(goniax::ID_ZOOM_WINDOW));
     frame->IdleUpdate();
-    EXPECT_TRUE(frame->Router().Action(32771)->isChecked());
-    ASSERT_TRUE(frame->Router().Execute(32773));
+    EXPECT_TRUE(frame->Router().Action(goniax::ID_ZOOM_WINDOW)->isChecked());
+    ASSERT_TRUE(frame->Router().Execute(goniax::ID_ZOOM_ALL));
     frame->IdleUpdate();
-    EXPECT_FALSE(frame->Router().Action(32771)->isChecked());
+    EXPECT_FALSE(frame->Router().Action(goniax::ID_ZOOM_WINDOW)->isChecked());
 }
 
 TEST_F(PatternShellTest, CoordinatePaneFollowsTheActiveDocumentAndStaysWithoutOne) {
@@ -254,10 +261,10 @@ TEST(PatternContextMenu, HoldsCursorResetAndBothZooms) {
     const auto& menu = goniax::ContextMenu130();
     ASSERT_EQ(menu.size(), 1u);
     ASSERT_EQ(menu[0].items.size(), 3u);
-    EXPECT_EQ(menu[0].items[0].id, 131);
+    EXPECT_EQ(menu[0].items[0].id, goniax::ID_INIT_CURSOR);
     EXPECT_STREQ(menu[0].items[0].text, "Initialiser curseur souris");
-    EXPECT_EQ(menu[0].items[1].id, 32794);
-    EXPECT_EQ(menu[0].items[2].id, 32795);
+    EXPECT_EQ(menu[0].items[1].id, goniax::ID_CONTEXT_ZOOM_WINDOW);
+    EXPECT_EQ(menu[0].items[2].id, goniax::ID_CONTEXT_ZOOM_ALL);
 }
 
 struct ReadoutCase {
@@ -302,6 +309,41 @@ TEST(PatternAngles, WrapKeepsReadoutsWithinHalfATurn) {
     EXPECT_DOUBLE_EQ(goniax::WrapDegrees(180.0), 180.0);
     EXPECT_DOUBLE_EQ(goniax::WrapDegrees(-180.0), -180.0);
     EXPECT_NEAR(goniax::AngleDegrees(1.0, -1.0), -45.0, 1e-12);
+}
+
+TEST(PatternCommandTable, EveryProgramCommandOfTheResourcesHasOneRowWithItsOwner) {
+    const lab::ShellResources r = goniax::PatternResources();
+    std::set<int> used;
+    const std::function<void(const std::vector<lab::MenuItem>&)> collect =
+        [&](const std::vector<lab::MenuItem>& items) {
+            for (const lab::MenuItem& item : items) {
+                if (item.id != 0) used.insert(item.id);
+                collect(item.items);
+            }
+        };
+    collect(r.noDocumentMenu);
+    collect(r.documentMenu);
+    collect(goniax::ContextMenu130());
+    for (const lab::ToolButton& b : r.toolbar)
+        if (b.id) used.insert(b.id);
+    std::set<int> program;
+    for (int id : used)
+        if (id < lab::ID_FILE_NEW) program.insert(id);
+    const std::vector<int> viewIds = goniax::PatternCommands().view.Ids();
+    const std::vector<int> frameIds = goniax::PatternCommands().frame.Ids();
+    std::set<int> rows(frameIds.begin(), frameIds.end());
+    for (int id : viewIds)
+        if (id < lab::ID_FILE_NEW) {
+            EXPECT_TRUE(rows.insert(id).second) << "two owners: " << id;
+        }
+    EXPECT_EQ(program, rows);
+    EXPECT_EQ(program.size(), 15u);
+    // The view's commands are the context menu's and the zoom and text export; the frame's open
+    // dialogs over whichever document is active, so they work without a view as well.
+    for (int id : {goniax::ID_INIT_CURSOR, goniax::ID_CONTEXT_ZOOM_WINDOW, goniax::ID_WRITE_TEXT})
+        EXPECT_NE(std::find(viewIds.begin(), viewIds.end(), id), viewIds.end()) << id;
+    for (int id : {goniax::ID_WRITE_XLSX, goniax::ID_STAGE, goniax::ID_COPY_PASTE})
+        EXPECT_NE(std::find(frameIds.begin(), frameIds.end(), id), frameIds.end()) << id;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <QStringList>
 
+#include <cstdio>
+#include <limits>
+
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -9,6 +12,7 @@
 #include "pattern/CVexDoc.h"
 #include "pattern/TextExport.h"
 #include "shared/core/FileIO.h"
+#include "shared/ui/FilePath.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -58,6 +62,22 @@ TEST(PatternTextExport, ValuesUseTwoDecimalsInSixCharacters) {
     EXPECT_EQ(text.substr(start + row0.size() + 2 * kEmptyLine.size(), row3.size()), row3);
 }
 
+// A cell holding no number is written as an empty cell.
+TEST(PatternTextExport, CellsHoldingNoNumberAreEmpty) {
+    CVexApp app;
+    auto doc = CVexDoc::Create(app);
+    doc->Cell(0, 0) = std::numeric_limits<float>::quiet_NaN();
+    doc->Cell(0, 1) = std::numeric_limits<float>::infinity();
+    doc->Cell(0, 2) = -std::numeric_limits<float>::infinity();
+    doc->Cell(0, 3) = 1.0f;
+    const std::string text = Text(*doc);
+    const std::size_t start = text.find("\r\n", text.find("\r\n") + 2) + 2;
+    std::string row0 = "   \t   \t   \t  1.00\t";
+    for (int c = 4; c < 10; ++c) row0 += "   \t";
+    row0 += "\r\n";
+    EXPECT_EQ(text.substr(start, row0.size()), row0);
+}
+
 TEST(PatternTextExport, VerbWritesTheExportOfTheFile) {
     CVexApp app;
     auto doc = CVexDoc::Create(app);
@@ -84,7 +104,10 @@ TEST(PatternTextExport, VerbRefusesBadInputAndArguments) {
         {{QString::fromStdString(bad), out}, 1, "Format de fichier inattendu.\n"},
         {{QString::fromStdString(dir + "/none.dia"), out},
          1,
-         "L'ouverture du document a échoué.\n"},
+         "L'ouverture du document a échoué. (" + dir + "/none.dia: fichier introuvable)\n"},
+        {{QString::fromStdString(dir), out},
+         1,
+         "Format de fichier inattendu. (" + dir + ": ce n'est pas un fichier ordinaire)\n"},
         {{out, out, out}, 2, usage},
         {{}, 2, usage},
     };
@@ -94,6 +117,31 @@ TEST(PatternTextExport, VerbRefusesBadInputAndArguments) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.error);
     }
     EXPECT_FALSE(lab::ReadWholeFile(out.toStdString()));
+}
+
+// File names are bytes: a Latin-1 name (not UTF-8) is read, and written, exactly as given.
+TEST(PatternTextExport, VerbTakesFileNamesAsBytes) {
+    CVexApp app;
+    auto doc = CVexDoc::Create(app);
+    doc->m_rowCount = doc->m_rowCapacity;
+    doc->Cell(2, 1) = 4.5f;
+    const std::string dir = labtest::TempDir();
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"/caf\xe9.dia", "/r\xe9sultat.txt"},
+        {"/\xff\xfe.dia", "/\xc3.txt"},
+        {"/été.dia", "/résultat ok.txt"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(doc->OnSaveDocument(dir + c.in).ok) << c.in;
+        EXPECT_EQ(goniax::RunExportTxt({lab::PathText(dir + c.in), lab::PathText(dir + c.out)}), 0)
+            << c.in;
+        EXPECT_EQ(lab::ReadWholeFile(dir + c.out), goniax::BuildTextExport(*doc)) << c.out;
+        // The temporary folder's clean-up cannot name such files: they go here.
+        std::remove((dir + c.in).c_str());
+        std::remove((dir + c.out).c_str());
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "pattern/CMainFrame.h"
 #include "pattern/CShellApp.h"
 #include "pattern/CVexDoc.h"
+#include "pattern/PatternCommands.h"
 #include "pattern/XlsxExportCommand.h"
 #include "shared/ui/ScriptedPrompt.h"
 #include "tests/support/TestPaths.h"
@@ -24,7 +25,7 @@ TEST(XlsxCommandWiring, EnabledWithMeasurementsAndExportsTheActiveDocument) {
     goniax::CShellApp app;
     ASSERT_TRUE(app.InitInstance(QString(), {dir + "/profile.ini", false}));
     goniax::CMainFrame* frame = app.MainFrame();
-    QAction* action = frame->Router().Action(32796);
+    QAction* action = frame->Router().Action(goniax::ID_WRITE_XLSX);
     ASSERT_TRUE(action);
     frame->IdleUpdate();
     EXPECT_FALSE(action->isEnabled());

@@ -7,6 +7,11 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "pattern/BatchVerbs.h"
@@ -82,6 +87,10 @@ std::unique_ptr<CVexDoc> FullDocument(CVexApp& app) {
     doc->Cell(0, 2) = 1.23456f;
     doc->Cell(499, 0) = 30.0f;
     doc->Cell(499, 9) = -0.25f;
+    // Cells that hold no number are empty cells, as a paste or an old file could leave them.
+    doc->Cell(1, 0) = std::numeric_limits<float>::quiet_NaN();
+    doc->Cell(1, 1) = std::numeric_limits<float>::infinity();
+    doc->Cell(1, 2) = -std::numeric_limits<float>::infinity();
     return doc;
 }
 
@@ -105,7 +114,7 @@ TEST(XlsxExport, ValuesSheetHoldsTheRowsInUse) {
     EXPECT_EQ(wb.NumberCell("C3"), "1.2346");  // rounded as "%1.4f" prints it
     EXPECT_EQ(wb.NumberCell("J502"), "-0.25");
     // Empty cells are present but hold nothing: not 0, not 1e10.
-    for (const char* ref : {"D3", "A4", "J501"}) {
+    for (const char* ref : {"D3", "A4", "B4", "C4", "J501"}) {
         const QString xml = wb.CellXml(ref);
         EXPECT_FALSE(xml.isEmpty()) << ref;
         EXPECT_FALSE(xml.contains("<v>")) << ref;
@@ -179,6 +188,35 @@ TEST(XlsxExport, FailuresWriteNothing) {
     EXPECT_FALSE(r.message.empty());
 }
 
+// A failure the library meets (here a file size limit) is told in French, and none of the
+// library's own lines reach the terminal.
+TEST(XlsxExport, LibraryFailuresGiveAFrenchReasonAndPrintNothing) {
+    CVexApp app;
+    auto doc = FullDocument(app);
+    const std::string dir = labtest::TempDir();
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 2000;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto r = goniax::WriteWorkbook(*doc, dir + "/gros.xlsx");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "Le classeur n'a pas pu être écrit (fichier trop volumineux).");
+    EXPECT_EQ(printed, "");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(dir + "/gros.xlsx")));
+
+    // A file name the system refuses gives its French reason as well.
+    const auto tooLong = goniax::WriteWorkbook(*doc, dir + "/" + std::string(300, 'x') + ".xlsx");
+    EXPECT_EQ(tooLong.message,
+              "Le classeur n'a pas pu être écrit (remplacement du fichier: nom de fichier trop "
+              "long).");
+}
+
 TEST(XlsxExport, TheWorkbookReplacesTheTargetInOneStepAndLeavesNoTemporaryFile) {
     CVexApp app;
     auto doc = FullDocument(app);
@@ -191,6 +229,12 @@ TEST(XlsxExport, TheWorkbookReplacesTheTargetInOneStepAndLeavesNoTemporaryFile) 
     ASSERT_TRUE(goniax::WriteWorkbook(*doc, (dir + "/bon.xlsx").toStdString()).ok);
     EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"bon.xlsx", "occupe.xlsx"}));
+    // Through a link, the file it points to is replaced and the link stays.
+    ASSERT_TRUE(QFile::link("bon.xlsx", dir + "/lien.xlsx"));
+    QFile::remove(dir + "/bon.xlsx");
+    ASSERT_TRUE(goniax::WriteWorkbook(*doc, (dir + "/lien.xlsx").toStdString()).ok);
+    EXPECT_TRUE(QFileInfo(dir + "/lien.xlsx").isSymLink());
+    EXPECT_EQ(Workbook(dir + "/bon.xlsx").NumberCell("B3"), "1.5");
 }
 
 class XlsxCommandTest : public ::testing::Test {

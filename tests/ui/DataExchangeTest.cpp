@@ -92,6 +92,7 @@ TEST_F(DataExchangeTest, SaveReadsEditedControlsBack) {
     dlg.OnInitDialog();
     dlg.Control<QLineEdit>(1001)->setText(" -12 ");
     dlg.Control<QLineEdit>(1002)->setText("1.5e2");
+    dlg.Control<QLineEdit>(1003)->setText("0,25");  // decimal comma
     dlg.Control<QRadioButton>(1010)->setChecked(true);
     dlg.Control<QCheckBox>(1012)->setChecked(false);
     dlg.Control<QComboBox>(1013)->setCurrentIndex(0);
@@ -100,12 +101,15 @@ TEST_F(DataExchangeTest, SaveReadsEditedControlsBack) {
     ASSERT_TRUE(dlg.UpdateData(true));
     EXPECT_EQ(dlg.m_count, -12);
     EXPECT_FLOAT_EQ(dlg.m_angle, 150.0f);
+    EXPECT_DOUBLE_EQ(dlg.m_tolerance, 0.25);
     EXPECT_EQ(dlg.m_detector, 0);
     EXPECT_FALSE(dlg.m_draw);
     EXPECT_EQ(dlg.m_port, 0);
     EXPECT_EQ(dlg.m_fitText, "libre");
     EXPECT_EQ(dlg.m_speed, 45);
     EXPECT_TRUE(prompt.Messages().empty());
+    dlg.UpdateData(false);
+    EXPECT_EQ(dlg.Control<QLineEdit>(1003)->text(), "0.25");  // shown with the point
 }
 
 struct Refusal {
@@ -138,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{1001, "1.5", "Tapez un nombre entier."},
                       Refusal{1001, "40000", "Tapez un nombre entier."},  // beyond int16
                       Refusal{1002, "abc", "Tapez un nombre."},
-                      Refusal{1002, "1,5", "Tapez un nombre."},
+                      Refusal{1001, "3,5", "Tapez un nombre entier."},
+                      Refusal{1002, "1,5,2", "Tapez un nombre."},
+                      Refusal{1002, "1.5,2", "Tapez un nombre."},
                       Refusal{1002, "nan", "Tapez un nombre."},
                       Refusal{1002, "1e39", "Tapez un nombre."},  // beyond float
                       Refusal{1003, "0.02x", "Tapez un nombre."}));
@@ -183,7 +189,8 @@ TEST_F(CommaLocale, TypedNumbersKeepThePoint) {
     double v = 0.0;
     EXPECT_TRUE(lab::ParseNumber("0.02", v));
     EXPECT_DOUBLE_EQ(v, 0.02);
-    EXPECT_FALSE(lab::ParseNumber("0,02", v));
+    EXPECT_TRUE(lab::ParseNumber(" 0,03 ", v));
+    EXPECT_DOUBLE_EQ(v, 0.03);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -149,6 +150,40 @@ TEST_F(MdiMainWindowTest, SaveAsProposesTheTitleWithTheExtensionAndReportsFailur
     EXPECT_TRUE(frame.Recent().Files().isEmpty());
     EXPECT_FALSE(child->DoFileSaveAs());  // cancelled: nothing written
     EXPECT_EQ(child->saved.size(), 1);
+}
+
+TEST_F(MdiMainWindowTest, FileDialogsStartInTheDocumentsFolderElseTheLastOneUsed) {
+    const QString root = QString::fromStdString(labtest::TempDir());
+    ASSERT_TRUE(QDir(root).mkpath("mesures") && QDir(root).mkpath("archives"));
+    const auto lastFolder = [this] { return prompt.FileRequests().back().folder; };
+
+    frame.Router().Execute(lab::ID_FILE_OPEN);  // cancelled
+    EXPECT_EQ(lastFolder(), "") << "nothing used yet: the working folder";
+    prompt.QueueOpenFile(root + "/mesures/a.ban");
+    frame.Router().Execute(lab::ID_FILE_OPEN);
+    frame.Router().Execute(lab::ID_FILE_OPEN);
+    EXPECT_EQ(lastFolder(), root + "/mesures") << "the folder of the last dialog";
+
+    auto* unsaved = new Child(&frame, new QWidget);
+    frame.AddChild(unsaved);
+    prompt.QueueSaveFile(root + "/archives/doc");  // typed without extension
+    EXPECT_TRUE(unsaved->DoFileSaveAs());
+    EXPECT_EQ(lastFolder(), root + "/mesures") << "an unsaved document has no folder";
+    EXPECT_EQ(unsaved->saved, QStringList{root + "/archives/doc.ban"});
+
+    auto* saved = new Child(&frame, new QWidget);
+    saved->path = root + "/archives/b.ban";
+    frame.AddChild(saved);
+    frame.Router().Execute(lab::ID_FILE_OPEN);
+    EXPECT_EQ(lastFolder(), root + "/archives") << "the active document's folder comes first";
+
+    // The next run of the program starts where this one was last used.
+    lab::ShellResources sameProfile = Resources();
+    sameProfile.profilePath = frame.Resources().profilePath;
+    Frame next(std::move(sameProfile));
+    EXPECT_EQ(next.StartFolder(), root + "/archives");
+    QDir(root + "/archives").removeRecursively();
+    EXPECT_EQ(next.StartFolder(), "") << "a folder that has gone is forgotten";
 }
 
 TEST_F(MdiMainWindowTest, HandlersGiveCommandsTheirActionAndRule) {

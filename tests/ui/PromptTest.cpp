@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "shared/ui/ScriptedPrompt.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -48,6 +51,50 @@ TEST(ScriptedPrompt, FileDialogsReturnQueuedPathsThenCancel) {
     EXPECT_TRUE(prompt.FileRequests()[2].save);
     EXPECT_EQ(prompt.FileRequests()[2].initialName, "Fichier");
     EXPECT_EQ(prompt.FileRequests()[2].defaultSuffix, "txt");
+}
+
+TEST(FileFilter, ANameTypedWithoutExtensionGetsTheChosenEntrysExtension) {
+    const QString filter = "Texte (*.txt) | *.txt |Tous les fichiers (*.*) | *.* ||";
+    const struct {
+        const char* typed;
+        int entry;
+        const char* suffix;
+        const char* written;
+    } cases[] = {
+        {"/d/mesures", 0, "", "/d/mesures.txt"},
+        {"/d/mesures.", 0, "", "/d/mesures.txt"},
+        {"/d/mesures.csv", 0, "", "/d/mesures.csv"},        // an extension of the user's own
+        {"/d/mesures.txt", 0, "", "/d/mesures.txt"},        // never twice
+        {"/d/mesures", 1, "", "/d/mesures"},                // "*.*" names no extension
+        {"/d/mesures", 1, "ban", "/d/mesures.ban"},         // then the program's own, if any
+        {"/d/v1.2/mesures", 0, "", "/d/v1.2/mesures.txt"},  // a dot in a folder is no extension
+        {"/d/mesures", 7, "", "/d/mesures"},                // no such entry
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lab::WithFilterExtension(c.typed, filter, c.entry, c.suffix), c.written)
+            << c.typed << " entry " << c.entry;
+    EXPECT_EQ(lab::FilterExtension("Classeur (*.xlsx) | *.xlsx ||", 0), "xlsx");
+    EXPECT_EQ(lab::FilterExtension("Texte | *.txt;*.csv ||", 0), "") << "two extensions";
+    EXPECT_EQ(lab::FilterExtension("Tout | *.* ||", 0), "");
+}
+
+TEST(ScriptedPrompt, DialogsReturnTheNameWithTheChosenFiltersExtension) {
+    lab::ScriptedPrompt prompt;
+    lab::ScopedPrompt scope(prompt);
+    const QString filter = "Fichiers (*.dia) | *.dia |Tous les fichiers (*.*) | *.* ||";
+    prompt.QueueSaveFile("/data/essai");
+    prompt.QueueSaveFile("/data/essai", 1);
+    prompt.QueueOpenFile("/data/absent");
+    EXPECT_EQ(lab::SaveFileName(nullptr, "*.dia", filter, QString(), false), "/data/essai.dia");
+    EXPECT_EQ(lab::SaveFileName(nullptr, "*.dia", filter, QString(), false), "/data/essai");
+    EXPECT_EQ(lab::OpenFileName(nullptr, "", filter), "/data/absent.dia");
+    // An existing file without extension opens as itself.
+    const QString bare = QString::fromStdString(labtest::TempDir()) + "/sans_extension";
+    QFile file(bare);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    prompt.QueueOpenFile(bare);
+    EXPECT_EQ(lab::OpenFileName(nullptr, "", filter), bare);
 }
 
 TEST(ScriptedPrompt, ScopeRestoresThePreviousService) {
