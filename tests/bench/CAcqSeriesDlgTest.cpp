@@ -135,6 +135,7 @@ TEST_F(AcqSeriesDlgTest, APointWaitsForThePowerMeasuredAfterTheClick) {
           Case{Then::Silent, NO_VALUE}, Case{Then::HangUp, NO_VALUE}}) {
         labtest::SimMeterBench bench;
         ASSERT_TRUE(bench.opened);
+        app.m_cardTransport = bench.transport;
         auto fresh = vex::CVexDoc::NewDocument(app);
         CAcqSeriesDlg dlg(app);
         dlg.OnInitDialog();

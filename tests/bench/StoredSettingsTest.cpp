@@ -103,6 +103,12 @@ TEST_P(BenchStoredSettings, SeriesAcquisitionStoresAPoint) {
     dlg.OnTimer(2);
     const int before = sim.card.Conversions();
     dlg.OnAcquire();
+    // The point takes the power the meter measures after the click.
+    if (dlg.PointPending()) {
+        sim.Deliver(*dlg.m_link);
+        for (int look = 0; look < 11 && dlg.Timers().IsActive(2); ++look) dlg.OnTimer(2);
+    }
+    EXPECT_FALSE(dlg.PointPending());
     EXPECT_EQ(sim.card.Conversions() - before, 2 * Samples());
     EXPECT_NEAR(doc->Cell(0, 0), 25.0f, 0.2f);
     EXPECT_NEAR(doc->Cell(0, 1), 1.5f, 0.003f);
