@@ -83,7 +83,7 @@ void CAcqSeriesDlg::OnInitDialog() {
     m_doc = m_app.CurrentDoc();
     m_series = table::SeriesForCurve(m_doc ? m_doc->m_curve : 0);
 
-    m_card = std::make_unique<lab::CEurosmart>();
+    m_card = std::make_unique<lab::CEurosmart>(m_app.m_cardTransport);
     m_status = CardOpenStatus(m_card->m_connected, m_card->m_present, texts::SERIES_WELCOME);
     const bool canAcquire = m_card->m_connected && m_card->m_present && m_doc;
     EnableControl(ID_ACQUIRE, canAcquire);

@@ -77,7 +77,7 @@ void CAcqTimeDlg::OnInitDialog() {
     m_running = false;
     m_started = false;
 
-    m_card = std::make_unique<lab::CEurosmart>();
+    m_card = std::make_unique<lab::CEurosmart>(m_app.m_cardTransport);
     m_status = CardOpenStatus(m_card->m_connected, m_card->m_present, texts::TIMED_WELCOME);
     EnableControl(ID_ACQUIRE, m_card->m_connected && m_card->m_present && m_doc);
     CDialog::OnInitDialog();

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "pattern/AdSettings.h"
 #include "pattern/C832DX.h"
 #include "pattern/CVexApp.h"
 #include "pattern/CVexDoc.h"
@@ -127,11 +128,13 @@ void CScanDlg::DoDataExchange(lab::DataExchange& dx) {
 }
 
 void CScanDlg::OnInitDialog() {
-    m_detector = m_app.m_detector;
-    m_halfAngle = m_app.m_scanHalfAngle;
+    // Settings from a file are used within their ranges: an unknown detector is the photodiode,
+    // a half-angle that is not a number the default one.
+    m_detector = m_app.m_detector == 1 ? 1 : 0;
+    m_halfAngle = std::isfinite(m_app.m_scanHalfAngle) ? m_app.m_scanHalfAngle : 30.0f;
     m_pointCount = m_app.m_scanPoints;
 
-    m_motor = std::make_unique<C832DX>(COUNTS_PER_DEGREE);
+    m_motor = std::make_unique<C832DX>(COUNTS_PER_DEGREE, m_app.m_cardTransport);
     m_motorUsable = false;
     if (m_motor->IsConnected()) {
         m_motor->InitAxis(1);
@@ -139,7 +142,7 @@ void CScanDlg::OnInitDialog() {
         if (!m_motorUsable) lab::MessageBox(Utf8("Carte P.I. C-832 non trouvée !"));
     }
 
-    m_card = std::make_unique<lab::CEurosmart>();
+    m_card = std::make_unique<lab::CEurosmart>(m_app.m_cardTransport);
     if (!m_card->m_present) {
         m_detector = 1;
         EnableControl(ID_PHOTODIODE, false);
@@ -197,7 +200,7 @@ void CScanDlg::OnStart() {
     m_angle = -m_halfAngle;
     m_pointIndex = 0;
     if (m_motorUsable) {
-        m_motor->SetSpeed(1, m_app.m_axisSpeed);
+        m_motor->SetSpeed(1, UsableAxisSpeed(m_app.m_axisSpeed));
         m_motor->MoveAbsolute(1, m_angle);
         // The way to the first angle can take seconds: say so, with a busy bar.
         m_travelling = true;
@@ -243,7 +246,8 @@ void CScanDlg::OnTimer(int id) {
         UpdateData(false);
         return;
     }
-    m_value = m_card->ReadVolts(m_app.m_adChannel, m_app.m_adBipolar, m_app.m_adAvgCount);
+    const AdSettings ad = UsableAdSettings(m_app);
+    m_value = m_card->ReadVolts(ad.channel, ad.bipolar, ad.avgCount);
     if (m_value == lab::NO_VALUE) m_value = ScanSubstituteValue(m_angle);
     m_status = lab::CrtFormat("Ang(°):%1.2f\nU(V):%1.2f", double(m_angle), double(m_value));
     m_doc.m_unitLabel = "U(V)";

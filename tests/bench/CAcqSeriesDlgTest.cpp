@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QWidget>
-#include <optional>
 
 #include "bench/CVexApp.h"
 #include "bench/CVexDoc.h"
@@ -39,6 +38,7 @@ struct AcqSeriesDlgTest : ::testing::Test {
     vex::CVexApp app;
     std::unique_ptr<vex::CVexDoc> doc = vex::CVexDoc::NewDocument(app);
 
+    AcqSeriesDlgTest() { app.m_cardTransport = sim.transport; }
     void SetUp() override { ASSERT_TRUE(sim.opened); }
 
     // One query of the dialog's cycle answered with the given power.
@@ -89,9 +89,7 @@ TEST_F(AcqSeriesDlgTest, AMissingCardOrDriverDisablesAcquiring) {
     for (bool driver : {true, false}) {
         sim.card.present = false;
         // Without a card bus the card goes through DriverX, which this process does not have.
-        std::optional<lab::ScopedPortAccess> noBus;
-        if (!driver)
-            noBus.emplace(lab::PortAccess{lab::BusKind::Device, nullptr, nullptr, nullptr});
+        app.m_cardTransport = driver ? sim.transport : sim.NoDriver();
         CAcqSeriesDlg dlg(app);
         dlg.OnInitDialog();
         EXPECT_EQ(dlg.m_status,
@@ -137,6 +135,7 @@ TEST_F(AcqSeriesDlgTest, APointWaitsForThePowerMeasuredAfterTheClick) {
           Case{Then::Silent, NO_VALUE}, Case{Then::HangUp, NO_VALUE}}) {
         labtest::SimMeterBench bench;
         ASSERT_TRUE(bench.opened);
+        app.m_cardTransport = bench.transport;
         auto fresh = vex::CVexDoc::NewDocument(app);
         CAcqSeriesDlg dlg(app);
         dlg.OnInitDialog();

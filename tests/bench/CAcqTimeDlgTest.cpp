@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <optional>
 
 #include "bench/CVexApp.h"
 #include "bench/CVexDoc.h"
@@ -42,6 +41,7 @@ struct AcqTimeDlgTest : ::testing::Test {
     vex::CVexApp app;
     std::unique_ptr<vex::CVexDoc> doc = vex::CVexDoc::NewDocument(app);
 
+    AcqTimeDlgTest() { app.m_cardTransport = sim.transport; }
     void SetUp() override {
         ASSERT_TRUE(sim.opened);
         sim.volts = [](int channel) { return channel == 1 ? 0.40 : 1.6; };  // 40 mA
@@ -86,9 +86,7 @@ TEST_F(AcqTimeDlgTest, OpeningShowsTheIntervalSettingAndSelectsTheTimedGraph) {
 TEST_F(AcqTimeDlgTest, AMissingCardOrDriverDisablesAcquiring) {
     for (bool driver : {true, false}) {
         sim.card.present = false;
-        std::optional<lab::ScopedPortAccess> noBus;
-        if (!driver)
-            noBus.emplace(lab::PortAccess{lab::BusKind::Device, nullptr, nullptr, nullptr});
+        app.m_cardTransport = driver ? sim.transport : sim.NoDriver();
         CAcqTimeDlg dlg(app);
         dlg.OnInitDialog();
         EXPECT_EQ(dlg.m_status,

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <clocale>
 
@@ -191,6 +193,26 @@ TEST_F(SimulatedMeterTest, FreshReadingsOnlyIgnoresTheReplyToTheLastQuery) {
     }
 }
 
+TEST_F(ComPathFixture, APortLockedByAnotherProgramShowsThePortError) {
+    int master = -1, slave = -1;
+    char name[256] = {};
+    ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    ASSERT_EQ(::flock(slave, LOCK_EX | LOCK_NB), 0);
+    lab::SetComPortPath(0, name);
+    {
+        CLabmasterLink link(0, 0);
+        EXPECT_EQ(link.Window().Monitor().StatusText(), "Erreur de connexion au port COM1 !");
+        EXPECT_FALSE(link.Window().Monitor().Port().IsOpen());
+    }
+    ::flock(slave, LOCK_UN);
+    {
+        CLabmasterLink link(0, 0);
+        EXPECT_TRUE(link.Window().Monitor().Port().IsOpen());
+    }
+    ::close(slave);
+    ::close(master);
+}
+
 TEST_F(ComPathFixture, UnopenablePortGivesAnInertLink) {
     lab::SetComPortPath(1, "/nonexistent/tty");
     CLabmasterLink link(1, 1);
@@ -326,7 +348,7 @@ TEST_F(RawTerminalTest, ClosingReleasesThePort) {
     EXPECT_EQ(second.Window().Monitor().StatusText(), "");
     EXPECT_TRUE(second.Window().Monitor().Port().IsOpen());
     lab::SerialPort other;
-    EXPECT_TRUE(other.Open(lab::ComPortPath(0)) == (::geteuid() == 0));
+    EXPECT_FALSE(other.Open(lab::ComPortPath(0))) << "the port in use is refused, even to root";
 }
 
 }  // namespace

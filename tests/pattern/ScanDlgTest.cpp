@@ -44,6 +44,8 @@ protected:
         source.noiseFraction = 0.0;
         world.Environment().SetSource(source);
         app.m_adAvgCount = 4;
+        app.m_cardTransport = {{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr},
+                               [this](const std::string& m) { driverMessages.push_back(m); }};
     }
     ~ScanTest() override {
         lab::SetComPortPath(0, lab::kDefaultComPortPaths[0]);
@@ -105,7 +107,6 @@ protected:
     lab::ScopedInstrumentMessages sink{
         [this](const std::string& m) { driverMessages.push_back(m); }};
     lab::SimWorld world{lab::SimEnvironment::Bench::Pattern};
-    lab::ScopedPortAccess access{{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}};
     goniax::CVexApp app;
     std::unique_ptr<goniax::CVexDoc> doc = goniax::CVexDoc::Create(app);
 };
@@ -436,7 +437,7 @@ TEST_F(ScanTest, CardThatStopsConvertingIsNotDetected) {
         if (port == 0x334) return conversions > 1 ? 0x80 : 0x01;
         return 0;
     };
-    lab::ScopedPortAccess scripted({lab::BusKind::Sim, &bus, nullptr, nullptr});
+    app.m_cardTransport.ports = {lab::BusKind::Sim, &bus, nullptr, nullptr};
     auto dlg = Open();
     EXPECT_EQ(dlg->m_detector, 1);
     EXPECT_FALSE(dlg->Control(1024)->isEnabled());

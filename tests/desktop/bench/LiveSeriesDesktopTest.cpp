@@ -42,8 +42,10 @@ protected:
         choice.simulate = true;
         lab::InstrumentSettings settings;
         settings.registryPath = dir.toStdString() + "/driverx.reg";
-        ASSERT_TRUE(lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Laser)
-                        .meterSimulated);
+        const lab::InstrumentSetupResult setup =
+            lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Laser);
+        ASSERT_TRUE(setup.meterSimulated);
+        app.m_cardTransport = {setup.ports, lab::QtInstrumentMessages()};
         ASSERT_TRUE(app.InitInstance(QString(), {dir + "/recent.ini", true}));
         ASSERT_TRUE(desk.Activate(app.MainFrame()));
     }

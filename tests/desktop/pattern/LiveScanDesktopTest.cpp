@@ -35,7 +35,9 @@ protected:
         choice.simulate = true;
         lab::InstrumentSettings settings;
         settings.registryPath = dir.toStdString() + "/driverx.reg";
-        lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Pattern);
+        app.m_cardTransport = {
+            lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Pattern).ports,
+            lab::QtInstrumentMessages()};
         goniax::CShellApp::Options options;
         options.profilePath = dir + "/recent.ini";
         ASSERT_TRUE(app.InitInstance(QString(), options));
