@@ -30,10 +30,16 @@ float BenchPowerFromLook(float watts) {
     return milliwatts;
 }
 
-lab::MeterQueryCycle::Rules BenchPowerRules(float& power) {
+lab::MeterQueryCycle::Rules BenchPowerRules(float& power, std::function<void(float mw)> onAccepted,
+                                            std::function<void()> onMissing) {
     lab::MeterQueryCycle::Rules rules;
     rules.onLook = [&power](float watts) { power = BenchPowerFromLook(watts); };
     rules.accept = [](float watts) { return BenchPowerFromLook(watts) != lab::NO_VALUE; };
+    rules.onAccepted = [onAccepted = std::move(onAccepted)](float watts) {
+        if (onAccepted) onAccepted(BenchPowerFromLook(watts));
+    };
+    rules.onMissing = std::move(onMissing);
+    rules.freshReadingsOnly = true;
     return rules;
 }
 

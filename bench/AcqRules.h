@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "shared/instruments/MeterQueryCycle.h"
 
 namespace vex {
@@ -21,8 +23,11 @@ float CurrentMaFromVolts(float volts);
 float BenchPowerFromLook(float watts);
 
 // The meter cycle's rules for the bench acquisitions: every look stores BenchPowerFromLook in
-// power (which must outlive the cycle), and only a power within range is accepted.
-lab::MeterQueryCycle::Rules BenchPowerRules(float& power);
+// power (which must outlive the cycle), and only a power within range is accepted, given in mW
+// to onAccepted. Only characters received after the query count, so a point waiting for its
+// power never takes a reading older than itself; onMissing follows a query given up.
+lab::MeterQueryCycle::Rules BenchPowerRules(float& power, std::function<void(float mw)> onAccepted,
+                                            std::function<void()> onMissing);
 
 // What a bench dialog shows once it has opened the Eurosmart card: the driver or card failure,
 // otherwise its own welcome text.

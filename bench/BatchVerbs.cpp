@@ -1,29 +1,23 @@
-#include "bench/BatchVerbs.h"
+#include "bench/BatchVerbTable.h"
 
-#include "shared/ui/BatchDispatch.h"
+// Nothing here may use Qt: the launcher links this table without loading any Qt library.
 
 namespace vex {
 namespace {
 
 constexpr lab::BatchVerb kVerbs[] = {
     {"--export-txt", &RunExportTxt},
-    {"--render", &RunRender},
+    {"--render", nullptr, "vex-render.so", true},
 };
 
-constexpr const char* kHelpText =
+}  // namespace
+
+const std::span<const lab::BatchVerb> kBatchVerbs(kVerbs);
+
+const char* const kHelpText =
     "Usage: vex [--simulate] [--bus sim|direct|device] [FICHIER]\n"
     "       vex --export-txt ...\n"
     "       vex --render ...\n"
     "       vex --help | --version\n";
-
-}  // namespace
-
-bool IsBatchInvocation(int argc, char** argv) {
-    return lab::IsBatchVerbInvocation(argc, argv, kVerbs);
-}
-
-std::optional<int> RunBatch(const QStringList& args) {
-    return lab::RunBatchVerb(args, kVerbs, "vex", kHelpText);
-}
 
 }  // namespace vex

@@ -20,7 +20,12 @@
 namespace vex {
 
 CAcqSeriesDlg::CAcqSeriesDlg(CVexApp& app, QWidget* parent)
-    : CDialog(parent), m_app(app), m_cycle(m_timerControl, BenchPowerRules(m_power)) {
+    : CDialog(parent),
+      m_app(app),
+      m_cycle(m_timerControl,
+              BenchPowerRules(
+                  m_power, [this](float milliwatts) { OnPowerAccepted(milliwatts); },
+                  [this] { OnPowerMissing(); })) {
     setWindowTitle(QStringLiteral("Acq. P=f(Ilaser) et P=f(Vlaser)"));
     // Modal to the program's windows only: the simulated bench panel and the serial window
     // stay usable while measuring.
@@ -78,7 +83,7 @@ void CAcqSeriesDlg::OnInitDialog() {
     m_doc = m_app.CurrentDoc();
     m_series = table::SeriesForCurve(m_doc ? m_doc->m_curve : 0);
 
-    m_card = std::make_unique<lab::CEurosmart>();
+    m_card = std::make_unique<lab::CEurosmart>(m_app.m_cardTransport);
     m_status = CardOpenStatus(m_card->m_connected, m_card->m_present, texts::SERIES_WELCOME);
     const bool canAcquire = m_card->m_connected && m_card->m_present && m_doc;
     EnableControl(ID_ACQUIRE, canAcquire);
@@ -95,32 +100,61 @@ void CAcqSeriesDlg::OnInitDialog() {
 
 void CAcqSeriesDlg::OnAcquire() {
     ReadSeries();
-    if (!m_doc) return;
-    if (m_power == lab::NO_VALUE) {
+    if (!m_doc || m_pending) return;
+    const int samples = SamplesForAveraging(m_app.m_averaging);
+    const float currentVolts =
+        m_card ? m_card->ReadVolts(CurrentChannel(m_app.m_channelOrder), 0, samples)
+               : lab::NO_VALUE;
+    const float voltage = m_card
+                              ? m_card->ReadVolts(VoltageChannel(m_app.m_channelOrder), 0, samples)
+                              : lab::NO_VALUE;
+    if (currentVolts == lab::NO_VALUE || voltage == lab::NO_VALUE) {
+        m_status = texts::CARD_READ_ERROR;
+        FinishPoint();
+        return;
+    }
+    if (table::FirstFreeRow(m_doc->m_values, m_doc->m_rowCapacity, m_series) < 0) {
+        m_status = texts::SERIES_FULL;
+        FinishPoint();
+        return;
+    }
+    if (!m_link || !m_link->Reachable()) {
         m_status = texts::METER_READ_ERROR;
+        FinishPoint();
+        return;
+    }
+    m_pending = PendingPoint{m_series, CurrentMaFromVolts(currentVolts), voltage};
+    EnableControl(ID_ACQUIRE, false);
+    m_cycle.QueryNow();
+}
+
+void CAcqSeriesDlg::OnPowerAccepted(float milliwatts) {
+    if (!m_pending || !m_doc) return;
+    const PendingPoint point = *m_pending;
+    const int row = table::FirstFreeRow(m_doc->m_values, m_doc->m_rowCapacity, point.series);
+    if (row < 0) {
+        m_status = texts::SERIES_FULL;
     } else {
-        const int samples = SamplesForAveraging(m_app.m_averaging);
-        const float currentVolts =
-            m_card ? m_card->ReadVolts(CurrentChannel(m_app.m_channelOrder), 0, samples)
-                   : lab::NO_VALUE;
-        const float voltage =
-            m_card ? m_card->ReadVolts(VoltageChannel(m_app.m_channelOrder), 0, samples)
-                   : lab::NO_VALUE;
-        if (currentVolts == lab::NO_VALUE || voltage == lab::NO_VALUE) {
-            m_status = texts::CARD_READ_ERROR;
-        } else {
-            const int row = table::FirstFreeRow(m_doc->m_values, m_doc->m_rowCapacity, m_series);
-            if (row < 0) {
-                m_status = texts::SERIES_FULL;
-            } else {
-                const float currentMa = CurrentMaFromVolts(currentVolts);
-                table::StoreSeriesPoint(m_doc->m_values, row, m_series, currentMa, voltage,
-                                        m_power);
-                m_status = texts::SeriesPoint(
-                    m_series, row, table::UsableRows(m_doc->m_values, m_doc->m_rowCapacity),
-                    currentMa, voltage, m_power);
-            }
-        }
+        table::StoreSeriesPoint(m_doc->m_values, row, point.series, point.currentMa, point.voltage,
+                                milliwatts);
+        m_status = texts::SeriesPoint(point.series, row,
+                                      table::UsableRows(m_doc->m_values, m_doc->m_rowCapacity),
+                                      point.currentMa, point.voltage, milliwatts);
+    }
+    FinishPoint();
+    RedrawDocumentGraphs(*m_doc);
+}
+
+void CAcqSeriesDlg::OnPowerMissing() {
+    if (!m_pending) return;
+    m_status = texts::METER_READ_ERROR;
+    FinishPoint();
+}
+
+void CAcqSeriesDlg::FinishPoint() {
+    if (m_pending) {
+        m_pending.reset();
+        EnableControl(ID_ACQUIRE, true);
     }
     UpdateData(false);
     m_doc->NoteMeasurement();
@@ -156,6 +190,7 @@ void CAcqSeriesDlg::ShowStatusNow() {
 
 void CAcqSeriesDlg::OnCancel() {
     m_cycle.Stop();
+    m_pending.reset();
     ReadSeries();
     m_cycle.SetLink(nullptr);
     m_link.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "shared/core/NoValue.h"
@@ -20,6 +21,8 @@ class CVexDoc;
 
 // "Acq. P=f(Ilaser) et P=f(Vlaser)": one (Ilaser, Vlaser, P) point of the chosen series per
 // click, the meter polled all the time the dialog is open; closing sorts the three series.
+// A click reads the card at once and stores the point with the first power the meter gives
+// after it, within one query cycle; the views redraw after each stored point.
 class CAcqSeriesDlg : public lab::CDialog {
     Q_OBJECT
 public:
@@ -50,6 +53,8 @@ public:
     std::unique_ptr<lab::CLabmasterLink> m_link;
 
     const lab::MeterQueryCycle& Cycle() const { return m_cycle; }
+    // A click waits for the meter's next reading.
+    bool PointPending() const { return m_pending.has_value(); }
 
 protected:
     void DoDataExchange(lab::DataExchange& dx) override;
@@ -58,11 +63,23 @@ private:
     // Reads the radio buttons and keeps the series within the three of the table.
     void ReadSeries();
     void ShowStatusNow();
+    void OnPowerAccepted(float milliwatts);
+    void OnPowerMissing();
+    // Ends the wait of a click: the status is shown, the document marked modified.
+    void FinishPoint();
+
+    // What a click read from the card, waiting for its power.
+    struct PendingPoint {
+        int series = 0;
+        float currentMa = 0.0f;
+        float voltage = 0.0f;
+    };
 
     CVexApp& m_app;
     CVexDoc* m_doc = nullptr;
     lab::DialogTimerControl m_timerControl{*this};
     lab::MeterQueryCycle m_cycle;
+    std::optional<PendingPoint> m_pending;
 };
 
 }  // namespace vex

@@ -19,7 +19,12 @@
 namespace vex {
 
 CAcqTimeDlg::CAcqTimeDlg(CVexApp& app, QWidget* parent)
-    : CDialog(parent), m_app(app), m_cycle(m_timerControl, BenchPowerRules(m_power)) {
+    : CDialog(parent),
+      m_app(app),
+      m_cycle(m_timerControl,
+              BenchPowerRules(
+                  m_power, [this](float milliwatts) { OnPowerAccepted(milliwatts); },
+                  [this] { OnPowerMissing(); })) {
     setWindowTitle(QStringLiteral("Acq. P=f(t) et ILaser=f(t)"));
     // Modal to the program's windows only: the simulated bench panel and the serial window
     // stay usable while measuring.
@@ -72,7 +77,7 @@ void CAcqTimeDlg::OnInitDialog() {
     m_running = false;
     m_started = false;
 
-    m_card = std::make_unique<lab::CEurosmart>();
+    m_card = std::make_unique<lab::CEurosmart>(m_app.m_cardTransport);
     m_status = CardOpenStatus(m_card->m_connected, m_card->m_present, texts::TIMED_WELCOME);
     EnableControl(ID_ACQUIRE, m_card->m_connected && m_card->m_present && m_doc);
     CDialog::OnInitDialog();
@@ -129,6 +134,7 @@ void CAcqTimeDlg::Start() {
 void CAcqTimeDlg::Stop() {
     ReadInterval();
     m_cycle.Stop();
+    m_pendingCurrentMa.reset();
     KillTimer(READING_TIMER);
     m_cycle.SetLink(nullptr);
     m_link.reset();
@@ -148,28 +154,49 @@ void CAcqTimeDlg::OnTimer(int id) {
 
 void CAcqTimeDlg::TakeReading() {
     if (!m_doc) return;
+    // A tick that came before the previous one's power: that point is given up.
+    if (m_pendingCurrentMa) OnPowerMissing();
     const int samples = SamplesForAveraging(m_app.m_averaging);
     const float volts = m_card ? m_card->ReadVolts(CurrentChannel(m_app.m_channelOrder), 0, samples)
                                : lab::NO_VALUE;
-    const int rows = table::UsableRows(m_doc->m_values, m_doc->m_rowCapacity);
     if (volts == lab::NO_VALUE) {
         m_status = texts::CARD_READ_ERROR;
-    } else if (m_power == lab::NO_VALUE) {
+    } else if (!m_link || !m_link->Reachable()) {
         m_status = texts::METER_READ_ERROR;
-    } else if (m_pointIndex < rows) {
-        const float currentMa = CurrentMaFromVolts(volts);
-        table::StoreTimedPoint(m_doc->m_values, m_pointIndex,
-                               static_cast<float>(m_interval * m_pointIndex), currentMa, m_power);
-        m_status = texts::TimedPoint(m_pointIndex, rows, m_interval, currentMa, m_power);
-        ++m_pointIndex;
-        m_doc->NoteMeasurement();
+    } else if (m_pointIndex < table::UsableRows(m_doc->m_values, m_doc->m_rowCapacity)) {
+        m_pendingCurrentMa = CurrentMaFromVolts(volts);
+        m_cycle.QueryNow();
+        return;
     }
+    UpdateData(false);
+}
+
+void CAcqTimeDlg::OnPowerAccepted(float milliwatts) {
+    if (!m_pendingCurrentMa || !m_doc) return;
+    const float currentMa = *m_pendingCurrentMa;
+    m_pendingCurrentMa.reset();
+    const int rows = table::UsableRows(m_doc->m_values, m_doc->m_rowCapacity);
+    if (m_pointIndex >= rows) return;
+    table::StoreTimedPoint(m_doc->m_values, m_pointIndex,
+                           static_cast<float>(m_interval * m_pointIndex), currentMa, milliwatts);
+    m_status = texts::TimedPoint(m_pointIndex, rows, m_interval, currentMa, milliwatts);
+    ++m_pointIndex;
+    m_doc->NoteMeasurement();
+    UpdateData(false);
+    RedrawDocumentGraphs(*m_doc);
+}
+
+void CAcqTimeDlg::OnPowerMissing() {
+    if (!m_pendingCurrentMa) return;
+    m_pendingCurrentMa.reset();
+    m_status = texts::METER_READ_ERROR;
     UpdateData(false);
 }
 
 void CAcqTimeDlg::OnCancel() {
     if (m_running) {
         m_cycle.Stop();
+        m_pendingCurrentMa.reset();
         KillTimer(READING_TIMER);
         m_cycle.SetLink(nullptr);
         m_link.reset();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "shared/core/NoValue.h"
@@ -20,7 +21,9 @@ class CVexApp;
 class CVexDoc;
 
 // "Acq. P=f(t) et ILaser=f(t)": while running, timer 3 stores (t, Ilaser, P) in the timed
-// columns every interval, t counted from the number of stored points.
+// columns every interval, t counted from the number of stored points. Each tick reads the card
+// at once and takes the first power the meter gives after it, within one query cycle; the views
+// redraw after each stored point.
 class CAcqTimeDlg : public lab::CDialog {
     Q_OBJECT
 public:
@@ -55,6 +58,8 @@ public:
     std::unique_ptr<lab::CLabmasterLink> m_link;
 
     const lab::MeterQueryCycle& Cycle() const { return m_cycle; }
+    // A tick waits for the meter's next reading.
+    bool PointPending() const { return m_pendingCurrentMa.has_value(); }
 
 protected:
     void DoDataExchange(lab::DataExchange& dx) override;
@@ -63,6 +68,8 @@ private:
     void Start();
     void Stop();
     void TakeReading();
+    void OnPowerAccepted(float milliwatts);
+    void OnPowerMissing();
     // Reads the edit field and brings the interval into range; false when the text was refused.
     bool ReadInterval();
 
@@ -70,6 +77,8 @@ private:
     CVexDoc* m_doc = nullptr;
     lab::DialogTimerControl m_timerControl{*this};
     lab::MeterQueryCycle m_cycle;
+    // The current a tick read, waiting for its power.
+    std::optional<float> m_pendingCurrentMa;
 };
 
 }  // namespace vex

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "shared/instruments/CardTransport.h"
+
 namespace vex {
 
 class CVexDoc;
@@ -38,6 +40,9 @@ public:
     // The modeless regression dialog and point editor are open.
     int32_t m_fitDlgOpen = 0;
     int32_t m_editDlgOpen = 0;
+
+    // The port access chosen at start-up and the message sink, given to every card object.
+    lab::CardTransport m_cardTransport;
 };
 
 }  // namespace vex

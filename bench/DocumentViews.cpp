@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "bench/CVexDoc.h"
+#include "bench/CVexView.h"
 
 namespace vex {
 
@@ -10,6 +11,11 @@ void RedrawDocumentViews(CVexDoc& doc) {
     if (!doc.m_pFrame) return;
     doc.m_pFrame->update();
     for (QWidget* child : doc.m_pFrame->findChildren<QWidget*>()) child->update();
+}
+
+void RedrawDocumentGraphs(CVexDoc& doc) {
+    if (!doc.m_pFrame) return;
+    for (CVexView* view : doc.m_pFrame->findChildren<CVexView*>()) view->update();
 }
 
 }  // namespace vex

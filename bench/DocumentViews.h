@@ -6,5 +6,7 @@ class CVexDoc;
 
 // Asks every window showing the document to paint itself again.
 void RedrawDocumentViews(CVexDoc& doc);
+// Asks only the document's graph views to paint again: what a newly measured point changes.
+void RedrawDocumentGraphs(CVexDoc& doc);
 
 }  // namespace vex

@@ -1,4 +1,4 @@
-#include "bench/BatchVerbs.h"
+#include "bench/BatchVerbTable.h"
 #include "bench/CVexApp.h"
 #include "bench/CVexDoc.h"
 #include "bench/TextExport.h"
@@ -6,7 +6,7 @@
 
 namespace vex {
 
-int RunExportTxt(const QStringList& args) {
+int RunExportTxt(const lab::CommandWords& args) {
     return lab::RunDocumentVerb<CVexDoc, CVexApp>(
         args, "Usage: vex --export-txt ENTREE.ban SORTIE.txt\n", &WriteTextExport);
 }

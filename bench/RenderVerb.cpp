@@ -19,26 +19,26 @@ int Fail(const std::string& message) {
 
 }  // namespace
 
-int RunRender(const QStringList& args) {
+int RunRender(const lab::CommandWords& args) {
     if (args.size() != 2 && !(args.size() == 4 && args[2] == "--graph")) {
         std::fputs("Usage: vex --render ENTREE.ban SORTIE.png|SORTIE.pdf [--graph N]\n", stderr);
         return 2;
     }
     CVexApp app;
     lab::FileResult result;
-    const auto doc = CVexDoc::OpenDocument(app, lab::PathBytes(args[0]), &result);
+    const auto doc = CVexDoc::OpenDocument(app, args[0], &result);
     if (!doc) return Fail(result.OneLine());
     int16_t graph = doc->m_graphType;
     if (args.size() == 4) {
         bool ok = false;
-        const int n = args[3].toInt(&ok);
+        const int n = QString::fromStdString(args[3]).toInt(&ok);
         if (!ok || n < 0 || n >= kGraphTypes) return Fail("Numéro de graphe incorrect (0 à 4).");
         graph = static_cast<int16_t>(n);
     }
     const QSizeF page(doc->m_xMax - doc->m_xMin, doc->m_yMax - doc->m_yMin);
     std::string error;
     const bool written = lab::RenderPlotFile(
-        args[1], kImagePixels, page,
+        lab::PathText(args[1]), kImagePixels, page,
         [&](QPainter& painter, const lab::PlotMapping& mapping) {
             DrawBenchDocument(painter, *doc, graph, mapping);
         },

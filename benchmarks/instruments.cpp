@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "shared/instruments/CEurosmart.h"
-#include "shared/instruments/PortBus.h"
+#include "shared/instruments/CardTransport.h"
 #include "shared/instruments/PortDriver.h"
 #include "shared/instruments/RegistryStore.h"
 #include "shared/instruments/sim/SimWorld.h"
@@ -12,8 +12,8 @@ namespace {
 void ReadVoltsSimulatedBus(benchmark::State& state) {
     lab::SimWorld world(lab::SimEnvironment::Bench::Laser);
     world.Environment().SetLaserCurrentMa(80.0);
-    lab::ScopedPortAccess access({lab::BusKind::Sim, &world.Bus(), nullptr, nullptr});
-    lab::CEurosmart card;
+    lab::CardTransport transport{{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}};
+    lab::CEurosmart card(transport);
     for (auto _ : state) benchmark::DoNotOptimize(card.ReadVolts(0, 0, 128));
 }
 BENCHMARK(ReadVoltsSimulatedBus)->Unit(benchmark::kMicrosecond);
@@ -29,8 +29,8 @@ void ReadVoltsDeviceClient(benchmark::State& state) {
     registry.Set(key, "PortBase", 0x330);
     registry.Set(key, "PortCount", 0x12);
     lab::PortDriver driver(registry, world.Bus());
-    lab::ScopedPortAccess access({lab::BusKind::Device, nullptr, &driver, &registry});
-    lab::CEurosmart card;
+    lab::CardTransport transport{{lab::BusKind::Device, nullptr, &driver, &registry}};
+    lab::CEurosmart card(transport);
     if (!card.m_present) state.SkipWithError("card not present");
     for (auto _ : state) benchmark::DoNotOptimize(card.ReadVolts(0, 0, 128));
 }

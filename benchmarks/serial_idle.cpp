@@ -44,7 +44,8 @@ void SilentMeterLink(benchmark::State& state) {
     char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    lab::StartInstruments({"--simulate"}, lab::SimEnvironment::Bench::Laser);
+    lab::CardTransport cards;
+    lab::StartInstruments({"--simulate"}, lab::SimEnvironment::Bench::Laser, cards);
     lab::SimulatedWorld()->Meter().SetMode(lab::SimPowerMeter::Mode::Silent);
     for (auto _ : state) {
         lab::CLabmasterLink link(0, 0);

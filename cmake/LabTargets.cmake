@@ -34,3 +34,45 @@ function(lab_test_suite name)
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# A program is the executable `name`, a launcher that answers the verbs needing no heavy
+# library before any is loaded (it links only what those verbs use), and modules loaded by the
+# launcher: the window module `name-gui.so` with everything Qt Widgets, the drawing module
+# `name-render.so` (Qt GUI only) for --render, and any other module a verb names.
+# Modules sit beside the executable in the build tree and in a private library folder once
+# installed.
+include(GNUInstallDirs)
+set(LAB_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/opticslab)
+function(lab_program_module target file source lib)
+    add_library(${target} MODULE ${source})
+    target_link_libraries(${target} PRIVATE ${lib})
+    set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${file}
+        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    target_link_options(${target} PRIVATE -Wl,--as-needed -Wl,-O1 -Wl,-Bsymbolic)
+    install(TARGETS ${target} LIBRARY DESTINATION ${LAB_MODULE_INSTALL_DIR} COMPONENT Runtime)
+endfunction()
+
+function(lab_program name lib)
+    lab_program_module(${name}_gui ${name}-gui WindowModuleMain.cpp ${lib})
+    lab_program_module(${name}_render ${name}-render RenderModuleMain.cpp ${lib})
+
+    # The launcher takes the archives' objects only, without the libraries' usage requirements:
+    # those carry Qt (and its resource objects), which the launcher must not load.
+    add_executable(${name} main.cpp)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    set(archives ${lib} lab_ui lab_plot lab_instruments lab_fit lab_core)
+    set(archive_files)
+    foreach(a IN LISTS archives)
+        list(APPEND archive_files $<TARGET_FILE:${a}>)
+    endforeach()
+    add_dependencies(${name} ${archives})
+    target_link_libraries(${name} PRIVATE -Wl,--start-group ${archive_files} -Wl,--end-group
+        ${CMAKE_DL_LIBS})
+    file(RELATIVE_PATH module_dir ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+        ${CMAKE_INSTALL_PREFIX}/${LAB_MODULE_INSTALL_DIR})
+    target_compile_definitions(${name} PRIVATE LAB_MODULE_DIR="${module_dir}")
+    # Without --as-needed every Qt library of the static library's interface would be loaded
+    # at start although the launcher calls none of them.
+    target_link_options(${name} PRIVATE -Wl,--as-needed -Wl,-O1)
+    add_dependencies(${name} ${name}_gui ${name}_render)
+endfunction()

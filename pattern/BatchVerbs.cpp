@@ -1,31 +1,25 @@
-#include "pattern/BatchVerbs.h"
+#include "pattern/BatchVerbTable.h"
 
-#include "shared/ui/BatchDispatch.h"
+// Nothing here may use Qt: the launcher links this table without loading any Qt library.
 
 namespace goniax {
 namespace {
 
 constexpr lab::BatchVerb kVerbs[] = {
     {"--export-txt", &RunExportTxt},
-    {"--render", &RunRender},
-    {"--export-xlsx", &RunExportXlsx},
+    {"--render", nullptr, "goniax-render.so", true},
+    {"--export-xlsx", nullptr, "goniax-xlsx.so"},
 };
 
-constexpr const char* kHelpText =
+}  // namespace
+
+const std::span<const lab::BatchVerb> kBatchVerbs(kVerbs);
+
+const char* const kHelpText =
     "Usage: goniax [--simulate] [--bus sim|direct|device] [FICHIER]\n"
     "       goniax --export-txt ...\n"
     "       goniax --render ...\n"
     "       goniax --export-xlsx ...\n"
     "       goniax --help | --version\n";
-
-}  // namespace
-
-bool IsBatchInvocation(int argc, char** argv) {
-    return lab::IsBatchVerbInvocation(argc, argv, kVerbs);
-}
-
-std::optional<int> RunBatch(const QStringList& args) {
-    return lab::RunBatchVerb(args, kVerbs, "goniax", kHelpText);
-}
 
 }  // namespace goniax

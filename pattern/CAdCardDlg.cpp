@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "pattern/AdSettings.h"
 #include "pattern/CVexApp.h"
 #include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
@@ -95,18 +96,19 @@ void CAdCardDlg::OnInitDialog() {
     for (int i = 0, n = 1; i < 6; ++i, n *= 4)
         average->addItem(QString::fromStdString(lab::CrtFormat("%d", n)));
 
-    m_channel = m_app.m_adChannel;
-    m_avgIndex = m_app.m_adAvgIndex;
-    m_sampleCount = m_app.m_adAvgCount;
-    m_mode = m_app.m_adBipolar;
-    channel->setCurrentIndex(m_channel >= 0 && m_channel < 8 ? m_channel : -1);
-    m_channelPicked = channel->currentIndex() >= 0;
+    const AdSettings settings = UsableAdSettings(m_app);
+    m_channel = settings.channel;
+    m_avgIndex = settings.avgIndex;
+    m_sampleCount = settings.avgCount;
+    m_mode = settings.bipolar;
+    channel->setCurrentIndex(m_channel);
+    m_channelPicked = true;
     average->setCurrentIndex(-1);
     average->setEditText(QString::fromStdString(lab::CrtFormat("%d", m_sampleCount)));
     m_countPicked = false;
 
     m_reading = false;
-    m_card = std::make_unique<lab::CEurosmart>();
+    m_card = std::make_unique<lab::CEurosmart>(m_app.m_cardTransport);
     if (!m_card->m_connected) {
         EnableControl(ID_READ, false);
         m_result = "Erreur de connexion à DriverX !";

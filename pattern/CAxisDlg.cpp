@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "pattern/C832DX.h"
 #include "pattern/CVexApp.h"
@@ -57,7 +58,7 @@ CAxisDlg::CAxisDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(app) 
     auto* speed = new QGroupBox(lab::Utf8("Vitesse de l'axe (°/min)"));
     auto* speedLayout = new QHBoxLayout(speed);
     auto* slider = lab::WithId(new QSlider(Qt::Horizontal), ID_SLIDER);
-    slider->setRange(10, 360);
+    slider->setRange(int(MIN_AXIS_SPEED), int(MAX_AXIS_SPEED));
     speedLayout->addWidget(slider);
     speedLayout->addWidget(lab::WithId(new QLabel, ID_SPEED));
     layout->addWidget(speed);
@@ -105,14 +106,14 @@ void CAxisDlg::ShowPosition() {
 
 void CAxisDlg::OnInitDialog() {
     m_mode = IDLE;
-    m_speed = m_app.m_axisSpeed;
+    m_speed = UsableAxisSpeed(m_app.m_axisSpeed);
     m_speedText = lab::CrtFormat("(%3.0f)", double(m_speed));
     auto* slider = Control<QSlider>(ID_SLIDER);
     {
         const QSignalBlocker quiet(slider);
         slider->setValue(int(m_speed));
     }
-    m_motor = std::make_unique<C832DX>(COUNTS_PER_DEGREE);
+    m_motor = std::make_unique<C832DX>(COUNTS_PER_DEGREE, m_app.m_cardTransport);
     if (m_motor->IsConnected() && m_motor->Check(1)) {
         m_motor->SetCountsPerUnit(1, COUNTS_PER_DEGREE);
         m_motor->SetSpeed(1, m_speed);
@@ -175,10 +176,23 @@ void CAxisDlg::OnGoTarget() {
     UpdateData(true);
     // The typed position always uses a decimal point, whatever the desktop's language.
     char* end = nullptr;
-    const float target = static_cast<float>(lab::CrtStrtod(m_positionText.c_str(), &end));
+    const double typed = lab::CrtStrtod(m_positionText.c_str(), &end);
     const bool number = end != m_positionText.c_str();
-    if (!m_motor->Check(1) || !number) return;
-    m_target = target;
+    if (!number) return;
+    // "inf", "nan" or a position beyond the counter would send the stage to its limit switch.
+    if (!PositionInRange(typed, COUNTS_PER_DEGREE)) {
+        const double limit = std::floor(PositionLimit(COUNTS_PER_DEGREE));
+        // Refused as the dialog framework refuses a field: a warning, then the text selected.
+        lab::MessageBox(QString::fromStdString(lab::CrtFormat(
+                            "Tapez un nombre compris entre %.0f et %.0f.", -limit, limit)),
+                        lab::Buttons::Ok, lab::Icon::Warning, this);
+        auto* edit = Control<QLineEdit>(ID_POSITION);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        return;
+    }
+    if (!m_motor->Check(1)) return;
+    m_target = static_cast<float>(typed);
     StartMovement(TO_TARGET);
     UpdateData(false);
 }

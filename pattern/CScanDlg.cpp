@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "pattern/AdSettings.h"
 #include "pattern/C832DX.h"
 #include "pattern/CVexApp.h"
 #include "pattern/CVexDoc.h"
@@ -124,11 +125,13 @@ void CScanDlg::DoDataExchange(lab::DataExchange& dx) {
 }
 
 void CScanDlg::OnInitDialog() {
-    m_detector = m_app.m_detector;
-    m_halfAngle = m_app.m_scanHalfAngle;
+    // Settings from a file are used within their ranges: an unknown detector is the photodiode,
+    // a half-angle that is not a number the default one.
+    m_detector = m_app.m_detector == 1 ? 1 : 0;
+    m_halfAngle = std::isfinite(m_app.m_scanHalfAngle) ? m_app.m_scanHalfAngle : 30.0f;
     m_pointCount = m_app.m_scanPoints;
 
-    m_motor = std::make_unique<C832DX>(COUNTS_PER_DEGREE);
+    m_motor = std::make_unique<C832DX>(COUNTS_PER_DEGREE, m_app.m_cardTransport);
     m_motorUsable = false;
     if (m_motor->IsConnected()) {
         m_motor->InitAxis(1);
@@ -136,7 +139,7 @@ void CScanDlg::OnInitDialog() {
         if (!m_motorUsable) lab::MessageBox(lab::Utf8("Carte P.I. C-832 non trouvée !"));
     }
 
-    m_card = std::make_unique<lab::CEurosmart>();
+    m_card = std::make_unique<lab::CEurosmart>(m_app.m_cardTransport);
     if (!m_card->m_present) {
         m_detector = 1;
         EnableControl(ID_PHOTODIODE, false);
@@ -194,10 +197,23 @@ void CScanDlg::OnStart() {
     m_angle = -m_halfAngle;
     m_pointIndex = 0;
     if (m_motorUsable) {
-        m_motor->SetSpeed(1, m_app.m_axisSpeed);
+        m_motor->SetSpeed(1, UsableAxisSpeed(m_app.m_axisSpeed));
         m_motor->MoveAbsolute(1, m_angle);
+        // The way to the first angle can take seconds: say so, with a busy bar.
+        m_travelling = true;
+        m_status = QString::fromUtf8("Déplacement vers %1°…")
+                       .arg(QString::number(double(m_angle)))
+                       .toStdString();
+        SetProgress(0, 0);
+        UpdateData(false);
     }
     SetTimer(TIMER_STEP, STEP_PERIOD_MS);
+}
+
+void CScanDlg::EndTravel() {
+    if (!m_travelling) return;
+    m_travelling = false;
+    SetProgress(m_pointCount, m_pointIndex);
 }
 
 void CScanDlg::OnTimer(int id) {
@@ -220,13 +236,15 @@ void CScanDlg::OnTimer(int id) {
     }
     if (!m_motor->IsMotionComplete(1)) return;
     KillTimer(TIMER_STEP);
+    EndTravel();
     m_status = lab::CrtFormat("Ang(°):%1.2f", double(m_angle));
     if (m_detector == 1) {
         SetTimer(lab::MeterQueryCycle::QUERY_TIMER, lab::MeterQueryCycle::QUERY_DELAY_MS);
         UpdateData(false);
         return;
     }
-    m_value = m_card->ReadVolts(m_app.m_adChannel, m_app.m_adBipolar, m_app.m_adAvgCount);
+    const AdSettings ad = UsableAdSettings(m_app);
+    m_value = m_card->ReadVolts(ad.channel, ad.bipolar, ad.avgCount);
     if (m_value == lab::NO_VALUE) m_value = ScanSubstituteValue(m_angle);
     m_status = lab::CrtFormat("Ang(°):%1.2f\nU(V):%1.2f", double(m_angle), double(m_value));
     m_doc.m_unitLabel = "U(V)";
@@ -242,7 +260,19 @@ void CScanDlg::StorePoint() {
     }
     ++m_pointIndex;
     SetProgress(m_pointCount, m_pointIndex);
+    ShowCurveSoFar();
     m_doc.NoteMeasurement();
+    if (onPointStored) onPointStored(m_pointIndex - 1);
+}
+
+void CScanDlg::ShowCurveSoFar() {
+    const int16_t bit = int16_t(1 << m_curve);
+    m_doc.m_acquiredMask = int16_t(m_doc.m_acquiredMask | bit);
+    const int shown = std::abs(m_doc.m_shownMask) | bit;
+    // A document showing nothing yet gets the cartesian form the end of the scan leaves.
+    m_doc.m_shownMask = int16_t(m_doc.m_shownMask < 0 ? -shown : shown);
+    const int rows = std::min<int>(m_pointIndex, m_doc.m_rowCapacity);
+    m_doc.m_rowCount = int16_t(std::max<int>(m_doc.m_rowCount, rows));
 }
 
 void CScanDlg::Advance() {
@@ -258,6 +288,7 @@ void CScanDlg::Advance() {
 void CScanDlg::Stop() {
     m_cycle.Stop();
     KillTimer(TIMER_STEP);
+    EndTravel();
     if (m_detector == 1) {
         m_cycle.SetLink(nullptr);
         m_link.reset();

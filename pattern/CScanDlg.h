@@ -42,6 +42,8 @@ public:
 
     // After a scan: reset the zoom of the active view and redraw the document's views.
     std::function<void()> onScanEnded;
+    // After each stored point (index counted from 0), so the views can draw the curve so far.
+    std::function<void(int pointIndex)> onPointStored;
 
     int m_detector = 0;
     float m_halfAngle = 30.0f;
@@ -50,6 +52,8 @@ public:
     std::string m_status;
     bool m_motorUsable = false;
     bool m_running = false;
+    // The stage is on its way to the first angle.
+    bool m_travelling = false;
     float m_angle = 0.0f;
     int16_t m_pointIndex = 0;
     float m_value = 0.0f;
@@ -65,6 +69,9 @@ private:
     void StorePoint();
     void Advance();
     void SetProgress(int maximum, int position);
+    // The curve being measured is shown as it grows, in the diagram form the document has.
+    void ShowCurveSoFar();
+    void EndTravel();
     void LockControls(bool running);
 
     CVexApp& m_app;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "shared/instruments/CardTransport.h"
+
 class QDialog;
 
 namespace goniax {
@@ -22,6 +24,9 @@ public:
     int16_t m_maxDocs = 4;
     int16_t m_nDocs = 0;
     QDialog* m_pFitDlg = nullptr;  // the open modeless regression dialog
+
+    // The port access chosen at start-up and the message sink, given to every card object.
+    lab::CardTransport m_cardTransport;
 
     // Settings saved in every .dia file.
     float m_axisSpeed = 360.0f;  // degrees per minute

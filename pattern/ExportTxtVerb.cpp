@@ -1,4 +1,4 @@
-#include "pattern/BatchVerbs.h"
+#include "pattern/BatchVerbTable.h"
 #include "pattern/CVexApp.h"
 #include "pattern/CVexDoc.h"
 #include "pattern/TextExport.h"
@@ -6,7 +6,7 @@
 
 namespace goniax {
 
-int RunExportTxt(const QStringList& args) {
+int RunExportTxt(const lab::CommandWords& args) {
     return lab::RunDocumentVerb<CVexDoc, CVexApp>(
         args, "Usage: goniax --export-txt ENTREE.dia SORTIE.txt\n", &WriteTextExport);
 }

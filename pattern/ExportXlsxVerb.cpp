@@ -1,4 +1,4 @@
-#include "pattern/BatchVerbs.h"
+#include "pattern/BatchVerbTable.h"
 #include "pattern/CVexApp.h"
 #include "pattern/CVexDoc.h"
 #include "pattern/XlsxExport.h"
@@ -6,7 +6,7 @@
 
 namespace goniax {
 
-int RunExportXlsx(const QStringList& args) {
+int RunExportXlsx(const lab::CommandWords& args) {
     return lab::RunDocumentVerb<CVexDoc, CVexApp>(
         args, "Usage: goniax --export-xlsx ENTREE.dia SORTIE.xlsx\n", &WriteWorkbook);
 }

@@ -17,11 +17,21 @@ std::function<void()> ScanEndedAction(CMainFrame& frame, CVexDoc& doc) {
     };
 }
 
+std::function<void(int)> ScanPointAction(CMainFrame& frame, CVexDoc& doc) {
+    return [&frame, &doc](int pointIndex) {
+        // The curve so far is drawn whole: the first point opens the window the end gives.
+        if (pointIndex == 0)
+            if (CVexView* view = ActiveView(&frame)) view->OnZoomAll();
+        UpdateAllViews(doc);
+    };
+}
+
 void OpenScanDialog(CMainFrame& frame) {
     CVexDoc* doc = frame.ActiveDocument();
     if (!doc) return;
     CScanDlg dialog(frame.App(), *doc, &frame);
     dialog.onScanEnded = ScanEndedAction(frame, *doc);
+    dialog.onPointStored = ScanPointAction(frame, *doc);
     dialog.DoModal();
 }
 

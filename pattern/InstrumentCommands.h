@@ -15,5 +15,8 @@ void OpenScanDialog(CMainFrame& frame);
 // What the end of a scan into doc does: the active view shows everything again and the
 // document's views redraw.
 std::function<void()> ScanEndedAction(CMainFrame& frame, CVexDoc& doc);
+// What each stored point of a scan into doc does: the views redraw the curve so far, the
+// active view showing everything from the first point on.
+std::function<void(int pointIndex)> ScanPointAction(CMainFrame& frame, CVexDoc& doc);
 
 }  // namespace goniax

@@ -20,19 +20,19 @@ int Fail(const std::string& message) {
 
 }  // namespace
 
-int RunRender(const QStringList& args) {
+int RunRender(const lab::CommandWords& args) {
     if (args.size() != 2) {
         std::fputs("Usage: goniax --render ENTREE.dia SORTIE.png|SORTIE.pdf\n", stderr);
         return 2;
     }
     CVexApp app;
     lab::FileResult result;
-    const auto doc = CVexDoc::OpenDocument(app, lab::PathBytes(args[0]), &result);
+    const auto doc = CVexDoc::OpenDocument(app, args[0], &result);
     if (!doc) return Fail(result.OneLine());
     const QSizeF page(doc->m_xMax - doc->m_xMin, doc->m_yMax - doc->m_yMin);
     std::string error;
     const bool written = lab::RenderPlotFile(
-        args[1], kImagePixels, page,
+        lab::PathText(args[1]), kImagePixels, page,
         [&](QPainter& painter, const lab::PlotMapping& mapping) {
             DrawPatternDocument(painter, *doc, mapping);
         },

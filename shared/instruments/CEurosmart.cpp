@@ -3,17 +3,16 @@
 #include <cctype>
 
 #include "shared/core/NoValue.h"
-#include "shared/instruments/PortBus.h"
 
 namespace lab {
 
-CEurosmart::CEurosmart() {
-    m_device = ConnectDevice("eurosmart",
-                             DriverXConnectionMessage("eurosmart", PORT_BASE, PORT_COUNT), this);
+CEurosmart::CEurosmart(const CardTransport& transport) {
+    m_device = ConnectDevice(
+        "eurosmart", DriverXConnectionMessage("eurosmart", PORT_BASE, PORT_COUNT), transport, this);
     m_connected = m_device.connected;
     if (!m_connected) {
         m_present = false;
-    } else if (CurrentPortAccess().cardBus) {
+    } else if (m_device.bus) {
         m_present = true;
         m_present = ReadVolts(0, 0, 1) != NO_VALUE;
     } else {

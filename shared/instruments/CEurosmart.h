@@ -20,7 +20,8 @@ public:
     static constexpr int BUSY_LIMIT = 2000;
     static constexpr double VOLTS_PER_STEP = 0.002500610500610501;
 
-    CEurosmart();
+    // Connects through transport and tests the card.
+    explicit CEurosmart(const CardTransport& transport);
     CEurosmart(const CEurosmart&) = delete;
     CEurosmart& operator=(const CEurosmart&) = delete;
 

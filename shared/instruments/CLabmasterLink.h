@@ -26,6 +26,11 @@ public:
     // meter has answered it.
     float ParseSinceQuery() const;
 
+    // The port hung up or the device went away: no reading will come.
+    bool LineLost() const { return m_window->Monitor().LineLost(); }
+    // The port is open and has not hung up, so a query may be answered.
+    bool Reachable() const { return m_window->Monitor().Port().IsOpen() && !LineLost(); }
+
     const std::string& Buffer() const { return *m_buffer; }
     SerialWindow& Window() { return *m_window; }
 

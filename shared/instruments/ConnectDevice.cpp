@@ -2,21 +2,21 @@
 
 #include "shared/core/CrtFormat.h"
 #include "shared/instruments/DriverXConfig.h"
-#include "shared/instruments/InstrumentMessages.h"
-#include "shared/instruments/PortBus.h"
 
 namespace lab {
 
-DeviceConnection ConnectDevice(const char* name, const std::string& message, const void* owner) {
+DeviceConnection ConnectDevice(const char* name, const std::string& message,
+                               const CardTransport& transport, const void* owner) {
     DeviceConnection connection;
-    const PortAccess& access = CurrentPortAccess();
+    const PortAccess& access = transport.ports;
     if (access.cardBus) {
         connection.connected = true;
+        connection.bus = access.cardBus;
         return connection;
     }
     connection.client = std::make_unique<CDriverXClient>(access.driver, owner);
     if (!connection.client->Open(name)) {
-        ShowInstrumentMessage(message);
+        transport.Show(message);
         return connection;
     }
     if (access.registry)
@@ -26,13 +26,13 @@ DeviceConnection ConnectDevice(const char* name, const std::string& message, con
 }
 
 uint8_t CardInPort(const DeviceConnection& connection, uint16_t base, uint16_t port) {
-    if (PortBus* bus = CurrentPortAccess().cardBus) return bus->In(port);
+    if (connection.bus) return connection.bus->In(port);
     return connection.client ? connection.client->ReadByte(uint16_t(port - base)) : 0;
 }
 
 void CardOutPort(const DeviceConnection& connection, uint16_t base, uint16_t port, uint8_t value) {
-    if (PortBus* bus = CurrentPortAccess().cardBus)
-        bus->Out(port, value);
+    if (connection.bus)
+        connection.bus->Out(port, value);
     else if (connection.client)
         connection.client->WriteByte(uint16_t(port - base), value);
 }

@@ -5,9 +5,10 @@
 
 namespace lab {
 
-// The modal message boxes the instrument classes show ("Erreur de connexion à DriverX !...").
-// The windowed programs install a sink that shows the box through their prompt service; the
-// default writes the text to standard error.
+// Where instrument message boxes go. Card objects are handed their sink with their transport;
+// the serial link, built from a meter model and a port alone, shows its one box ("Erreur
+// fonction BuildCommDCB") through the process's sink below. The windowed programs install a
+// sink that shows the box through their prompt service; the default writes to standard error.
 using InstrumentMessageSink = std::function<void(const std::string& text)>;
 
 void ShowInstrumentMessage(const std::string& text);

@@ -70,7 +70,7 @@ InstrumentSetupResult SetupInstruments(const InstrumentChoice& choice,
     SetComPortPath(0, settings.com1Path.empty() ? kDefaultComPortPaths[0] : settings.com1Path);
     SetComPortPath(1, settings.com2Path.empty() ? kDefaultComPortPaths[1] : settings.com2Path);
 
-    PortAccess access;
+    PortAccess& access = result.ports;
     access.kind = result.kind;
     g_installed.registry = std::make_unique<RegistryStore>(
         settings.registryPath.empty() ? DefaultRegistryPath() : settings.registryPath);
@@ -97,12 +97,10 @@ InstrumentSetupResult SetupInstruments(const InstrumentChoice& choice,
             access.driver = g_installed.driver.get();
             break;
     }
-    InstallPortAccess(access);
     return result;
 }
 
 void ShutdownInstruments() {
-    InstallPortAccess(PortAccess{});
     g_installed = Installed{};
 }
 

@@ -32,13 +32,16 @@ bool ParseInstrumentArguments(const std::vector<std::string>& args, InstrumentCh
 
 struct InstrumentSetupResult {
     BusKind kind = BusKind::Device;
+    // What the card objects are to be given; valid until ShutdownInstruments.
+    PortAccess ports;
     bool directAccess = false;
     bool meterSimulated = false;
 };
 
-// Installs the port bus and the serial-port mapping for the whole process: the bus from the
-// command line, else from the settings, else the DriverX device; --simulate also maps COM1 and
-// COM2 onto the simulated meter. Called once, before any instrument object exists.
+// Sets up the port bus and the serial-port mapping: the bus from the command line, else from the
+// settings, else the DriverX device; --simulate also maps COM1 and COM2 onto the simulated
+// meter. The bus and what serves it live until ShutdownInstruments; the caller hands
+// result.ports to the card objects. Called once, before any instrument object exists.
 InstrumentSetupResult SetupInstruments(const InstrumentChoice& choice,
                                        const InstrumentSettings& settings,
                                        SimEnvironment::Bench bench);

@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <optional>
+#include <cstddef>
+#include <limits>
 #include <string>
 
 #include "shared/core/NoValue.h"
@@ -14,12 +15,18 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::optional<float> NumberAround(std::string_view b, size_t point) {
+// What the characters around a decimal point hold.
+struct Number {
+    enum Kind { None, Reading, OutOfRange } kind = None;
+    float value = 0.0f;
+};
+
+Number NumberAround(std::string_view b, size_t point) {
     size_t start = point;
     while (start > 0 && IsDigit(b[start - 1])) --start;
     size_t end = point + 1;
     while (end < b.size() && IsDigit(b[end])) ++end;
-    if (start == point && end == point + 1) return std::nullopt;
+    if (start == point && end == point + 1) return {};
     const bool negative = start > 0 && b[start - 1] == '-';
     if (end < b.size() && (b[end] == 'e' || b[end] == 'E')) {
         size_t k = end + 1;
@@ -32,10 +39,12 @@ std::optional<float> NumberAround(std::string_view b, size_t point) {
     double value = 0.0;
     const auto [ptr, ec] =
         std::from_chars(b.data() + start, b.data() + end, value, std::chars_format::general);
-    if (ec != std::errc() || ptr != b.data() + end) return std::nullopt;
-    const float result = float(negative ? -value : value);
-    if (!std::isfinite(result)) return std::nullopt;
-    return result;
+    if (ec == std::errc::result_out_of_range) return {Number::OutOfRange};
+    if (ec != std::errc() || ptr != b.data() + end) return {};
+    // Checked before narrowing: converting a double beyond a float is undefined.
+    if (!std::isfinite(value) || value > double(std::numeric_limits<float>::max()))
+        return {Number::OutOfRange};
+    return {Number::Reading, float(negative ? -value : value)};
 }
 
 }  // namespace
@@ -49,9 +58,12 @@ int LabmasterBaud(int model) {
 }
 
 float ParseLabmasterReading(std::string_view buffer) {
-    for (ptrdiff_t p = ptrdiff_t(buffer.size()) - 5; p > 0; --p) {
+    for (std::ptrdiff_t p = std::ptrdiff_t(buffer.size()) - 5; p > 0; --p) {
         if (buffer[size_t(p)] != '.') continue;
-        if (const auto value = NumberAround(buffer, size_t(p))) return *value;
+        const Number number = NumberAround(buffer, size_t(p));
+        // An overrange reply is the meter's latest word: no earlier reading stands for it.
+        if (number.kind == Number::OutOfRange) return NO_VALUE;
+        if (number.kind == Number::Reading) return number.value;
     }
     return NO_VALUE;
 }

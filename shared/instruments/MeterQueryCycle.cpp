@@ -20,14 +20,18 @@ void MeterQueryCycle::Finish(const std::function<void()>& action) {
     if (m_rules.restartQuery) m_timers.StartTimer(QUERY_TIMER, QUERY_DELAY_MS);
 }
 
+void MeterQueryCycle::QueryNow() {
+    Stop();
+    if (!m_link) return;
+    if (m_rules.beforeQuery) m_rules.beforeQuery();
+    m_link->Query();
+    m_attempts = 0;
+    m_timers.StartTimer(LOOK_TIMER, LOOK_PERIOD_MS);
+}
+
 bool MeterQueryCycle::OnTimer(int id) {
     if (id == QUERY_TIMER) {
-        m_timers.StopTimer(QUERY_TIMER);
-        if (!m_link) return true;
-        if (m_rules.beforeQuery) m_rules.beforeQuery();
-        m_link->Query();
-        m_attempts = 0;
-        m_timers.StartTimer(LOOK_TIMER, LOOK_PERIOD_MS);
+        QueryNow();
         return true;
     }
     if (id != LOOK_TIMER) return false;

@@ -45,6 +45,8 @@ public:
     void Start();
     // Stops both timers.
     void Stop();
+    // Sends a query at once and starts looking for its reply, whatever the cycle was doing.
+    void QueryNow();
     // Handles ticks of timers 1 and 2; false for any other timer.
     bool OnTimer(int id);
     // Looks made since the last query.

@@ -30,14 +30,19 @@ std::string ElapsedText(int64_t ms) {
     return text;
 }
 
+std::string PortErrorText(int port) {
+    return CrtFormat("Erreur de connexion au port COM%d !", port + 1);
+}
+
 }  // namespace
 
 bool SerialMonitor::Open(int port, int model, std::string* buffer) {
     m_buffer = buffer;
     m_model = model;
     m_portIndex = port;
+    m_lost = false;
     if (!m_port.Open(ComPortPath(port))) {
-        m_status = CrtFormat("Erreur de connexion au port COM%d !", port + 1);
+        m_status = PortErrorText(port);
         Changed();
         return false;
     }
@@ -63,7 +68,7 @@ bool SerialMonitor::ReadCom() {
 }
 
 void SerialMonitor::OnTimer(int id) {
-    if (id != TIMER_ID || m_busy || !m_port.IsOpen()) return;
+    if (id != TIMER_ID || m_busy || m_lost || !m_port.IsOpen()) return;
     m_busy = true;
     const bool got = ReadCom();
     const std::string elapsed = ElapsedText(Clock::Current().NowMs() - m_startMs);
@@ -93,6 +98,12 @@ void SerialMonitor::OnTimer(int id) {
         // grow without end.
         if (m_display.size() > DISPLAY_LIMIT)
             m_display = "... " + m_display.substr(m_display.size() - (DISPLAY_LIMIT - 4));
+        Changed();
+    }
+    if (m_port.Broken() || m_port.HungUp()) {
+        // The link is not "Connecté" any more; what arrived before stays in the buffer.
+        m_lost = true;
+        m_status = PortErrorText(m_portIndex);
         Changed();
     }
     m_busy = false;

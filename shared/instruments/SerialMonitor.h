@@ -34,10 +34,14 @@ public:
     void Close();
 
     SerialPort& Port() { return m_port; }
+    const SerialPort& Port() const { return m_port; }
     const std::string& DisplayText() const { return m_display; }
     const std::string& StatusText() const { return m_status; }
     // Characters moved into the link's buffer since the port was opened.
     uint64_t Received() const { return m_received; }
+    // The far end hung up or the device went away since the port was opened; nothing more
+    // will arrive.
+    bool LineLost() const { return m_lost; }
     // Called whenever the texts change, so a window can show them.
     std::function<void()> onTextsChanged;
 
@@ -53,6 +57,7 @@ private:
     std::string* m_buffer = nullptr;
     bool m_busy = false;
     bool m_timerRunning = false;
+    bool m_lost = false;
     int64_t m_startMs = 0;
     uint64_t m_received = 0;
     int m_portIndex = 0;

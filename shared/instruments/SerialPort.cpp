@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -18,7 +19,8 @@ bool SerialPort::Open(const std::string& path) {
     m_broken = false;
     m_fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0) return false;
-    if (!::isatty(m_fd) || ::ioctl(m_fd, TIOCEXCL) != 0) {
+    // TIOCEXCL does not stop root, so the advisory lock that terminal programs take is held too.
+    if (!::isatty(m_fd) || ::flock(m_fd, LOCK_EX | LOCK_NB) != 0 || ::ioctl(m_fd, TIOCEXCL) != 0) {
         ::close(m_fd);
         m_fd = -1;
         return false;

@@ -8,7 +8,8 @@ namespace lab {
 
 // A serial port in the meter's line settings: raw 8 data bits, no parity, 1 stop bit, XON/XOFF
 // flow control, reads that return at once with whatever has arrived. The port is held
-// exclusively while open, as a second program could otherwise share the meter.
+// exclusively while open (exclusive mode and an advisory lock on the device), as a second
+// program could otherwise share the meter.
 class SerialPort {
 public:
     SerialPort() = default;

@@ -4,19 +4,35 @@
 #include <cstring>
 
 namespace lab {
+namespace {
+
+bool IsHelpOrVersion(const char* word) {
+    return !std::strcmp(word, "--help") || !std::strcmp(word, "--version");
+}
+
+}  // namespace
+
+const BatchVerb* NamedBatchVerb(int argc, char** argv, std::span<const BatchVerb> verbs) {
+    for (int i = 1; i < argc; ++i) {
+        if (IsHelpOrVersion(argv[i])) return nullptr;
+        for (const BatchVerb& v : verbs)
+            if (!std::strcmp(argv[i], v.name)) return &v;
+    }
+    return nullptr;
+}
 
 bool IsBatchVerbInvocation(int argc, char** argv, std::span<const BatchVerb> verbs) {
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "--version")) return true;
+        if (IsHelpOrVersion(argv[i])) return true;
         for (const BatchVerb& v : verbs)
             if (!std::strcmp(argv[i], v.name)) return true;
     }
     return false;
 }
 
-std::optional<int> RunBatchVerb(const QStringList& args, std::span<const BatchVerb> verbs,
+std::optional<int> RunBatchVerb(const CommandWords& args, std::span<const BatchVerb> verbs,
                                 const char* program, const char* helpText) {
-    for (qsizetype i = 1; i < args.size(); ++i) {
+    for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--help") {
             std::fputs(helpText, stdout);
             return 0;
@@ -26,9 +42,15 @@ std::optional<int> RunBatchVerb(const QStringList& args, std::span<const BatchVe
             return 0;
         }
         for (const BatchVerb& v : verbs)
-            if (args[i] == QLatin1String(v.name)) return v.run(args.mid(i + 1));
+            if (args[i] == v.name)
+                return v.run(
+                    CommandWords(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end()));
     }
     return std::nullopt;
+}
+
+CommandWords ToCommandWords(int argc, char** argv) {
+    return CommandWords(argv, argv + argc);
 }
 
 }  // namespace lab

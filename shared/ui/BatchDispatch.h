@@ -6,26 +6,41 @@
 //     lab::RunBatchVerb(args, kVerbs, "vex", kHelpText);
 //
 // "--help" prints the help text, "--version" the program name and version; any other verb
-// runs with the arguments that follow it.
-
-#include <QStringList>
+// runs with the arguments that follow it. This file uses no Qt: the program's launcher answers
+// the verbs that need none before any Qt library is loaded.
 
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace lab {
 
+// Command-line words as the system gives them (file names stay bytes).
+using CommandWords = std::vector<std::string>;
+
+// A verb runs where `run` is given; in the launcher's table a verb that needs a heavy library
+// (Qt, the spreadsheet writer) names instead the module that runs it, so the other verbs
+// start without loading that library.
 struct BatchVerb {
     const char* name;
-    int (*run)(const QStringList&);
+    int (*run)(const CommandWords&);
+    const char* module = nullptr;
+    bool drawsText = false;  // the module draws text: fonts are prepared while it loads
 };
 
 // True when argv names one of the verbs, "--help" or "--version".
 bool IsBatchVerbInvocation(int argc, char** argv, std::span<const BatchVerb> verbs);
 
+// The verb the command line names first; nullptr when it names none or names --help or
+// --version first.
+const BatchVerb* NamedBatchVerb(int argc, char** argv, std::span<const BatchVerb> verbs);
+
 // Runs the first verb named in args (args[0] is the program) and returns its exit status;
 // nothing when no verb is named.
-std::optional<int> RunBatchVerb(const QStringList& args, std::span<const BatchVerb> verbs,
+std::optional<int> RunBatchVerb(const CommandWords& args, std::span<const BatchVerb> verbs,
                                 const char* program, const char* helpText);
+
+CommandWords ToCommandWords(int argc, char** argv);
 
 }  // namespace lab

@@ -91,6 +91,8 @@ MeterQueryCycle::Rules CLabmasterDlg::Rules() {
         m_result = LabmasterResultText(m_style, m_port, m_model, m_queryCount, m_cycle.Attempts(),
                                        NO_VALUE);
     };
+    // A meter that stops answering must not go on showing its last reading.
+    rules.freshReadingsOnly = true;
     return rules;
 }
 
@@ -149,6 +151,10 @@ void CLabmasterDlg::OnRead() {
 
 void CLabmasterDlg::OnTimer(int id) {
     if (!m_cycle.OnTimer(id)) return;
+    // A hung-up port will bring nothing more: say so at once rather than after the cycle.
+    if (m_link && m_link->LineLost())
+        m_result = LabmasterResultText(m_style, m_port, m_model, m_queryCount, m_cycle.Attempts(),
+                                       NO_VALUE);
     UpdateData(false);
 }
 

@@ -11,14 +11,20 @@
 
 namespace lab {
 
-void InstallQtInstrumentServices() {
-    SetInstrumentMessageSink([](const std::string& text) {
+InstrumentMessageSink QtInstrumentMessages() {
+    return [](const std::string& text) {
         MessageBox(QString::fromStdString(text), Buttons::Ok, Icon::Warning);
-    });
+    };
+}
+
+void InstallQtInstrumentServices() {
+    // The serial link is built from its model and port alone, so its one message box ("Erreur
+    // fonction BuildCommDCB") still goes through the process's sink.
+    SetInstrumentMessageSink(QtInstrumentMessages());
     SetSerialWindowFactory([] { return std::make_unique<CConRsDlg>(); });
 }
 
-bool StartInstruments(const QStringList& args, SimEnvironment::Bench bench) {
+bool StartInstruments(const QStringList& args, SimEnvironment::Bench bench, CardTransport& cards) {
     std::vector<std::string> arguments;
     for (const QString& arg : args) arguments.push_back(arg.toStdString());
     InstrumentChoice choice;
@@ -39,6 +45,8 @@ bool StartInstruments(const QStringList& args, SimEnvironment::Bench bench) {
                      "Accès direct aux ports refusé (ioperm) : droits root ou CAP_SYS_RAWIO "
                      "nécessaires.\n");
     InstallQtInstrumentServices();
+    cards.ports = result.ports;
+    cards.messages = QtInstrumentMessages();
     // The simulated meter's thread ends with the application, before static objects go.
     qAddPostRoutine(ShutdownInstruments);
     return true;

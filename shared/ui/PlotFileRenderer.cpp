@@ -11,11 +11,15 @@
 
 #include "shared/core/FileIO.h"
 #include "shared/ui/FilePath.h"
+#include "shared/ui/PngWriter.h"
 
 namespace lab {
 namespace {
 
 constexpr int kPdfDotsPerInch = 1200;
+// Room around the drawing on a PDF page, so the frame's pen, centred on the page's edges,
+// is printed whole.
+constexpr double kPdfMarginMm = 0.5;
 
 bool Write(const QString& path, const QByteArray& bytes, std::string* error) {
     const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.constData()),
@@ -44,9 +48,7 @@ bool RenderPlotFile(const QString& path, QSize pixels, QSizeF pageMm, const Plot
             frame.m_yMax = static_cast<float>(pageMm.height());
             draw(painter, ScreenPlotMapping(pixels.width(), pixels.height(), frame));
         }
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG")) {
+        if (!EncodePng(image, &bytes)) {
             if (error) *error = "L'écriture du fichier a échoué.";
             return false;
         }
@@ -56,9 +58,13 @@ bool RenderPlotFile(const QString& path, QSize pixels, QSizeF pageMm, const Plot
         {
             QPdfWriter writer(&buffer);
             writer.setResolution(kPdfDotsPerInch);
-            writer.setPageLayout(QPageLayout(QPageSize(pageMm, QPageSize::Millimeter),
+            const QSizeF page(pageMm.width() + 2 * kPdfMarginMm,
+                              pageMm.height() + 2 * kPdfMarginMm);
+            writer.setPageLayout(QPageLayout(QPageSize(page, QPageSize::Millimeter),
                                              QPageLayout::Portrait, QMarginsF()));
             QPainter painter(&writer);
+            const double margin = kPdfMarginMm * writer.resolution() / 25.4;
+            painter.translate(margin, margin);
             draw(painter, PrintPlotMapping(writer.resolution()));
         }
     } else {

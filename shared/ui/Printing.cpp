@@ -10,15 +10,23 @@
 
 namespace lab {
 
-PrintManager::PrintManager() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    m_printer->setPageOrientation(QPageLayout::Landscape);
-}
+PrintManager::PrintManager() = default;
 
 PrintManager::~PrintManager() = default;
 
+// Made on first use: a printer loads the print system (and starts its bus connection), which
+// would otherwise cost every start of the program.
+QPrinter& PrintManager::Printer() {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setPageOrientation(QPageLayout::Landscape);
+    }
+    return *m_printer;
+}
+
 void PrintManager::Setup(QWidget* parent) {
     const QString title = QStringLiteral("Configuration de l'impression");
-    if (m_printer->outputFormat() == QPrinter::NativeFormat) {
+    if (Printer().outputFormat() == QPrinter::NativeFormat) {
         QPageSetupDialog dialog(m_printer.get(), parent);
         dialog.setWindowTitle(title);
         dialog.exec();
@@ -35,18 +43,18 @@ void PrintManager::Setup(QWidget* parent) {
 }
 
 bool PrintManager::Print(QWidget* parent, Printable& view) {
-    QPrintDialog dialog(m_printer.get(), parent);
+    QPrintDialog dialog(&Printer(), parent);
     dialog.setWindowTitle(QStringLiteral("Imprimer"));
     if (dialog.exec() != QDialog::Accepted) return false;
     return RenderPage(*m_printer, view);
 }
 
 bool PrintManager::PrintDirect(Printable& view) {
-    return RenderPage(*m_printer, view);
+    return RenderPage(Printer(), view);
 }
 
 void PrintManager::Preview(QWidget* parent, Printable& view) {
-    QPrintPreviewDialog dialog(m_printer.get(), parent);
+    QPrintPreviewDialog dialog(&Printer(), parent);
     dialog.setWindowTitle(QStringLiteral("Aperçu avant impression"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&view](QPrinter* printer) { RenderPage(*printer, view); });

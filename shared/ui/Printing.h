@@ -50,6 +50,8 @@ public:
     static bool RenderPage(QPrinter& printer, Printable& view);
 
 private:
+    QPrinter& Printer();
+
     std::unique_ptr<QPrinter> m_printer;
 };
 

@@ -36,7 +36,7 @@ PlotMapping PrintPlotMapping(double dotsPerInch) {
 }
 
 QtDrawContext::QtDrawContext(QPainter& painter, const PlotMapping& mapping)
-    : m_painter(painter), m_mapping(mapping) {}
+    : m_painter(painter), m_mapping(mapping), m_deviceSize(painter.window().size()) {}
 
 QtDrawContext::~QtDrawContext() {
     Flush();
@@ -58,8 +58,14 @@ DrawObject QtDrawContext::SelectObject(DrawObject object) {
 }
 
 QPointF QtDrawContext::Map(int x, int y) const {
-    return QPointF((static_cast<double>(x) - WindowOriginX()) * m_mapping.devicePerUnit,
-                   (static_cast<double>(WindowOriginY()) - y) * m_mapping.devicePerUnit);
+    const QPointF p((static_cast<double>(x) - WindowOriginX()) * m_mapping.devicePerUnit,
+                    (static_cast<double>(WindowOriginY()) - y) * m_mapping.devicePerUnit);
+    // The frame fills the limiting dimension exactly, so its far edge lands on the device's
+    // end, where a pixel line would fall one pixel outside: it is drawn on the last pixel.
+    const auto onLast = [](double v, int size) {
+        return size > 0 && std::abs(v - size) < 0.5 ? size - 1.0 : v;
+    };
+    return QPointF(onLast(p.x(), m_deviceSize.width()), onLast(p.y(), m_deviceSize.height()));
 }
 
 void QtDrawContext::UsePen() {

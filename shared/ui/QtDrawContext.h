@@ -58,6 +58,7 @@ private:
 
     QPainter& m_painter;
     PlotMapping m_mapping;
+    QSize m_deviceSize;  // the painter's window, in device pixels
     std::vector<CachedFont> m_fonts;
     bool m_penApplied = false;
     PenSpec m_appliedPen;

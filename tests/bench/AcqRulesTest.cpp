@@ -58,9 +58,17 @@ TEST(AcqTexts, ParameterTexts) {
 
 TEST(AcqRules, PowerRulesStoreEveryLookAndAcceptOnlyAPowerInRange) {
     float power = 7.0f;
-    const lab::MeterQueryCycle::Rules rules = vex::BenchPowerRules(power);
+    float acceptedMw = 0.0f;
+    int missing = 0;
+    const lab::MeterQueryCycle::Rules rules = vex::BenchPowerRules(
+        power, [&](float mw) { acceptedMw = mw; }, [&] { ++missing; });
     ASSERT_TRUE(rules.onLook);
     ASSERT_TRUE(rules.accept);
+    EXPECT_TRUE(rules.freshReadingsOnly);
+    rules.onAccepted(0.025f);
+    EXPECT_FLOAT_EQ(acceptedMw, 25.0f);
+    rules.onMissing();
+    EXPECT_EQ(missing, 1);
     rules.onLook(0.0123f);
     EXPECT_FLOAT_EQ(power, 12.3f);
     rules.onLook(0.05f);

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QRadioButton>
-#include <optional>
+#include <QWidget>
 
 #include "bench/CVexApp.h"
 #include "bench/CVexDoc.h"
+#include "bench/CVexView.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CLabmasterLink.h"
 #include "tests/support/SimMeterBench.h"
@@ -17,11 +20,25 @@ namespace {
 using lab::NO_VALUE;
 using vex::CAcqSeriesDlg;
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(int& paints) : m_paints(paints) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++m_paints;
+        return false;
+    }
+
+private:
+    int& m_paints;
+};
+
 struct AcqSeriesDlgTest : ::testing::Test {
     labtest::SimMeterBench sim;
     vex::CVexApp app;
     std::unique_ptr<vex::CVexDoc> doc = vex::CVexDoc::NewDocument(app);
 
+    AcqSeriesDlgTest() { app.m_cardTransport = sim.transport; }
     void SetUp() override { ASSERT_TRUE(sim.opened); }
 
     // One query of the dialog's cycle answered with the given power.
@@ -35,10 +52,18 @@ struct AcqSeriesDlgTest : ::testing::Test {
     void Supply(double ma, double volts) {
         sim.volts = [ma, volts](int channel) { return channel == 1 ? ma / 100.0 : volts; };
     }
+    // The meter answers the query of a click with the given power; the cycle then looks until
+    // it settles, at most one whole cycle.
+    void Answer(CAcqSeriesDlg& dlg, double watts) {
+        sim.watts = watts;
+        sim.Deliver(*dlg.m_link);
+        for (int look = 0; look < 11 && dlg.Timers().IsActive(2); ++look) dlg.OnTimer(2);
+    }
+    // A click, the meter answering it with the given power.
     void Acquire(CAcqSeriesDlg& dlg, double ma, double volts, double watts) {
         Supply(ma, volts);
-        Look(dlg, watts);
         dlg.OnAcquire();
+        if (dlg.PointPending()) Answer(dlg, watts);
     }
     void ChooseSeries(CAcqSeriesDlg& dlg, int series) {
         dlg.Control<QRadioButton>(CAcqSeriesDlg::ID_SERIES1 + series)->setChecked(true);
@@ -64,9 +89,7 @@ TEST_F(AcqSeriesDlgTest, AMissingCardOrDriverDisablesAcquiring) {
     for (bool driver : {true, false}) {
         sim.card.present = false;
         // Without a card bus the card goes through DriverX, which this process does not have.
-        std::optional<lab::ScopedPortAccess> noBus;
-        if (!driver)
-            noBus.emplace(lab::PortAccess{lab::BusKind::Device, nullptr, nullptr, nullptr});
+        app.m_cardTransport = driver ? sim.transport : sim.NoDriver();
         CAcqSeriesDlg dlg(app);
         dlg.OnInitDialog();
         EXPECT_EQ(dlg.m_status,
@@ -92,7 +115,8 @@ TEST_F(AcqSeriesDlgTest, PowerIsAcceptedUpToThirtyMilliwattsInclusive) {
             EXPECT_EQ(dlg.m_status, "Erreur de lecture Labmaster !") << c.watts;
             EXPECT_EQ(fresh->Cell(0, 2), NO_VALUE);
             EXPECT_EQ(fresh->Cell(0, 0), NO_VALUE);
-            EXPECT_EQ(dlg.Timers().Interval(2), 200) << "the cycle keeps looking";
+            EXPECT_EQ(dlg.Cycle().Attempts(), 11) << "a whole cycle was given to the point";
+            EXPECT_TRUE(dlg.Control(CAcqSeriesDlg::ID_ACQUIRE)->isEnabled());
         } else {
             EXPECT_FLOAT_EQ(fresh->Cell(0, 2), c.stored) << c.watts;
         }
@@ -100,37 +124,94 @@ TEST_F(AcqSeriesDlgTest, PowerIsAcceptedUpToThirtyMilliwattsInclusive) {
     }
 }
 
-TEST_F(AcqSeriesDlgTest, NoReadingOrAnOutOfRangeOneBlocksAcquiringUntilAGoodReading) {
-    CAcqSeriesDlg dlg(app);
-    dlg.OnInitDialog();
-    Supply(20.0, 1.2);
-    sim.meter.SetMode(lab::SimPowerMeter::Mode::Silent);
-    dlg.OnTimer(1);
-    sim.Deliver(*dlg.m_link);
-    for (int look = 0; look < 11; ++look) dlg.OnTimer(2);
-    EXPECT_EQ(dlg.m_power, NO_VALUE);
-    dlg.OnAcquire();
-    EXPECT_EQ(dlg.m_status, "Erreur de lecture Labmaster !");
-    sim.meter.SetMode(lab::SimPowerMeter::Mode::Normal);
-    Look(dlg, 0.03001);
-    dlg.OnAcquire();
-    EXPECT_EQ(dlg.m_status, "Erreur de lecture Labmaster !");
-    EXPECT_EQ(doc->Cell(0, 0), NO_VALUE);
-    Look(dlg, 0.025);
-    dlg.OnAcquire();
-    EXPECT_FLOAT_EQ(doc->Cell(0, 2), 25.0f);
-    EXPECT_EQ(dlg.m_status.substr(0, dlg.m_status.find('\n')), "Série 1: 0/50");
+TEST_F(AcqSeriesDlgTest, APointWaitsForThePowerMeasuredAfterTheClick) {
+    enum class Then { Normal, Overrange, Garbage, Silent, HangUp };
+    struct Case {
+        Then then;
+        float stored;
+    };
+    for (const Case c :
+         {Case{Then::Normal, 20.0f}, Case{Then::Overrange, NO_VALUE}, Case{Then::Garbage, NO_VALUE},
+          Case{Then::Silent, NO_VALUE}, Case{Then::HangUp, NO_VALUE}}) {
+        labtest::SimMeterBench bench;
+        ASSERT_TRUE(bench.opened);
+        app.m_cardTransport = bench.transport;
+        auto fresh = vex::CVexDoc::NewDocument(app);
+        CAcqSeriesDlg dlg(app);
+        dlg.OnInitDialog();
+        // The meter's latest reading before the click: 10 mW.
+        bench.watts = 0.010;
+        dlg.OnTimer(1);
+        bench.Deliver(*dlg.m_link);
+        dlg.OnTimer(2);
+        ASSERT_FLOAT_EQ(dlg.m_power, 10.0f);
+
+        bench.volts = [](int channel) { return channel == 1 ? 0.20 : 1.2; };
+        switch (c.then) {
+            case Then::Normal:
+                bench.watts = 0.020;
+                break;
+            case Then::Overrange:
+                bench.watts = 9.999e99;
+                break;
+            case Then::Garbage:
+                bench.meter.SetMode(lab::SimPowerMeter::Mode::Garbage);
+                break;
+            case Then::Silent:
+                bench.meter.SetMode(lab::SimPowerMeter::Mode::Silent);
+                break;
+            case Then::HangUp:
+                bench.meter.HangUp();
+                break;
+        }
+        dlg.OnAcquire();
+        EXPECT_EQ(fresh->Cell(0, 2), NO_VALUE) << int(c.then) << ": nothing before the reply";
+        if (dlg.PointPending()) {
+            EXPECT_FALSE(dlg.Control(CAcqSeriesDlg::ID_ACQUIRE)->isEnabled());
+            bench.Deliver(*dlg.m_link);
+            for (int look = 0; look < 11 && dlg.Timers().IsActive(2); ++look) dlg.OnTimer(2);
+        }
+        EXPECT_FALSE(dlg.PointPending()) << int(c.then) << ": at most one cycle";
+        EXPECT_EQ(fresh->Cell(0, 2), c.stored) << int(c.then);
+        if (c.stored == NO_VALUE) {
+            EXPECT_EQ(dlg.m_status, "Erreur de lecture Labmaster !") << int(c.then);
+            EXPECT_EQ(fresh->Cell(0, 0), NO_VALUE) << int(c.then);
+        } else {
+            EXPECT_NEAR(fresh->Cell(0, 0), 20.0f, 0.2f);
+            EXPECT_EQ(dlg.m_status.substr(0, dlg.m_status.find('\n')), "Série 1: 0/50");
+        }
+        EXPECT_TRUE(fresh->IsModified());
+        EXPECT_TRUE(dlg.Control(CAcqSeriesDlg::ID_ACQUIRE)->isEnabled());
+        dlg.OnCancel();
+    }
 }
 
-TEST_F(AcqSeriesDlgTest, AnOutOfRangeLookReplacesAnEarlierGoodPower) {
+TEST_F(AcqSeriesDlgTest, EachStoredPointRedrawsTheDocumentsViews) {
+    QWidget frame;
+    vex::CVexView view(doc.get(), &app, &frame);
+    frame.resize(200, 100);
+    view.resize(200, 100);
+    frame.show();
+    QCoreApplication::processEvents();
+    doc->m_pFrame = &frame;
+    int paints = 0;
+    PaintCounter counter(paints);
+    view.installEventFilter(&counter);
     CAcqSeriesDlg dlg(app);
     dlg.OnInitDialog();
-    Look(dlg, 0.01);
-    EXPECT_FLOAT_EQ(dlg.m_power, 10.0f);
-    Look(dlg, 0.05);
-    EXPECT_EQ(dlg.m_power, NO_VALUE);
+    for (int point = 1; point <= 3; ++point) {
+        const int before = paints;
+        Acquire(dlg, 10.0 * point, 1.0, 0.001 * point);
+        QCoreApplication::processEvents();
+        EXPECT_GT(paints, before) << "the view is drawn again with each point, dialog open";
+    }
+    const int drawn = paints;
+    Supply(40.0, 1.0);
     dlg.OnAcquire();
-    EXPECT_EQ(dlg.m_status, "Erreur de lecture Labmaster !");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints, drawn) << "nothing is drawn while the point waits for its power";
+    dlg.OnCancel();
+    doc->m_pFrame = nullptr;
 }
 
 TEST_F(AcqSeriesDlgTest, EachReadingAveragesTheConfiguredConversionsOnTheChosenChannels) {
@@ -138,10 +219,8 @@ TEST_F(AcqSeriesDlgTest, EachReadingAveragesTheConfiguredConversionsOnTheChosenC
     app.m_channelOrder = 1;
     CAcqSeriesDlg dlg(app);
     dlg.OnInitDialog();
-    Supply(25.0, 1.5);
-    Look(dlg, 0.002);
     const int before = sim.card.Conversions();
-    dlg.OnAcquire();
+    Acquire(dlg, 25.0, 1.5, 0.002);
     EXPECT_EQ(sim.card.Conversions() - before, 2 * 32);
     EXPECT_NEAR(doc->Cell(0, 0), 25.0f, 0.2f);   // channel 1, x 100
     EXPECT_NEAR(doc->Cell(0, 1), 1.5f, 0.003f);  // channel 0
@@ -160,9 +239,7 @@ TEST_F(AcqSeriesDlgTest, ChannelOrderZeroReadsTheCurrentOnChannelZero) {
 TEST_F(AcqSeriesDlgTest, FirstPointOfANewDocumentIsReportedAsRowZeroOfFifty) {
     CAcqSeriesDlg dlg(app);
     dlg.OnInitDialog();
-    Supply(12.0, 1.1);
-    Look(dlg, 0.00238);
-    dlg.OnAcquire();
+    Acquire(dlg, 12.0, 1.1, 0.00238);
     const std::string first = dlg.m_status.substr(0, dlg.m_status.find('\n'));
     EXPECT_EQ(first, "Série 1: 0/50");
     EXPECT_NE(dlg.m_status.find("\nP(mW) : 2.380e+000"), std::string::npos) << dlg.m_status;
@@ -241,6 +318,7 @@ TEST_F(AcqSeriesDlgTest, AFailingCardStoresNothingButMarksTheDocument) {
     Look(dlg, 0.003);
     sim.card.stuckBusy = true;
     dlg.OnAcquire();
+    EXPECT_FALSE(dlg.PointPending()) << "the card is read first; its failure waits for nothing";
     EXPECT_EQ(dlg.m_status, "Erreur de lecture carte Eurosmart !");
     EXPECT_EQ(doc->Cell(0, 0), NO_VALUE);
     EXPECT_TRUE(doc->IsModified());

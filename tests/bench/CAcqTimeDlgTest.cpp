@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <optional>
 
 #include "bench/CVexApp.h"
 #include "bench/CVexDoc.h"
+#include "bench/CVexView.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CLabmasterLink.h"
 #include "shared/ui/ScriptedPrompt.h"
@@ -19,6 +21,19 @@ namespace {
 using lab::NO_VALUE;
 using vex::CAcqTimeDlg;
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(int& paints) : m_paints(paints) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++m_paints;
+        return false;
+    }
+
+private:
+    int& m_paints;
+};
+
 struct AcqTimeDlgTest : ::testing::Test {
     labtest::SimMeterBench sim;
     lab::ScriptedPrompt prompt;
@@ -26,6 +41,7 @@ struct AcqTimeDlgTest : ::testing::Test {
     vex::CVexApp app;
     std::unique_ptr<vex::CVexDoc> doc = vex::CVexDoc::NewDocument(app);
 
+    AcqTimeDlgTest() { app.m_cardTransport = sim.transport; }
     void SetUp() override {
         ASSERT_TRUE(sim.opened);
         sim.volts = [](int channel) { return channel == 1 ? 0.40 : 1.6; };  // 40 mA
@@ -37,10 +53,14 @@ struct AcqTimeDlgTest : ::testing::Test {
         sim.Deliver(*dlg.m_link);
         dlg.OnTimer(2);
     }
-    // One reading of the running acquisition, the meter answering watts just before it.
+    // One reading of the running acquisition: the tick's query is answered with watts and the
+    // cycle looks until it settles, at most one whole cycle.
     void Tick(CAcqTimeDlg& dlg, double watts) {
-        Look(dlg, watts);
+        sim.watts = watts;
         dlg.OnTimer(CAcqTimeDlg::READING_TIMER);
+        if (!dlg.PointPending()) return;
+        sim.Deliver(*dlg.m_link);
+        for (int look = 0; look < 11 && dlg.Timers().IsActive(2); ++look) dlg.OnTimer(2);
     }
     void TypeInterval(CAcqTimeDlg& dlg, const char* text) {
         dlg.Control<QLineEdit>(CAcqTimeDlg::ID_INTERVAL)->setText(text);
@@ -66,9 +86,7 @@ TEST_F(AcqTimeDlgTest, OpeningShowsTheIntervalSettingAndSelectsTheTimedGraph) {
 TEST_F(AcqTimeDlgTest, AMissingCardOrDriverDisablesAcquiring) {
     for (bool driver : {true, false}) {
         sim.card.present = false;
-        std::optional<lab::ScopedPortAccess> noBus;
-        if (!driver)
-            noBus.emplace(lab::PortAccess{lab::BusKind::Device, nullptr, nullptr, nullptr});
+        app.m_cardTransport = driver ? sim.transport : sim.NoDriver();
         CAcqTimeDlg dlg(app);
         dlg.OnInitDialog();
         EXPECT_EQ(dlg.m_status,
@@ -148,26 +166,124 @@ TEST_F(AcqTimeDlgTest, AFullTableStoresNothingMoreAndKeepsTheStatus) {
     dlg.OnInitDialog();
     TypeInterval(dlg, "2");
     dlg.OnAcquire();
-    Tick(dlg, 0.005);  // the power of this look serves every later reading
-    for (int i = 1; i < 50; ++i) dlg.OnTimer(CAcqTimeDlg::READING_TIMER);
+    for (int i = 0; i < 50; ++i) Tick(dlg, 0.005);
     const std::string full = dlg.m_status;
     EXPECT_EQ(full.substr(0, full.find("\nILaser")), "50/50\nt(s): 100");
-    for (int i = 0; i < 3; ++i) dlg.OnTimer(CAcqTimeDlg::READING_TIMER);
+    const int queries = sim.meter.Queries();
+    for (int i = 0; i < 3; ++i) Tick(dlg, 0.005);
     EXPECT_EQ(dlg.m_status, full);
+    EXPECT_EQ(sim.meter.Queries(), queries) << "a full table waits for no reading";
     for (int row = 0; row < 50; ++row) EXPECT_EQ(doc->Cell(row, 9), 2.0f * row) << row;
     EXPECT_TRUE(dlg.Timers().IsActive(CAcqTimeDlg::READING_TIMER)) << "runs until stopped";
     EXPECT_EQ(Caption(dlg), "&Arrêter");
 }
 
-TEST_F(AcqTimeDlgTest, NoAcceptedPowerStoresNothing) {
+TEST_F(AcqTimeDlgTest, EachTickTakesThePowerMeasuredAfterIt) {
+    enum class Then { Normal, TooHigh, Overrange, Garbage, Silent, HangUp };
+    struct Case {
+        Then then;
+        float stored;
+    };
+    for (const Case c : {Case{Then::Normal, 4.0f}, Case{Then::TooHigh, NO_VALUE},
+                         Case{Then::Overrange, NO_VALUE}, Case{Then::Garbage, NO_VALUE},
+                         Case{Then::Silent, NO_VALUE}, Case{Then::HangUp, NO_VALUE}}) {
+        labtest::SimMeterBench bench;
+        ASSERT_TRUE(bench.opened);
+        bench.volts = [](int channel) { return channel == 1 ? 0.40 : 1.6; };
+        auto fresh = vex::CVexDoc::NewDocument(app);
+        CAcqTimeDlg dlg(app);
+        dlg.OnInitDialog();
+        dlg.OnAcquire();
+        // The meter's latest reading before the tick: 2 mW.
+        bench.watts = 0.002;
+        dlg.OnTimer(1);
+        bench.Deliver(*dlg.m_link);
+        dlg.OnTimer(2);
+        ASSERT_FLOAT_EQ(dlg.m_power, 2.0f);
+
+        switch (c.then) {
+            case Then::Normal:
+                bench.watts = 0.004;
+                break;
+            case Then::TooHigh:
+                bench.watts = 0.031;
+                break;
+            case Then::Overrange:
+                bench.watts = 9.999e99;
+                break;
+            case Then::Garbage:
+                bench.meter.SetMode(lab::SimPowerMeter::Mode::Garbage);
+                break;
+            case Then::Silent:
+                bench.meter.SetMode(lab::SimPowerMeter::Mode::Silent);
+                break;
+            case Then::HangUp:
+                bench.meter.HangUp();
+                break;
+        }
+        dlg.OnTimer(CAcqTimeDlg::READING_TIMER);
+        EXPECT_EQ(fresh->Cell(0, 11), NO_VALUE) << int(c.then) << ": nothing before the reply";
+        if (dlg.PointPending()) {
+            bench.Deliver(*dlg.m_link);
+            for (int look = 0; look < 11 && dlg.Timers().IsActive(2); ++look) dlg.OnTimer(2);
+        }
+        EXPECT_FALSE(dlg.PointPending()) << int(c.then) << ": at most one cycle";
+        EXPECT_EQ(fresh->Cell(0, 11), c.stored) << int(c.then);
+        if (c.stored == NO_VALUE) {
+            EXPECT_EQ(dlg.m_status, "Erreur de lecture Labmaster !") << int(c.then);
+            EXPECT_EQ(fresh->Cell(0, 9), NO_VALUE);
+            EXPECT_EQ(dlg.m_pointIndex, 0) << "the time does not advance";
+        } else {
+            EXPECT_EQ(fresh->Cell(0, 9), 0.0f);
+            EXPECT_EQ(dlg.m_pointIndex, 1);
+        }
+        dlg.OnCancel();
+    }
+}
+
+TEST_F(AcqTimeDlgTest, ATickBeforeThePreviousPowerGivesThatPointUp) {
+    CAcqTimeDlg dlg(app);
+    dlg.OnInitDialog();
+    TypeInterval(dlg, "1");
+    dlg.OnAcquire();
+    sim.meter.SetMode(lab::SimPowerMeter::Mode::Silent);
+    dlg.OnTimer(CAcqTimeDlg::READING_TIMER);
+    ASSERT_TRUE(dlg.PointPending());
+    for (int look = 0; look < 4; ++look) dlg.OnTimer(2);
+    sim.meter.SetMode(lab::SimPowerMeter::Mode::Normal);
+    Tick(dlg, 0.003);
+    EXPECT_FLOAT_EQ(doc->Cell(0, 11), 3.0f) << "the new tick's own reading";
+    EXPECT_EQ(doc->Cell(0, 9), 0.0f);
+    EXPECT_EQ(doc->Cell(1, 9), NO_VALUE);
+}
+
+TEST_F(AcqTimeDlgTest, EachStoredPointRedrawsTheDocumentsViews) {
+    QWidget frame;
+    vex::CVexView view(doc.get(), &app, &frame);
+    frame.resize(200, 100);
+    view.resize(200, 100);
+    frame.show();
+    QCoreApplication::processEvents();
+    doc->m_pFrame = &frame;
+    int paints = 0;
+    PaintCounter counter(paints);
+    view.installEventFilter(&counter);
     CAcqTimeDlg dlg(app);
     dlg.OnInitDialog();
     dlg.OnAcquire();
-    dlg.OnTimer(CAcqTimeDlg::READING_TIMER);
-    EXPECT_EQ(dlg.m_status, "Erreur de lecture Labmaster !");
-    Tick(dlg, 0.031);
-    EXPECT_EQ(dlg.m_status, "Erreur de lecture Labmaster !");
-    EXPECT_EQ(doc->Cell(0, 9), NO_VALUE);
+    for (int point = 1; point <= 3; ++point) {
+        const int before = paints;
+        Tick(dlg, 0.001 * point);
+        QCoreApplication::processEvents();
+        EXPECT_GT(paints, before) << "the view is drawn again with each point, run going on";
+    }
+    const int drawn = paints;
+    sim.card.stuckBusy = true;
+    Tick(dlg, 0.001);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints, drawn) << "a failed tick draws nothing";
+    dlg.OnCancel();
+    doc->m_pFrame = nullptr;
 }
 
 TEST_F(AcqTimeDlgTest, RestartingKeepsOnlyTheSecondRunAndNeverTouchesTheSeries) {

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <optional>
 
 #include "bench/CVexApp.h"
 #include "tests/support/SimCardBench.h"
@@ -17,6 +16,8 @@ using vex::CEurosmartDlg;
 struct EurosmartDlgTest : ::testing::Test {
     labtest::SimCardBench sim;
     vex::CVexApp app;
+
+    EurosmartDlgTest() { app.m_cardTransport = sim.transport; }
 
     void Check(CEurosmartDlg& dlg, int id) {
         auto* radio = dlg.Control<QRadioButton>(id);
@@ -40,9 +41,7 @@ TEST_F(EurosmartDlgTest, OpeningShowsThePlaceholderAndTheSettings) {
 TEST_F(EurosmartDlgTest, AMissingCardOrDriverDisablesReading) {
     for (bool driver : {true, false}) {
         sim.card.present = false;
-        std::optional<lab::ScopedPortAccess> noBus;
-        if (!driver)
-            noBus.emplace(lab::PortAccess{lab::BusKind::Device, nullptr, nullptr, nullptr});
+        app.m_cardTransport = driver ? sim.transport : sim.NoDriver();
         CEurosmartDlg dlg(app);
         dlg.OnInitDialog();
         EXPECT_EQ(dlg.m_result,

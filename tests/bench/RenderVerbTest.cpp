@@ -66,7 +66,7 @@ TEST(BenchRenderVerb, DrawsCurvesAndTextIntoAPng) {
     EXPECT_GT(CountBluish(image), 300);                   // footer and coefficient box
 }
 
-TEST(BenchRenderVerb, PdfPageHasTheFrameSize) {
+TEST(BenchRenderVerb, PdfPageHasTheFrameSizeAndMargin) {
     CVexApp app;
     const std::string dir = labtest::TempDir();
     const std::string in = SaveSampleDocument(app, dir);
@@ -76,7 +76,7 @@ TEST(BenchRenderVerb, PdfPageHasTheFrameSize) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
-    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 765.000000 553.000000]"));  // 270 x 195 mm
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 768.000000 556.000000]"));  // 271 x 196 mm
 }
 
 TEST(BenchRenderVerb, BadInputIsRefusedInOneLine) {

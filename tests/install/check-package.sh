@@ -63,6 +63,10 @@ for path in ./usr/bin/vex ./usr/bin/goniax ./usr/share/applications/fr.vexlab.ve
             ./usr/share/man/man1/goniax.1.gz; do
     grep -qx -- "$path" <<<"$contents" || fail "the package lacks $path"
 done
+# The executables load their windows, drawing and spreadsheet modules from the private folder.
+for module in vex-gui.so vex-render.so goniax-gui.so goniax-render.so goniax-xlsx.so; do
+    grep -q -- "/opticslab/$module\$" <<<"$contents" || fail "the package lacks the module $module"
+done
 if grep -E 'mime\.cache|mimeinfo\.cache|icon-theme\.cache|lab_svg_to_png' <<<"$contents"; then
     fail "the package carries a cache or a build tool"
 fi

@@ -5,11 +5,10 @@
 #include <string>
 
 #include "shared/core/FileIO.h"
+#include "shared/instruments/CardTransport.h"
 #include "shared/instruments/ConnectDevice.h"
 #include "shared/instruments/DriverXConfig.h"
 #include "shared/instruments/DriverXDriver.h"
-#include "shared/instruments/InstrumentMessages.h"
-#include "shared/instruments/PortBus.h"
 #include "shared/instruments/PortDriver.h"
 #include "shared/instruments/RegistryStore.h"
 #include "tests/support/RecordingBus.h"
@@ -157,12 +156,13 @@ TEST(ConnectDevice, RefreshesTheRegistryAndConnects) {
     registry.Set(kDevice, "PortCount", 0x12);
     labtest::RecordingBus bus;
     lab::PortDriver driver(registry, bus);
-    lab::ScopedPortAccess access({lab::BusKind::Device, nullptr, &driver, &registry});
+    lab::CardTransport transport{{lab::BusKind::Device, nullptr, &driver, &registry}};
     std::vector<std::string> messages;
-    lab::ScopedInstrumentMessages sink([&](const std::string& m) { messages.push_back(m); });
+    transport.messages = [&](const std::string& m) { messages.push_back(m); };
 
     const int card = 0;
-    const lab::DeviceConnection connection = lab::ConnectDevice("eurosmart", "message", &card);
+    const lab::DeviceConnection connection =
+        lab::ConnectDevice("eurosmart", "message", transport, &card);
     EXPECT_TRUE(connection.connected);
     ASSERT_TRUE(connection.client);
     EXPECT_EQ(connection.client->Owner(), &card);
@@ -177,11 +177,11 @@ TEST(ConnectDevice, UnopenableDeviceShowsTheCardMessage) {
     lab::RegistryStore registry;
     labtest::RecordingBus bus;
     lab::PortDriver driver(registry, bus);
-    lab::ScopedPortAccess access({lab::BusKind::Device, nullptr, &driver, &registry});
+    lab::CardTransport transport{{lab::BusKind::Device, nullptr, &driver, &registry}};
     std::vector<std::string> messages;
-    lab::ScopedInstrumentMessages sink([&](const std::string& m) { messages.push_back(m); });
+    transport.messages = [&](const std::string& m) { messages.push_back(m); };
 
-    const lab::DeviceConnection connection = lab::ConnectDevice("c832", "message c832");
+    const lab::DeviceConnection connection = lab::ConnectDevice("c832", "message c832", transport);
     EXPECT_FALSE(connection.connected);
     EXPECT_TRUE(connection.client);
     EXPECT_EQ(messages, std::vector<std::string>{"message c832"});
@@ -191,11 +191,11 @@ TEST(ConnectDevice, UnopenableDeviceShowsTheCardMessage) {
 
 TEST(ConnectDevice, ACardBusNeedsNoDevice) {
     labtest::RecordingBus bus;
-    lab::ScopedPortAccess access({lab::BusKind::Sim, &bus, nullptr, nullptr});
-    const lab::DeviceConnection connection = lab::ConnectDevice("c832", "unused");
+    lab::CardTransport transport{{lab::BusKind::Sim, &bus, nullptr, nullptr}};
+    const lab::DeviceConnection connection = lab::ConnectDevice("c832", "unused", transport);
     EXPECT_TRUE(connection.connected);
     EXPECT_FALSE(connection.client);
-    EXPECT_FALSE(lab::DirectPortAccess());
+    EXPECT_FALSE(transport.ports.Direct());
     lab::CardOutPort(connection, 0x210, 0x212, 9);
     EXPECT_EQ(bus.Written(0x212), std::vector<uint8_t>{9});
 }

@@ -4,8 +4,7 @@
 
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CEurosmart.h"
-#include "shared/instruments/InstrumentMessages.h"
-#include "shared/instruments/PortBus.h"
+#include "shared/instruments/CardTransport.h"
 #include "shared/instruments/PortDriver.h"
 #include "shared/instruments/RegistryStore.h"
 #include "tests/support/RecordingBus.h"
@@ -51,11 +50,11 @@ protected:
     }
     ScriptedConverter converter;
     RecordingBus bus;
-    lab::ScopedPortAccess access{{lab::BusKind::Sim, &bus, nullptr, nullptr}};
+    lab::CardTransport transport{{lab::BusKind::Sim, &bus, nullptr, nullptr}};
 };
 
 TEST_F(EurosmartTest, PresenceOnTheCardBusIsOneUnipolarReadingOfChannel0) {
-    lab::CEurosmart card;
+    lab::CEurosmart card(transport);
     EXPECT_TRUE(card.m_connected);
     EXPECT_TRUE(card.m_present);
     EXPECT_EQ(bus.Written(0x341), (std::vector<uint8_t>{0x01, 0x01}));
@@ -71,7 +70,7 @@ TEST_F(EurosmartTest, BusyLimitIs2000StatusReads) {
     // Busy on the first n reads: clear on read n + 1.
     for (const Case c : {Case{0, 0x123, 2}, Case{1999, 0x123, 2001}, Case{2000, 9999, 2001},
                          Case{-1, 9999, 2001}}) {
-        lab::CEurosmart card;
+        lab::CEurosmart card(transport);
         converter.busyReads = {c.busyReads};
         converter.codes = {0x123};
         bus.log.clear();
@@ -82,14 +81,14 @@ TEST_F(EurosmartTest, BusyLimitIs2000StatusReads) {
 
 TEST_F(EurosmartTest, StuckConverterMeansNoCard) {
     converter.busyReads = {-1};
-    lab::CEurosmart card;
+    lab::CEurosmart card(transport);
     EXPECT_TRUE(card.m_connected);
     EXPECT_FALSE(card.m_present);
     EXPECT_EQ(card.ReadVolts(0, 0, 8), lab::NO_VALUE);
 }
 
 TEST_F(EurosmartTest, ReadVoltsScalesBothRanges) {
-    lab::CEurosmart card;
+    lab::CEurosmart card(transport);
     struct Case {
         int code;
         int mode;
@@ -105,7 +104,7 @@ TEST_F(EurosmartTest, ReadVoltsScalesBothRanges) {
 }
 
 TEST_F(EurosmartTest, FailedConversionsAreLeftOutOfTheMean) {
-    lab::CEurosmart card;
+    lab::CEurosmart card(transport);
     converter.busyReads = {0, -1, 0, -1, 0, -1, 0, 0};
     converter.codes = {100, 0, 200, 0, 300, 0, 400, 500};
     converter.conversion = 0;
@@ -119,7 +118,7 @@ TEST_F(EurosmartTest, FailedConversionsAreLeftOutOfTheMean) {
 }
 
 TEST_F(EurosmartTest, NoSamplesOrBadModeGiveNoValue) {
-    lab::CEurosmart card;
+    lab::CEurosmart card(transport);
     bus.log.clear();
     EXPECT_EQ(card.ReadVolts(0, 0, 0), lab::NO_VALUE);
     EXPECT_EQ(card.ReadVolts(0, 2, 8), lab::NO_VALUE);
@@ -127,7 +126,7 @@ TEST_F(EurosmartTest, NoSamplesOrBadModeGiveNoValue) {
 }
 
 TEST_F(EurosmartTest, ChannelAndModeSelection) {
-    lab::CEurosmart card;
+    lab::CEurosmart card(transport);
     card.SetChannel(5);
     EXPECT_EQ(bus.LastWritten(0x341), 0x0B);
     card.ReadVolts(8, 1, 1);  // bad channel keeps 5
@@ -153,16 +152,16 @@ TEST(EurosmartDevice, PresenceThroughDriverXIsOneRawConversion) {
     RecordingBus bus;
     bus.reader = [&](uint16_t port) { return converter.Read(port); };
     lab::PortDriver driver(registry, bus);
-    lab::ScopedPortAccess access({lab::BusKind::Device, nullptr, &driver, &registry});
+    lab::CardTransport transport{{lab::BusKind::Device, nullptr, &driver, &registry}};
 
-    lab::CEurosmart card;
+    lab::CEurosmart card(transport);
     EXPECT_TRUE(card.m_connected);
     EXPECT_TRUE(card.m_present);
     EXPECT_TRUE(bus.Written(0x341).empty());
     EXPECT_EQ(registry.Query(key, "IgnoreConflicts"), 1u);
 
     converter.busyReads = {-1};
-    lab::CEurosmart stuck;
+    lab::CEurosmart stuck(transport);
     EXPECT_FALSE(stuck.m_present);
 }
 
@@ -170,15 +169,43 @@ TEST(EurosmartDevice, NoDeviceMeansNotConnected) {
     lab::RegistryStore registry;
     RecordingBus bus;
     lab::PortDriver driver(registry, bus);
-    lab::ScopedPortAccess access({lab::BusKind::Device, nullptr, &driver, &registry});
+    lab::CardTransport transport{{lab::BusKind::Device, nullptr, &driver, &registry}};
     std::vector<std::string> messages;
-    lab::ScopedInstrumentMessages sink([&](const std::string& m) { messages.push_back(m); });
-    lab::CEurosmart card;
+    transport.messages = [&](const std::string& m) { messages.push_back(m); };
+    lab::CEurosmart card(transport);
     EXPECT_FALSE(card.m_connected);
     EXPECT_FALSE(card.m_present);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("Device: eurosmart"), std::string::npos);
     EXPECT_TRUE(bus.log.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CardTransport, EachCardUsesTheBusAndSinkItIsGiven) {
+    RecordingBus first;
+    RecordingBus second;
+    lab::CEurosmart a(lab::CardTransport{{lab::BusKind::Sim, &first, nullptr, nullptr}});
+    lab::CEurosmart b(lab::CardTransport{{lab::BusKind::Sim, &second, nullptr, nullptr}});
+    ASSERT_TRUE(a.m_present);
+    ASSERT_TRUE(b.m_present);
+    const size_t secondBefore = second.log.size();
+    first.log.clear();
+    a.ReadVolts(2, 0, 1);
+    EXPECT_EQ(first.Written(0x341), (std::vector<uint8_t>{0x01, 0x05}));
+    EXPECT_EQ(second.log.size(), secondBefore);
+
+    std::vector<std::string> toA, toB;
+    const lab::PortAccess none{lab::BusKind::Device, nullptr, nullptr, nullptr};
+    lab::CEurosmart absentA({none, [&](const std::string& m) { toA.push_back(m); }});
+    EXPECT_EQ(toA.size(), 1u);
+    EXPECT_TRUE(toB.empty());
+    lab::CEurosmart absentB({none, [&](const std::string& m) { toB.push_back(m); }});
+    EXPECT_EQ(toA.size(), 1u);
+    ASSERT_EQ(toB.size(), 1u);
+    EXPECT_NE(toB[0].find("Device: eurosmart"), std::string::npos);
 }
 
 }  // namespace

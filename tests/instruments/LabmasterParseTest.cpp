@@ -26,6 +26,10 @@ TEST(LabmasterParse, ReadsTheWholeNumberAtTheLastUsablePoint) {
         {"+1.234E-03\r\n+5.0", 0.001234f},  // last point within the last four characters
         {"9.9\r\n+5.00", 9.9f},
         {"1.5E99\r\n", lab::NO_VALUE},  // beyond a float: not a reading
+        // An overrange reply after a good one: the earlier reading does not stand for it.
+        {"+1.000E-02\r\n+9.999E+99\r\n", lab::NO_VALUE},
+        {"+1.000E-02\r\n-9.999E+99\r\n", lab::NO_VALUE},
+        {"+1.000E-02\r\n+3.5E+38\r\n", lab::NO_VALUE},
         {"no reading\r\n", lab::NO_VALUE},
         {"", lab::NO_VALUE},
         {".1234\r\n", lab::NO_VALUE},  // a point at the first position is not read

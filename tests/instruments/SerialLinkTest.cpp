@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <string>
@@ -182,6 +184,26 @@ TEST_F(SimulatedMeterTest, FreshReadingsOnlyIgnoresTheReplyToTheLastQuery) {
     }
 }
 
+TEST_F(ComPathFixture, APortLockedByAnotherProgramShowsThePortError) {
+    int master = -1, slave = -1;
+    char name[256] = {};
+    ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    ASSERT_EQ(::flock(slave, LOCK_EX | LOCK_NB), 0);
+    lab::SetComPortPath(0, name);
+    {
+        CLabmasterLink link(0, 0);
+        EXPECT_EQ(link.Window().Monitor().StatusText(), "Erreur de connexion au port COM1 !");
+        EXPECT_FALSE(link.Window().Monitor().Port().IsOpen());
+    }
+    ::flock(slave, LOCK_UN);
+    {
+        CLabmasterLink link(0, 0);
+        EXPECT_TRUE(link.Window().Monitor().Port().IsOpen());
+    }
+    ::close(slave);
+    ::close(master);
+}
+
 TEST_F(ComPathFixture, UnopenablePortGivesAnInertLink) {
     lab::SetComPortPath(1, "/nonexistent/tty");
     CLabmasterLink link(1, 1);
@@ -221,7 +243,7 @@ protected:
         lab::SetComPortPath(0, name);
     }
     void TearDown() override {
-        ::close(master);
+        if (master >= 0) ::close(master);
         ::close(slave);
         ComPathFixture::TearDown();
     }
@@ -283,13 +305,41 @@ TEST_F(RawTerminalTest, DisplayWithoutLineEndsStaysBounded) {
     EXPECT_EQ(display.substr(0, 5), "... x");
 }
 
+TEST_F(RawTerminalTest, AHungUpLineIsNoLongerShownAsConnected) {
+    for (int model : {0, 1}) {
+        if (master < 0) {
+            char name[128];
+            ASSERT_EQ(::close(slave), 0);
+            ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+            lab::SetComPortPath(0, name);
+        }
+        CLabmasterLink link(model, 0);
+        Send("+1.000E-03\r\n");
+        Deliver(link, 12);
+        lab::SerialMonitor& monitor = link.Window().Monitor();
+        ASSERT_EQ(monitor.StatusText().rfind("Connecté à COM1", 0), 0u) << monitor.StatusText();
+        EXPECT_TRUE(link.Reachable());
+
+        ASSERT_EQ(::close(master), 0);
+        master = -1;
+        for (int tick = 0; tick < 3; ++tick) {
+            clock.Advance(1000);
+            monitor.OnTimer(99);
+            EXPECT_EQ(monitor.StatusText(), "Erreur de connexion au port COM1 !") << tick;
+        }
+        EXPECT_TRUE(link.LineLost());
+        EXPECT_FALSE(link.Reachable());
+        EXPECT_EQ(link.Buffer(), "+1.000E-03\r\n") << "what arrived before stays";
+    }
+}
+
 TEST_F(RawTerminalTest, ClosingReleasesThePort) {
     { CLabmasterLink first(0, 0); }
     CLabmasterLink second(0, 0);
     EXPECT_EQ(second.Window().Monitor().StatusText(), "");
     EXPECT_TRUE(second.Window().Monitor().Port().IsOpen());
     lab::SerialPort other;
-    EXPECT_TRUE(other.Open(lab::ComPortPath(0)) == (::geteuid() == 0));
+    EXPECT_FALSE(other.Open(lab::ComPortPath(0))) << "the port in use is refused, even to root";
 }
 
 }  // namespace

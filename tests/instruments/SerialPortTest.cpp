@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/file.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -71,6 +73,29 @@ TEST_F(SerialPortOnPty, ReadsReturnAtOnceWithWhatHasArrived) {
     char echoed = 0;
     ASSERT_EQ(::read(master, &echoed, 1), 1);
     EXPECT_EQ(echoed, 'p');
+}
+
+// Another program holding the line: with its advisory lock only, or as a second port object
+// (exclusive mode alone does not stop a process running as root).
+TEST_F(SerialPortOnPty, ALineInUseIsRefusedEvenToRoot) {
+    const int other = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(port.Open(path));
+    EXPECT_FALSE(port.IsOpen());
+    ::close(other);
+
+    ASSERT_TRUE(port.Open(path));
+    lab::SerialPort second;
+    EXPECT_FALSE(second.Open(path));
+    EXPECT_TRUE(port.IsOpen()) << "the refusal leaves the holder's port open";
+    const int probe = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (probe >= 0) {  // root may still open the device, but not take its lock
+        EXPECT_NE(::flock(probe, LOCK_EX | LOCK_NB), 0);
+        ::close(probe);
+    }
+    port.Close();
+    EXPECT_TRUE(second.Open(path)) << "closing releases the line";
 }
 
 TEST(SerialPort, SomethingThatIsNotATerminalDoesNotOpen) {

@@ -5,8 +5,8 @@
 #include "shared/core/Clock.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CEurosmart.h"
+#include "shared/instruments/CardTransport.h"
 #include "shared/instruments/InstrumentSetup.h"
-#include "shared/instruments/PortBus.h"
 #include "shared/instruments/SerialPort.h"
 #include "shared/instruments/sim/SimWorld.h"
 
@@ -24,14 +24,14 @@ protected:
     lab::ManualClock clock;
     lab::ScopedClock scopedClock{clock};
     lab::SimWorld world;
-    lab::ScopedPortAccess access{{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}};
+    lab::CardTransport transport{{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}};
     const float lsb = float(lab::CEurosmart::VOLTS_PER_STEP);
 };
 
 TEST_F(SimulatedBench, CardReadsTheLaserSupplyAndDiode) {
     lab::SimEnvironment& env = world.Environment();
     env.SetLaserCurrentMa(100.0);
-    lab::CEurosmart card;
+    lab::CEurosmart card(transport);
     ASSERT_TRUE(card.m_present);
     EXPECT_NEAR(card.ReadVolts(1, 0, 8), 1.0f, lsb);  // current sense on channel 1
     const double vf = env.Diode().ForwardVolts(100.0, 25.0);
@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(SimulatedPatternBench, PhotodiodeFollowsTheStageAngle) {
-    lab::CEurosmart card;
+    lab::CEurosmart card(transport);
     ASSERT_TRUE(card.m_present);
     EXPECT_NEAR(card.ReadVolts(0, 0, 4), 5.0f, lsb);
     world.Stage().PlaceStage(1, 30.0);
@@ -85,12 +85,12 @@ TEST_F(SimulatedPatternBench, PhotodiodeFollowsTheStageAngle) {
 }
 
 TEST_F(SimulatedPatternBench, CardFaults) {
-    lab::CEurosmart card;
+    lab::CEurosmart card(transport);
     world.Eurosmart().stuckBusy = true;
     EXPECT_EQ(card.ReadVolts(0, 0, 4), lab::NO_VALUE);
     world.Eurosmart().stuckBusy = false;
     world.Eurosmart().present = false;
-    lab::CEurosmart absent;
+    lab::CEurosmart absent(transport);
     EXPECT_FALSE(absent.m_present);
 }
 
@@ -127,12 +127,11 @@ TEST(InstrumentSetup, SimulateInstallsTheCardsAndTheMeter) {
     EXPECT_EQ(result.kind, lab::BusKind::Sim);
     EXPECT_TRUE(result.meterSimulated);
     ASSERT_NE(lab::SimulatedWorld(), nullptr);
-    EXPECT_EQ(lab::CurrentPortAccess().cardBus, &lab::SimulatedWorld()->Bus());
+    EXPECT_EQ(result.ports.cardBus, &lab::SimulatedWorld()->Bus());
     EXPECT_EQ(lab::ComPortPath(0), lab::SimulatedWorld()->Meter().DevicePath());
     EXPECT_EQ(lab::ComPortPath(1), lab::SimulatedWorld()->Meter().DevicePath());
     lab::ShutdownInstruments();
     EXPECT_EQ(lab::SimulatedWorld(), nullptr);
-    EXPECT_EQ(lab::CurrentPortAccess().cardBus, nullptr);
 }
 
 TEST(InstrumentSetup, SettingsThenDeviceByDefault) {
@@ -146,8 +145,8 @@ TEST(InstrumentSetup, SettingsThenDeviceByDefault) {
     settings.bus = "";
     const auto result = lab::SetupInstruments({}, settings, Bench::Laser);
     EXPECT_EQ(result.kind, lab::BusKind::Device);
-    EXPECT_NE(lab::CurrentPortAccess().driver, nullptr);
-    EXPECT_EQ(lab::CurrentPortAccess().cardBus, nullptr);
+    EXPECT_NE(result.ports.driver, nullptr);
+    EXPECT_EQ(result.ports.cardBus, nullptr);
     lab::ShutdownInstruments();
     lab::SetComPortPath(0, lab::kDefaultComPortPaths[0]);
 }

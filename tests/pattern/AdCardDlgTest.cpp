@@ -10,7 +10,6 @@
 #include "pattern/CAdCardDlg.h"
 #include "pattern/CVexApp.h"
 #include "shared/core/Clock.h"
-#include "shared/instruments/InstrumentMessages.h"
 #include "shared/instruments/PortBus.h"
 #include "shared/instruments/PortDriver.h"
 #include "shared/instruments/RegistryStore.h"
@@ -25,6 +24,7 @@ class AdCardTest : public ::testing::Test {
 protected:
     AdCardTest() {
         world.Eurosmart().source = [this](int channel) { return inputs[channel]; };
+        app.m_cardTransport.ports = {lab::BusKind::Sim, &world.Bus(), nullptr, nullptr};
     }
     std::unique_ptr<CAdCardDlg> Open() {
         auto dlg = std::make_unique<CAdCardDlg>(app);
@@ -48,7 +48,6 @@ protected:
     lab::ManualClock clock;
     lab::ScopedClock scopedClock{clock};
     lab::SimWorld world{lab::SimEnvironment::Bench::Pattern};
-    lab::ScopedPortAccess access{{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}};
     goniax::CVexApp app;
 };
 
@@ -137,9 +136,9 @@ TEST(AdCardDevice, NoDriverXDeviceDisablesReading) {
     lab::RegistryStore registry;
     labtest::RecordingBus bus;
     lab::PortDriver driver(registry, bus);
-    lab::ScopedPortAccess access({lab::BusKind::Device, nullptr, &driver, &registry});
-    lab::ScopedInstrumentMessages sink([](const std::string&) {});
     goniax::CVexApp app;
+    app.m_cardTransport = {{lab::BusKind::Device, nullptr, &driver, &registry},
+                           [](const std::string&) {}};
     CAdCardDlg dlg(app);
     dlg.OnInitDialog();
     EXPECT_FALSE(dlg.Control(3)->isEnabled());

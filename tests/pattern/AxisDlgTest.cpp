@@ -12,7 +12,6 @@
 #include "pattern/CVexApp.h"
 #include "shared/core/Clock.h"
 #include "shared/core/CrtFormat.h"
-#include "shared/instruments/InstrumentMessages.h"
 #include "shared/instruments/PortBus.h"
 #include "shared/instruments/PortDriver.h"
 #include "shared/instruments/RegistryStore.h"
@@ -62,8 +61,9 @@ protected:
     lab::ScriptedPrompt prompt;
     lab::ScopedPrompt scopedPrompt{prompt};
     lab::SimWorld world{lab::SimEnvironment::Bench::Pattern};
-    lab::ScopedPortAccess access{{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}};
     goniax::CVexApp app;
+
+    AxisTest() { app.m_cardTransport.ports = {lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}; }
 };
 
 TEST_F(AxisTest, OpeningShowsSpeedPositionAndState) {
@@ -137,6 +137,30 @@ TEST_F(AxisTest, GoToTypedPosition) {
     dlg->OnGoOrigin();
     Follow(*dlg, 20000);
     EXPECT_NEAR(Stage(), 0.0, 1e-4);
+}
+
+TEST_F(AxisTest, TypedPositionBeyondTheStageIsRefusedAndNothingMoves) {
+    // 72550 degrees is the last whole position the 32-bit counter holds at 29600 counts each.
+    auto dlg = Open();
+    const QString refusal = QString::fromUtf8("Tapez un nombre compris entre -72550 et 72550.");
+    for (const char* typed : {"inf", "-inf", "nan", "1e30", "-1e30", "72551", "-72550.2"}) {
+        prompt.Clear();
+        dlg->Control<QLineEdit>(101)->setText(typed);
+        dlg->OnGoTarget();
+        EXPECT_EQ(prompt.Texts(), QStringList{refusal}) << typed;
+        EXPECT_EQ(dlg->m_mode, CAxisDlg::IDLE) << typed;
+        EXPECT_FALSE(dlg->Timers().IsActive(1)) << typed;
+        EXPECT_TRUE(MovementsEnabled(*dlg)) << typed;
+        clock.Advance(1000);
+        EXPECT_FALSE(world.Stage().Moving(1)) << typed;
+        EXPECT_EQ(Stage(), 0.0) << typed;
+    }
+    prompt.Clear();
+    dlg->Control<QLineEdit>(101)->setText("-45");
+    dlg->OnGoTarget();
+    EXPECT_TRUE(prompt.Texts().isEmpty());
+    Follow(*dlg, 30000);
+    EXPECT_NEAR(Stage(), -45.0, 1e-4);
 }
 
 TEST_F(AxisTest, TypedPositionKeepsItsDecimalsUnderACommaLocale) {
@@ -237,10 +261,10 @@ TEST(AxisDevice, NoDriverXDeviceLeavesEverythingDisabled) {
     lab::RegistryStore registry;
     labtest::RecordingBus bus;
     lab::PortDriver driver(registry, bus);
-    lab::ScopedPortAccess access({lab::BusKind::Device, nullptr, &driver, &registry});
     std::vector<std::string> messages;
-    lab::ScopedInstrumentMessages sink([&](const std::string& m) { messages.push_back(m); });
     goniax::CVexApp app;
+    app.m_cardTransport = {{lab::BusKind::Device, nullptr, &driver, &registry},
+                           [&](const std::string& m) { messages.push_back(m); }};
     CAxisDlg dlg(app);
     dlg.OnInitDialog();
     EXPECT_EQ(messages.size(), 1u);

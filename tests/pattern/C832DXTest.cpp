@@ -8,8 +8,7 @@
 #include "pattern/C832DX.h"
 #include "shared/core/Clock.h"
 #include "shared/core/NoValue.h"
-#include "shared/instruments/InstrumentMessages.h"
-#include "shared/instruments/PortBus.h"
+#include "shared/instruments/CardTransport.h"
 #include "shared/instruments/PortDriver.h"
 #include "shared/instruments/RegistryStore.h"
 #include "shared/instruments/sim/SimWorld.h"
@@ -52,11 +51,11 @@ protected:
     uint8_t overtravel = 0;
     lab::ManualClock clock;
     lab::ScopedClock scopedClock{clock};
-    lab::ScopedPortAccess access{{lab::BusKind::Sim, &bus, nullptr, nullptr}};
+    lab::CardTransport transport{{lab::BusKind::Sim, &bus, nullptr, nullptr}};
 };
 
 TEST_F(ScriptedCard, NotReadyUntilChecked) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     EXPECT_TRUE(card.IsConnected());
     EXPECT_FALSE(card.m_ready);
     EXPECT_TRUE(bus.log.empty());
@@ -71,7 +70,7 @@ TEST_F(ScriptedCard, NotReadyUntilChecked) {
 }
 
 TEST_F(ScriptedCard, MoveAbsoluteSendsHighWordFirst) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     ASSERT_TRUE(card.Check(1));
     bus.log.clear();
     card.MoveAbsolute(1, -30.0f);
@@ -81,7 +80,7 @@ TEST_F(ScriptedCard, MoveAbsoluteSendsHighWordFirst) {
 }
 
 TEST_F(ScriptedCard, SetSpeedStoresTheFactorAndSendsTheVelocity) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     ASSERT_TRUE(card.Check(1));
     bus.log.clear();
     card.SetSpeed(1, 10.0f);
@@ -93,8 +92,32 @@ TEST_F(ScriptedCard, SetSpeedStoresTheFactorAndSendsTheVelocity) {
     EXPECT_EQ(Sent(), (std::vector<uint8_t>{0x1F, 0x00, 0x08, 0x00, 0x2D, 0x2A, 0x80}));
 }
 
+TEST_F(ScriptedCard, EverySliderSpeedSendsTheTruncatedVelocity) {
+    C832DX card(29600, transport);
+    ASSERT_TRUE(card.Check(1));
+    for (int speed = 10; speed <= 360; ++speed) {
+        bus.log.clear();
+        card.SetSpeed(1, float(speed));
+        const std::vector<uint8_t> sent = Sent();
+        ASSERT_EQ(sent.size(), 7u) << speed;
+        const uint32_t velocity =
+            uint32_t(sent[3]) << 24 | uint32_t(sent[4]) << 16 | uint32_t(sent[5]) << 8 | sent[6];
+        // 29600 counts x speed / 3.6 = 74000 x speed / 9, truncated.
+        EXPECT_EQ(velocity, uint32_t(74000 * speed / 9)) << speed << " degrees per minute";
+    }
+    EXPECT_EQ(card.m_speedFactor[0], 100.0f);
+    // InitAxis reloads the velocity of the speed last set.
+    card.SetSpeed(1, 99.0f);
+    bus.log.clear();
+    card.InitAxis(1);
+    const std::vector<uint8_t> sent = Sent();
+    ASSERT_GE(sent.size(), 4u);
+    EXPECT_EQ(std::vector<uint8_t>(sent.end() - 4, sent.end()),
+              (std::vector<uint8_t>{0x00, 0x0C, 0x6B, 0xB0}));  // 814000
+}
+
 TEST_F(ScriptedCard, ReadPositionCombinesTwoSignedWords) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     ASSERT_TRUE(card.Check(1));
     struct Case {
         std::deque<uint8_t> bytes;
@@ -111,7 +134,7 @@ TEST_F(ScriptedCard, ReadPositionCombinesTwoSignedWords) {
 }
 
 TEST_F(ScriptedCard, MotionCompleteIsBit10OfTheSecondWord) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     ASSERT_TRUE(card.Check(1));
     data = {0x00, 0x00, 0x04, 0x00};
     EXPECT_TRUE(card.IsMotionComplete(1));
@@ -120,7 +143,7 @@ TEST_F(ScriptedCard, MotionCompleteIsBit10OfTheSecondWord) {
 }
 
 TEST_F(ScriptedCard, OvertravelStatusBits) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     struct Case {
         int axis;
         uint8_t status;
@@ -135,7 +158,7 @@ TEST_F(ScriptedCard, OvertravelStatusBits) {
 }
 
 TEST_F(ScriptedCard, CheckOvertravelStopsAndSwitchesTheMotorOff) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     ASSERT_TRUE(card.Check(1));
     overtravel = 0x00;
     EXPECT_EQ(card.CheckOvertravel(1), 0);
@@ -167,7 +190,7 @@ TEST_F(ScriptedCard, EachOperationSendsItsCommandBytes) {
         {"DefineOrigin", [](C832DX& c) { c.DefineOrigin(1); }, {0x02}},
     };
     for (const Case& c : cases) {
-        C832DX card(29600);
+        C832DX card(29600, transport);
         ASSERT_TRUE(card.Check(1));
         bus.log.clear();
         c.operation(card);
@@ -176,7 +199,7 @@ TEST_F(ScriptedCard, EachOperationSendsItsCommandBytes) {
 }
 
 TEST_F(ScriptedCard, NewCountsScaleLaterMoves) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     ASSERT_TRUE(card.Check(1));
     card.SetCountsPerUnit(1, 1000);
     EXPECT_EQ(card.m_counts[0], 1000);
@@ -187,7 +210,7 @@ TEST_F(ScriptedCard, NewCountsScaleLaterMoves) {
 }
 
 TEST_F(ScriptedCard, InitAxisLoadsEveryParameterInOrder) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     ASSERT_TRUE(card.Check(1));
     bus.log.clear();
     card.InitAxis(1);
@@ -203,7 +226,7 @@ TEST_F(ScriptedCard, InitAxisLoadsEveryParameterInOrder) {
 }
 
 TEST_F(ScriptedCard, AxesThreeAndFourUseTheSecondPairAndProcessor) {
-    C832DX card(29600);
+    C832DX card(29600, transport);
     ASSERT_TRUE(card.Check(4));
     EXPECT_EQ(bus.LastWritten(0x212), 0x82);
     ASSERT_TRUE(card.Check(3));
@@ -220,7 +243,7 @@ TEST_F(ScriptedCard, ABusyProcessorFailsTheCheckAfter3Ms) {
     SteppingClock stepping;
     lab::ScopedClock scoped(stepping);
     busy = 0x01;
-    C832DX card(29600);
+    C832DX card(29600, transport);
     EXPECT_FALSE(card.Check(1));
     EXPECT_FALSE(card.m_ready);
     EXPECT_EQ(bus.LastWritten(0x210), 0x81);
@@ -239,8 +262,8 @@ TEST(C832DXDevice, ConstructorChecksAxesOneAndThreeThroughDriverX) {
     registry.Set(key, "PortCount", 4);
     RecordingBus bus;
     lab::PortDriver driver(registry, bus);
-    lab::ScopedPortAccess access({lab::BusKind::Device, nullptr, &driver, &registry});
-    C832DX card(29600);
+    lab::CardTransport transport{{lab::BusKind::Device, nullptr, &driver, &registry}};
+    C832DX card(29600, transport);
     EXPECT_TRUE(card.m_connected);
     EXPECT_TRUE(card.m_ready);
     EXPECT_EQ(bus.Written(0x210), std::vector<uint8_t>{0x81});
@@ -251,10 +274,10 @@ TEST(C832DXDevice, NotConnectedDoesNothing) {
     lab::RegistryStore registry;
     RecordingBus bus;
     lab::PortDriver driver(registry, bus);
-    lab::ScopedPortAccess access({lab::BusKind::Device, nullptr, &driver, &registry});
+    lab::CardTransport transport{{lab::BusKind::Device, nullptr, &driver, &registry}};
     std::vector<std::string> messages;
-    lab::ScopedInstrumentMessages sink([&](const std::string& m) { messages.push_back(m); });
-    C832DX card(29600);
+    transport.messages = [&](const std::string& m) { messages.push_back(m); };
+    C832DX card(29600, transport);
     EXPECT_FALSE(card.IsConnected());
     EXPECT_FALSE(card.Check(1));
     card.Reset(1);
@@ -272,8 +295,8 @@ protected:
     lab::ManualClock clock;
     lab::ScopedClock scopedClock{clock};
     lab::SimWorld world{lab::SimEnvironment::Bench::Pattern};
-    lab::ScopedPortAccess access{{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}};
-    C832DX card{29600};
+    lab::CardTransport transport{{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}};
+    C832DX card{29600, transport};
 };
 
 TEST_F(SimulatedStage, MoveReachesItsTargetOverTime) {

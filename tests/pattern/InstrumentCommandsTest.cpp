@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 
 #include "pattern/CMainFrame.h"
 #include "pattern/CVexApp.h"
 #include "pattern/InstrumentCommands.h"
 #include "pattern/PatternCommands.h"
+#include "shared/core/Clock.h"
+#include "shared/instruments/sim/SimWorld.h"
+#include "shared/ui/CDialog.h"
 #include "tests/pattern/PatternWindowFixture.h"
 #include "tests/support/TestPaths.h"
 
@@ -23,6 +29,36 @@ TEST(InstrumentCommands, ScanNeedsADocumentWindow) {
     ASSERT_TRUE(frame.NewDocument());
     frame.IdleUpdate();
     EXPECT_TRUE(frame.Router().Action(goniax::ID_SCAN)->isEnabled());
+}
+
+// The stage and A/D card commands open their dialogs on the cards of the application's
+// transport, here the simulated bench.
+TEST(InstrumentCommands, DialogsDriveTheApplicationsCards) {
+    lab::ManualClock clock;
+    lab::ScopedClock scopedClock{clock};
+    lab::SimWorld world{lab::SimEnvironment::Bench::Pattern};
+    goniax::CVexApp app;
+    app.m_cardTransport.ports = {lab::BusKind::Sim, &world.Bus(), nullptr, nullptr};
+    goniax::CMainFrame frame(app, QString::fromStdString(labtest::TempDir() + "/profile.ini"));
+    struct Case {
+        int command;
+        int control;
+        QString shown;
+    };
+    for (const Case& c : {Case{32798, 1040, "Axe OK..."}, Case{32800, 1001, ""}}) {
+        QString shown = "(no dialog)";
+        bool readable = false;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<lab::CDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            shown = dlg->Control<QLabel>(c.control)->text();
+            readable = c.command != 32800 || dlg->Control(3)->isEnabled();
+            dlg->OnCancel();
+        });
+        frame.Router().Action(c.command)->trigger();
+        EXPECT_EQ(shown, c.shown) << c.command;
+        EXPECT_TRUE(readable) << c.command;
+    }
 }
 
 class ScanEnd : public patterntest::PatternWindowTest {};

@@ -58,7 +58,7 @@ TEST(PatternRenderVerb, PolarDiagramReachesThePng) {
     EXPECT_GT(CountColour(image, qRgb(0, 0, 0)), 500);    // circles and labels
 }
 
-TEST(PatternRenderVerb, PdfPageHasTheFrameSize) {
+TEST(PatternRenderVerb, PdfPageHasTheFrameSizeAndMargin) {
     CVexApp app;
     const std::string dir = labtest::TempDir();
     {
@@ -72,7 +72,7 @@ TEST(PatternRenderVerb, PdfPageHasTheFrameSize) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
-    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 794.000000 553.000000]"));  // 280 x 195 mm
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 797.000000 556.000000]"));  // 281 x 196 mm
 }
 
 TEST(PatternRenderVerb, BadDocumentIsRefused) {

@@ -44,6 +44,8 @@ protected:
         source.noiseFraction = 0.0;
         world.Environment().SetSource(source);
         app.m_adAvgCount = 4;
+        app.m_cardTransport = {{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr},
+                               [this](const std::string& m) { driverMessages.push_back(m); }};
     }
     ~ScanTest() override {
         lab::SetComPortPath(0, lab::kDefaultComPortPaths[0]);
@@ -105,7 +107,6 @@ protected:
     lab::ScopedInstrumentMessages sink{
         [this](const std::string& m) { driverMessages.push_back(m); }};
     lab::SimWorld world{lab::SimEnvironment::Bench::Pattern};
-    lab::ScopedPortAccess access{{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}};
     goniax::CVexApp app;
     std::unique_ptr<goniax::CVexDoc> doc = goniax::CVexDoc::Create(app);
 };
@@ -168,10 +169,11 @@ TEST_F(ScanTest, HalfAngleAndPointCountAreBroughtIntoRange) {
         dlg->OnStart();
         EXPECT_EQ(dlg->m_halfAngle, c.halfTaken) << c.half;
         EXPECT_EQ(dlg->m_pointCount, c.pointsTaken) << c.points;
-        EXPECT_EQ(dlg->Control<QProgressBar>(1027)->maximum(), c.pointsTaken);
+        EXPECT_EQ(dlg->Control<QProgressBar>(1027)->maximum(), 0) << "busy on the way to the start";
         EXPECT_EQ(dlg->m_angle, -c.halfTaken);
         dlg->OnStart();  // "&Arrêter"
         EXPECT_FALSE(dlg->m_running);
+        EXPECT_EQ(dlg->Control<QProgressBar>(1027)->maximum(), c.pointsTaken);
     }
 }
 
@@ -305,6 +307,35 @@ TEST_F(MeterScanTest, TooHighAReadingIsNeverAccepted) {
     EXPECT_EQ(Status(*dlg), "(2)(11)\tP(mW): ?");
 }
 
+TEST_F(MeterScanTest, AReplyWithoutAReadingStoresTheSubstituteNeverAnEarlierReading) {
+    for (const bool overrange : {true, false}) {
+        lab::EmissionSource source;
+        source.noiseFraction = 0.0;
+        source.exponent = 0.0;
+        source.peakWatts = 0.010;
+        world.Environment().SetSource(source);
+        world.Meter().SetMode(lab::SimPowerMeter::Mode::Normal);
+        auto dlg = Open();
+        SetFields(*dlg, "30", "3");
+        dlg->OnStart();
+        // The first point is read normally, then the meter stops giving readings.
+        RunScan(*dlg, [&] {
+            if (dlg->m_pointIndex != 1) return;
+            if (overrange) {
+                source.peakWatts = 9.999e99;  // replies "+9.999E+99"
+                world.Environment().SetSource(source);
+            } else {
+                world.Meter().SetMode(lab::SimPowerMeter::Mode::Garbage);
+            }
+        });
+        EXPECT_NEAR(doc->Cell(0, 1), 10.0f, 1e-4) << overrange;
+        for (int i = 1; i < 3; ++i)
+            EXPECT_EQ(doc->Cell(i, 1), goniax::ScanSubstituteValue(doc->Cell(i, 0)))
+                << overrange << " point " << i;
+        EXPECT_EQ(doc->m_unitLabel, "(?)");
+    }
+}
+
 TEST_F(MeterScanTest, WithoutStageOrCardTheMeterScanIsSimulated) {
     SteppingClock stepping;
     lab::ScopedClock scoped(stepping);
@@ -406,7 +437,7 @@ TEST_F(ScanTest, CardThatStopsConvertingIsNotDetected) {
         if (port == 0x334) return conversions > 1 ? 0x80 : 0x01;
         return 0;
     };
-    lab::ScopedPortAccess scripted({lab::BusKind::Sim, &bus, nullptr, nullptr});
+    app.m_cardTransport.ports = {lab::BusKind::Sim, &bus, nullptr, nullptr};
     auto dlg = Open();
     EXPECT_EQ(dlg->m_detector, 1);
     EXPECT_FALSE(dlg->Control(1024)->isEnabled());
@@ -435,3 +466,56 @@ TEST_F(ScanTest, ClosingWithBadTextKeepsTheDialog) {
 }
 
 }  // namespace
+
+TEST_F(ScanTest, EachPointIsShownAsItArrivesInTheDocumentsDiagramForm) {
+    struct Case {
+        int16_t shownBefore;
+        int16_t shownDuring;  // curve 2 (bit 2) added, polar kept
+    };
+    for (const Case c : {Case{-1, -3}, Case{1, 3}, Case{0, 2}, Case{4, 6}}) {
+        auto fresh = goniax::CVexDoc::Create(app);
+        fresh->m_shownMask = c.shownBefore;
+        auto dlg = std::make_unique<CScanDlg>(app, *fresh);
+        dlg->OnInitDialog();
+        SetFields(*dlg, "10", "5", 1);
+        std::vector<int> stored;
+        dlg->onPointStored = [&](int index) {
+            stored.push_back(index);
+            EXPECT_EQ(fresh->m_shownMask, c.shownDuring) << index;
+            EXPECT_TRUE(fresh->m_acquiredMask & 2) << index;
+            EXPECT_GE(fresh->m_rowCount, index + 1) << "the row is drawn";
+            EXPECT_NE(fresh->Cell(index, 3), lab::NO_VALUE) << index;
+            EXPECT_EQ(fresh->Cell(index + 1, 3), lab::NO_VALUE) << index;
+            EXPECT_EQ(dlg->Control<QProgressBar>(1027)->value(), index + 1);
+        };
+        dlg->OnStart();
+        RunScan(*dlg);
+        EXPECT_EQ(stored, (std::vector<int>{0, 1, 2, 3, 4})) << c.shownBefore;
+        EXPECT_EQ(fresh->m_shownMask, std::abs(c.shownDuring)) << "cartesian at the end";
+        EXPECT_EQ(fresh->m_rowCount, fresh->m_rowCapacity);
+    }
+}
+
+TEST_F(ScanTest, TheWayToTheStartAngleIsAnnouncedWithABusyBar) {
+    app.m_axisSpeed = 120.0f;  // degrees per minute: 15 s on the way to -30°
+    auto dlg = Open();
+    ASSERT_TRUE(dlg->m_motorUsable);
+    SetFields(*dlg, "30", "61");
+    dlg->OnStart();
+    auto* bar = dlg->Control<QProgressBar>(1027);
+    EXPECT_EQ(Status(*dlg), QString::fromUtf8("Déplacement vers -30°…"));
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 0) << "a busy bar";
+    int travelTicks = 0;
+    while (dlg->m_pointIndex == 0 && world.Stage().Moving(1) && travelTicks < 10000) {
+        EXPECT_EQ(Status(*dlg), QString::fromUtf8("Déplacement vers -30°…"));
+        EXPECT_EQ(bar->maximum(), 0);
+        clock.Advance(CScanDlg::STEP_PERIOD_MS);
+        dlg->OnTimer(CScanDlg::TIMER_STEP);
+        ++travelTicks;
+    }
+    EXPECT_GT(travelTicks, 100) << "the travel took seconds, announced all along";
+    RunScan(*dlg);
+    EXPECT_EQ(bar->maximum(), 61);
+    EXPECT_EQ(bar->value(), 61);
+}

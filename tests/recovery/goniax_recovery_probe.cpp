@@ -45,7 +45,8 @@ int Measure(goniax::CShellApp& shell, int points, int stopAfter) {
     lab::ScopedClock useClock(clock);
     lab::ScopedInstrumentMessages quiet([](const std::string&) {});
     lab::SimWorld world(lab::SimEnvironment::Bench::Pattern);
-    lab::ScopedPortAccess access({lab::BusKind::Sim, &world.Bus(), nullptr, nullptr});
+    shell.m_cardTransport = {{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr},
+                             [](const std::string&) {}};
     goniax::CVexDoc& doc = *shell.MainFrame()->ActiveDocument();
     goniax::CScanDlg dlg(shell, doc);
     dlg.OnInitDialog();

@@ -39,6 +39,7 @@ void PrintSeries(const vex::CVexDoc& doc) {
 int Measure(vex::CShellApp& shell, int points) {
     labtest::SimMeterBench sim;
     if (!sim.opened) return 3;
+    shell.m_cardTransport = sim.transport;
     vex::CAcqSeriesDlg dlg(shell);
     dlg.OnInitDialog();
     for (int i = 0; i < points; ++i) {
@@ -46,10 +47,11 @@ int Measure(vex::CShellApp& shell, int points) {
         const double volts = 1.1 + 0.013 * i;
         sim.volts = [ma, volts](int channel) { return channel == 1 ? ma / 100.0 : volts; };
         sim.watts = 0.0004 * (i + 1);
-        dlg.OnTimer(1);
-        sim.Deliver(*dlg.m_link);
-        dlg.OnTimer(2);
+        // The click queries the meter and the point waits for its reply.
         dlg.OnAcquire();
+        if (!dlg.PointPending()) continue;
+        sim.Deliver(*dlg.m_link);
+        for (int look = 0; look < 11 && dlg.Timers().IsActive(2); ++look) dlg.OnTimer(2);
     }
     PrintSeries(*shell.m_docs[shell.m_curDoc]);
     std::printf("ready\n");

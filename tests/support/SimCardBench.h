@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "shared/core/Clock.h"
+#include "shared/instruments/CardTransport.h"
 #include "shared/instruments/InstrumentMessages.h"
-#include "shared/instruments/PortBus.h"
 #include "shared/instruments/sim/SimC832Card.h"
 #include "shared/instruments/sim/SimEurosmartCard.h"
 #include "shared/instruments/sim/SimPortBus.h"
 
 namespace labtest {
 
-// The simulated A/D card on the simulated bus, installed as the process's port access, with a
-// manual clock and the instrument messages collected. Channel voltages come from `volts`.
+// The simulated A/D card on the simulated bus, with the transport that hands it to card objects,
+// a manual clock and the instrument messages collected (the cards' and the serial link's).
+// Channel voltages come from `volts`.
 struct SimCardBench {
     lab::ManualClock clock;
     lab::ScopedClock clockScope{clock};
@@ -26,7 +27,13 @@ struct SimCardBench {
     lab::SimEurosmartCard card;
     lab::SimC832Card stage;
     lab::SimPortBus bus{card, stage, lock};
-    lab::ScopedPortAccess access{lab::PortAccess{lab::BusKind::Sim, &bus, nullptr, nullptr}};
+    lab::CardTransport transport{lab::PortAccess{lab::BusKind::Sim, &bus, nullptr, nullptr},
+                                 [this](const std::string& text) { messages.push_back(text); }};
+    // A transport without a card bus or a DriverX driver: every card is unconnected.
+    lab::CardTransport NoDriver() const {
+        return {lab::PortAccess{lab::BusKind::Device, nullptr, nullptr, nullptr},
+                transport.messages};
+    }
     std::function<double(int)> volts = [](int) { return 0.0; };
 
     SimCardBench() {

@@ -7,15 +7,17 @@
 
 namespace {
 
-QStringList g_seen;
+lab::CommandWords g_seen;
 
-int RunFirst(const QStringList& args) {
-    g_seen = QStringList{QStringLiteral("first")} + args;
+int RunFirst(const lab::CommandWords& args) {
+    g_seen = {"first"};
+    g_seen.insert(g_seen.end(), args.begin(), args.end());
     return 3;
 }
 
-int RunSecond(const QStringList& args) {
-    g_seen = QStringList{QStringLiteral("second")} + args;
+int RunSecond(const lab::CommandWords& args) {
+    g_seen = {"second"};
+    g_seen.insert(g_seen.end(), args.begin(), args.end());
     return 4;
 }
 
@@ -53,19 +55,19 @@ TEST(BatchDispatch, RunsTheNamedVerbWithTheWordsAfterIt) {
                                           kVerbs, "prog", kHelp);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 4);
-    EXPECT_EQ(g_seen, (QStringList{"second", "in.ban", "out.txt"}));
+    EXPECT_EQ(g_seen, (lab::CommandWords{"second", "in.ban", "out.txt"}));
 }
 
 TEST(BatchDispatch, FirstVerbNamedWins) {
     g_seen.clear();
     EXPECT_EQ(lab::RunBatchVerb({"prog", "--first", "--second"}, kVerbs, "prog", kHelp), 3);
-    EXPECT_EQ(g_seen, (QStringList{"first", "--second"}));
+    EXPECT_EQ(g_seen, (lab::CommandWords{"first", "--second"}));
 }
 
 TEST(BatchDispatch, NoVerbLeavesTheWindowsToStart) {
     g_seen.clear();
     EXPECT_FALSE(lab::RunBatchVerb({"prog", "mesure.ban", "--simulate"}, kVerbs, "prog", kHelp));
-    EXPECT_TRUE(g_seen.isEmpty());
+    EXPECT_TRUE(g_seen.empty());
 }
 
 TEST(BatchDispatch, HelpPrintsTheTextAndVersionTheProgramName) {
@@ -77,7 +79,7 @@ TEST(BatchDispatch, HelpPrintsTheTextAndVersionTheProgramName) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(lab::RunBatchVerb({"prog", "--version"}, kVerbs, "goniax", kHelp), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string("goniax ") + LAB_VERSION + "\n");
-    EXPECT_TRUE(g_seen.isEmpty());  // the verb after --help did not run
+    EXPECT_TRUE(g_seen.empty());  // the verb after --help did not run
 }
 
 }  // namespace

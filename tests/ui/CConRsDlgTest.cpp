@@ -78,6 +78,13 @@ TEST_F(CConRsDlgTest, LinkShowsItsWindowAndWhatArrives) {
         QCoreApplication::processEvents();
     }
     EXPECT_FALSE(window->Listening());
+    // ... and the window no longer calls the link connected, not even at the next refresh.
+    const QString lost = QStringLiteral("Erreur de connexion au port COM1 !");
+    EXPECT_EQ(window->Control<QLabel>(1002)->text(), lost);
+    clock.Advance(1000);
+    window->OnTimer(99);
+    EXPECT_EQ(window->Control<QLabel>(1002)->text(), lost);
+    EXPECT_TRUE(link.LineLost());
 }
 
 TEST_F(CConRsDlgTest, EachLabmasterReplyIsShownOnItsOwnLine) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "shared/core/CrtFormat.h"
 #include "shared/instruments/CLabmasterLink.h"
 #include "tests/support/SimMeterBench.h"
 
@@ -210,6 +211,61 @@ TEST_F(LabmasterDlgTest, EveryWayOfClosingStoresTheChoice) {
         EXPECT_EQ(app.m_meterPort, 1);
         EXPECT_EQ(app.m_meterType, 1);
         EXPECT_FALSE(dlg.isVisible());
+    }
+}
+
+TEST_F(LabmasterDlgTest, AMeterThatStopsGivingReadingsNeverLeavesTheLastOneShown) {
+    enum class Then { Silent, Overrange, Garbage, HangUp };
+    struct Case {
+        Then then;
+        // Looks after the query until the missing text shows.
+        int looks;
+    };
+    for (const Case c : {Case{Then::Silent, 11}, Case{Then::Overrange, 11}, Case{Then::Garbage, 11},
+                         Case{Then::HangUp, 1}}) {
+        labtest::SimMeterBench bench;
+        ASSERT_TRUE(bench.opened);
+        bench.watts = 0.0123;
+        CLabmasterDlg dlg(settings, LabmasterTextStyle::Bench);
+        dlg.OnInitDialog();
+        dlg.OnRead();
+        dlg.OnTimer(1);
+        bench.Deliver(*dlg.m_link);
+        dlg.OnTimer(2);
+        ASSERT_EQ(dlg.m_result, "COM1:1200,8,'N',1\t(1)(1)\nP(mW): 1.230e+001");
+
+        switch (c.then) {
+            case Then::Silent:
+                bench.meter.SetMode(lab::SimPowerMeter::Mode::Silent);
+                break;
+            case Then::Overrange:
+                bench.watts = 9.999e99;
+                break;
+            case Then::Garbage:
+                bench.meter.SetMode(lab::SimPowerMeter::Mode::Garbage);
+                break;
+            case Then::HangUp:
+                bench.meter.HangUp();
+                break;
+        }
+        dlg.OnTimer(1);
+        bench.Deliver(*dlg.m_link);
+        // Ticks only while the cycle is looking, as the dialog's timer delivers them.
+        for (int look = 0; look < c.looks && dlg.Timers().IsActive(2); ++look) {
+            dlg.OnTimer(2);
+            const bool staleShownAsNew = dlg.m_result.find("(2)(") != std::string::npos &&
+                                         dlg.m_result.find("1.230e+001") != std::string::npos;
+            EXPECT_FALSE(staleShownAsNew) << int(c.then) << ": " << dlg.m_result;
+        }
+        EXPECT_EQ(dlg.m_result,
+                  lab::CrtFormat("COM1:1200,8,'N',1\t(2)(%d)\nP(mW): ____.___", c.looks))
+            << int(c.then);
+        const std::string serial = dlg.m_link->Window().Monitor().StatusText();
+        if (c.then == Then::HangUp)
+            EXPECT_EQ(serial, "Erreur de connexion au port COM1 !");
+        else
+            EXPECT_EQ(serial.rfind("Connecté à COM1", 0), 0u) << serial;
+        dlg.OnCancel();
     }
 }
 

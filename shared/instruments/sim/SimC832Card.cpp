@@ -12,24 +12,25 @@ constexpr double HARD_STOP_COUNTS = SimC832Card::HARD_STOP_DEGREES * SimC832Card
 constexpr int64_t MAX_STEPS = 600000;
 
 void PushWord(std::deque<uint8_t>& out, uint16_t word) {
-    out.push_back(uint8_t(word >> 8));
-    out.push_back(uint8_t(word & 0xFF));
+    out.push_back(C832HighByte(word));
+    out.push_back(C832LowByte(word));
 }
 
-int32_t PopLong(std::deque<uint8_t>& in) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) {
-        v = (v << 8) | in.front();
-        in.pop_front();
-    }
-    return int32_t(v);
+void PushLong(std::deque<uint8_t>& out, uint32_t value) {
+    PushWord(out, C832WordOf(value, 2, 0));
+    PushWord(out, C832WordOf(value, 2, 1));
 }
 
 uint16_t PopWord(std::deque<uint8_t>& in) {
-    const uint16_t v = uint16_t(in[0] << 8 | in[1]);
+    const uint16_t v = C832Word(in[0], in[1]);
     in.pop_front();
     in.pop_front();
     return v;
+}
+
+int32_t PopLong(std::deque<uint8_t>& in) {
+    const uint16_t high = PopWord(in);
+    return int32_t(C832Join(high, PopWord(in)));
 }
 
 }  // namespace
@@ -87,10 +88,10 @@ void SimC832Card::Step(Processor& p, double dt) {
 }
 
 uint8_t SimC832Card::Status(Processor& p) {
-    if (stuckBusy) return 0x01;
+    if (stuckBusy) return C832_BUSY;
     if (p.busyLeft > 0) {
         --p.busyLeft;
-        return 0x01;
+        return C832_BUSY;
     }
     return 0x00;
 }
@@ -98,10 +99,7 @@ uint8_t SimC832Card::Status(Processor& p) {
 uint8_t SimC832Card::OvertravelByte(Pair& pair) {
     const double limit = LIMIT_DEGREES * COUNTS_PER_DEGREE;
     const auto over = [&](Processor& p) { return std::abs(p.position + p.origin) >= limit; };
-    uint8_t status = 0;
-    if (over(pair.processor[0])) status |= 0x01;
-    if (!over(pair.processor[1])) status |= 0x02;
-    return status;
+    return C832OvertravelStatus(over(pair.processor[0]), over(pair.processor[1]));
 }
 
 uint8_t SimC832Card::In(uint16_t port) {
@@ -109,8 +107,8 @@ uint8_t SimC832Card::In(uint16_t port) {
     Advance();
     Pair& pair = m_pairs[(port - FIRST_PORT) / 2];
     if ((port - FIRST_PORT) % 2 == 0) return 0;
-    const uint8_t select = pair.select & 0x7F;
-    if (select == 0x07) return OvertravelByte(pair);
+    const uint8_t select = pair.select | C832_SELECT;
+    if (select == C832_SELECT_OVERTRAVEL) return OvertravelByte(pair);
     Processor& p = pair.processor[(select >> 1) & 1];
     if ((select & 1) && !p.dataOut.empty()) {
         const uint8_t byte = p.dataOut.front();
@@ -129,8 +127,8 @@ void SimC832Card::Out(uint16_t port, uint8_t value) {
         pair.select = value;
         return;
     }
-    const uint8_t select = pair.select & 0x7F;
-    if (select == 0x07 || frozen) return;
+    const uint8_t select = pair.select | C832_SELECT;
+    if (select == C832_SELECT_OVERTRAVEL || frozen) return;
     Processor& p = pair.processor[(select >> 1) & 1];
     if (select & 1) {
         if (p.dataIn.size() >= p.dataExpected) return;
@@ -147,36 +145,22 @@ void SimC832Card::Command(Processor& p, uint8_t code) {
     p.command = code;
     p.dataIn.clear();
     p.dataOut.clear();
-    p.dataExpected = 0;
+    p.dataExpected = size_t(C832ShapeOf(code).BytesIn());
     switch (code) {
-        case 0x1C:
-        case 0x1D:
-            p.dataExpected = 2;
+        case C832_READ_POSITION:
+            PushLong(p.dataOut, uint32_t(int32_t(std::lround(p.position))));
             return;
-        case 0x1E:
-            p.dataExpected = 4;
-            return;
-        case 0x1F:
-            p.dataExpected = 6;
-            return;
-        case 0x0A: {
-            const uint32_t counts = uint32_t(int32_t(std::lround(p.position)));
-            PushWord(p.dataOut, uint16_t(counts >> 16));
-            PushWord(p.dataOut, uint16_t(counts & 0xFFFF));
-            return;
-        }
-        case 0x0C:
-            PushWord(p.dataOut, 0);
-            PushWord(p.dataOut, p.moving ? 0 : 0x0400);
+        case C832_READ_SIGNALS:
+            PushLong(p.dataOut, p.moving ? 0 : C832_MOTION_COMPLETE);
             return;
         default:
-            Execute(p);
+            if (p.dataExpected == 0) Execute(p);
     }
 }
 
 void SimC832Card::Execute(Processor& p) {
     switch (p.command) {
-        case 0x00:
+        case C832_RESET:
             p.moving = p.stopping = false;
             p.velocity = 0.0;
             p.target = p.position;
@@ -184,22 +168,22 @@ void SimC832Card::Execute(Processor& p) {
             p.loadedStop = 0;
             p.motorOn = true;
             break;
-        case 0x01:
+        case C832_START:
             if (p.loadedAcceleration)
                 p.acceleration =
                     std::max(1.0, p.accelerationValue * COUNTS_PER_S2_PER_ACCELERATION);
             if (p.loadedVelocity)
                 p.maxVelocity = std::abs(p.velocityValue) * COUNTS_PER_S_PER_VELOCITY;
-            if (p.loadedStop == 0x100) {
+            if (p.loadedStop == C832_MOTOR_OFF) {
                 p.motorOn = false;
                 p.moving = p.stopping = false;
                 p.velocity = 0.0;
                 p.target = p.position;
-            } else if (p.loadedStop == 0x200) {
+            } else if (p.loadedStop == C832_STOP_ABRUPT) {
                 p.moving = p.stopping = false;
                 p.velocity = 0.0;
                 p.target = p.position;
-            } else if (p.loadedStop == 0x400) {
+            } else if (p.loadedStop == C832_STOP_SMOOTH) {
                 if (p.moving) p.stopping = true;
             } else if (p.loadedTarget) {
                 p.target = p.loadedRelative ? std::round(p.position) + p.targetValue
@@ -211,27 +195,28 @@ void SimC832Card::Execute(Processor& p) {
             p.loadedTarget = p.loadedVelocity = p.loadedAcceleration = false;
             p.loadedStop = 0;
             break;
-        case 0x02:
+        case C832_DEFINE_ORIGIN:
             p.origin += p.position;
             p.target -= p.position;
             p.position = 0.0;
             break;
-        case 0x1F: {
+        case C832_LOAD_TRAJECTORY: {
             const uint16_t control = PopWord(p.dataIn);
             const int32_t value = PopLong(p.dataIn);
-            if (control == 0x02 || control == 0x03) {
+            if (control == C832_ABSOLUTE_TARGET || control == C832_RELATIVE_TARGET) {
                 p.loadedTarget = true;
-                p.loadedRelative = control == 0x03;
+                p.loadedRelative = control == C832_RELATIVE_TARGET;
                 p.targetValue = value;
-            } else if (control == 0x08) {
+            } else if (control == C832_VELOCITY) {
                 p.loadedVelocity = true;
                 p.velocityValue = value;
                 // The velocity of a movement under way changes at once.
                 if (p.moving) p.maxVelocity = std::abs(value) * COUNTS_PER_S_PER_VELOCITY;
-            } else if (control == 0x20) {
+            } else if (control == C832_ACCELERATION) {
                 p.loadedAcceleration = true;
                 p.accelerationValue = value;
-            } else if (control == 0x100 || control == 0x200 || control == 0x400) {
+            } else if (control == C832_MOTOR_OFF || control == C832_STOP_ABRUPT ||
+                       control == C832_STOP_SMOOTH) {
                 p.loadedStop = control;
             }
             break;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "shared/instruments/C832Protocol.h"
+
 namespace lab {
 
 // Register model of the PI C-832 card at 0x210: two port pairs (axes 1-2 at 0x210/0x211,
@@ -12,8 +14,8 @@ namespace lab {
 // and acceleration, the motion-complete signal, and the stage's limit switches at +-180 degrees.
 class SimC832Card {
 public:
-    static constexpr uint16_t FIRST_PORT = 0x210;
-    static constexpr uint16_t LAST_PORT = 0x213;
+    static constexpr uint16_t FIRST_PORT = C832_PORT_BASE;
+    static constexpr uint16_t LAST_PORT = C832_LAST_PORT;
     static constexpr double COUNTS_PER_DEGREE = 29600.0;
     static constexpr double LIMIT_DEGREES = 180.0;
     static constexpr double HARD_STOP_DEGREES = 185.0;
@@ -70,7 +72,7 @@ private:
         int busyLeft = 0;
     };
     struct Pair {
-        uint8_t select = 0x80;
+        uint8_t select = C832_SELECT;
         Processor processor[2];
     };
 

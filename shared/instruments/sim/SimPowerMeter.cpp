@@ -58,6 +58,12 @@ void SimPowerMeter::SetMode(Mode mode) {
     m_mode = mode;
 }
 
+void SimPowerMeter::HangUp() {
+    StopThread();
+    if (m_master >= 0) ::close(m_master);
+    m_master = -1;
+}
+
 void SimPowerMeter::SetDelayMs(int64_t ms) {
     std::lock_guard lock(m_lock);
     m_delayMs = std::max<int64_t>(0, ms);

@@ -29,6 +29,8 @@ public:
     const std::string& DevicePath() const { return m_path; }
 
     void SetMode(Mode mode);
+    // The meter goes away: its end of the terminal closes, so the program's side hangs up.
+    void HangUp();
     void SetDelayMs(int64_t ms);
     int Queries() const;
 

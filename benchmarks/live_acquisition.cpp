@@ -1,0 +1,258 @@
+// What drawing each point as it is measured costs: the redraw of one stored point (bench series
+// view, pattern view in cartesian and polar form), and whole simulated scans with and without
+// the live redraw.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QObject>
+#include <cmath>
+
+#include "bench/CChildFrame.h"
+#include "bench/CMainFrame.h"
+#include "bench/CShellApp.h"
+#include "bench/CVexDoc.h"
+#include "bench/CVexView.h"
+#include "bench/DocumentViews.h"
+#include "pattern/CMainFrame.h"
+#include "pattern/CScanDlg.h"
+#include "pattern/CShellApp.h"
+#include "pattern/CVexDoc.h"
+#include "pattern/CVexView.h"
+#include "pattern/InstrumentCommands.h"
+#include "pattern/MdiWindows.h"
+#include "shared/core/Clock.h"
+#include "shared/instruments/InstrumentSetup.h"
+#include "shared/instruments/sim/SimWorld.h"
+#include "shared/ui/ScriptedPrompt.h"
+
+namespace {
+
+// Counts the paint passes a view receives, so each figure is known to include one.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+void ReportPaints(benchmark::State& state, const PaintCounter& counter) {
+    const double perPoint =
+        static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
+    state.counters["paints/point"] = perPoint;
+    if (perPoint < 1.0) state.SkipWithError("a stored point was not drawn");
+}
+
+// A series being measured: each iteration stores the next point of series 1 (50 rows, two
+// other full series beside it) and lets the views draw it, as the dialog does.
+void BM_SeriesPointRedraw(benchmark::State& state) {
+    vex::CShellApp app;
+    app.InitInstance(QString(), {QStringLiteral("/tmp/live_acquisition_profile.ini"), true});
+    vex::CVexDoc& doc = *app.m_docs[0];
+    vex::CVexView& view = *app.MainFrame()->FrameOf(&doc)->View();
+    for (int s = 1; s < 3; ++s)
+        for (int r = 0; r < vex::kTableRows; ++r) {
+            doc.Cell(r, 3 * s) = 2.0f * r + 5.0f * s;
+            doc.Cell(r, 3 * s + 1) = 1.0f + 0.02f * r;
+            doc.Cell(r, 3 * s + 2) = 0.01f * r * r;
+        }
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    view.installEventFilter(&counter);
+    int row = 0;
+    for (auto _ : state) {
+        doc.Cell(row, 0) = 2.0f * row;
+        doc.Cell(row, 1) = 1.0f + 0.02f * row;
+        doc.Cell(row, 2) = 0.01f * row * row;
+        vex::RedrawDocumentGraphs(doc);
+        QCoreApplication::processEvents();
+        row = (row + 1) % vex::kTableRows;
+    }
+    view.removeEventFilter(&counter);
+    ReportPaints(state, counter);
+}
+BENCHMARK(BM_SeriesPointRedraw)->Unit(benchmark::kMillisecond);
+
+struct PatternBench {
+    lab::ScriptedPrompt prompt;
+    lab::ScopedPrompt scope{prompt};
+    goniax::CShellApp app;
+    goniax::CVexDoc* doc = nullptr;
+    goniax::CVexView* view = nullptr;
+
+    PatternBench() {
+        goniax::CShellApp::Options options;
+        options.profilePath = QStringLiteral("/tmp/live_acquisition_pattern.ini");
+        app.InitInstance(QString(), options);
+        view = goniax::ActiveView(app.MainFrame());
+        doc = view->GetDocument();
+        QCoreApplication::processEvents();
+    }
+};
+
+// A 200-point scan being measured into curve 1 beside three full curves: each iteration stores
+// the next angle and runs what the scan dialog runs after a point.
+void BM_ScanPointRedraw(benchmark::State& state) {
+    const bool polar = state.range(0) != 0;
+    PatternBench b;
+    goniax::CVexDoc& doc = *b.doc;
+    constexpr int kPoints = 200;
+    for (int r = 0; r < kPoints; ++r)
+        for (int k = 1; k < 4; ++k) {
+            const float a = -90.0f + 180.0f * r / (kPoints - 1);
+            doc.Cell(r, 2 * k) = a + 90.0f * k;
+            doc.Cell(r, 2 * k + 1) = 2.0f * std::pow(std::cos(a * 3.14159f / 180), 2.0f + k);
+        }
+    doc.m_acquiredMask = 15;
+    doc.m_shownMask = polar ? -15 : 15;
+    doc.m_rowCount = kPoints;
+    const auto action = goniax::ScanPointAction(*b.app.MainFrame(), doc);
+    PaintCounter counter;
+    b.view->installEventFilter(&counter);
+    int row = 0;
+    for (auto _ : state) {
+        const float a = -90.0f + 180.0f * row / (kPoints - 1);
+        doc.Cell(row, 0) = a;
+        doc.Cell(row, 1) = 2.0f * std::pow(std::cos(a * 3.14159f / 180), 20.0f);
+        action(row);
+        QCoreApplication::processEvents();
+        row = (row + 1) % kPoints;
+    }
+    b.view->removeEventFilter(&counter);
+    ReportPaints(state, counter);
+}
+BENCHMARK(BM_ScanPointRedraw)->ArgName("polar")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A whole 61-point scan without the stage (one substitute point per 40 ms step) on the real
+// clock and event loop, the view drawn after each point (live:1) or only at the end (live:0).
+void BM_SimulatedScanRealClock(benchmark::State& state) {
+    const bool live = state.range(0) != 0;
+    lab::InstrumentChoice choice;
+    choice.simulate = true;
+    lab::InstrumentSettings settings;
+    settings.registryPath = "/tmp/live_acquisition_driverx.reg";
+    lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Pattern);
+    lab::SimulatedWorld()->Stage().answering = false;
+    PatternBench b;
+    int points = 0;
+    for (auto _ : state) {
+        goniax::CScanDlg dlg(b.app, *b.doc, b.app.MainFrame());
+        dlg.onScanEnded = goniax::ScanEndedAction(*b.app.MainFrame(), *b.doc);
+        if (live) dlg.onPointStored = goniax::ScanPointAction(*b.app.MainFrame(), *b.doc);
+        dlg.OnInitDialog();
+        dlg.m_halfAngle = 30.0f;
+        dlg.m_pointCount = 61;
+        dlg.UpdateData(false);
+        dlg.OnStart();
+        while (dlg.m_running) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        points += dlg.m_pointIndex;
+        dlg.OnCancel();
+    }
+    lab::ShutdownInstruments();
+    state.counters["points/scan"] =
+        static_cast<double>(points) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SimulatedScanRealClock)
+    ->ArgName("live")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// A 5-point scan of +-10 degrees with the simulated stage (1800 degrees per minute) and the
+// photodiode, on the real clock and event loop, as "--simulate" runs it: the redraw of each
+// point overlaps the stage's move to the next angle.
+void BM_SimulatedStageScanRealClock(benchmark::State& state) {
+    const bool live = state.range(0) != 0;
+    lab::InstrumentChoice choice;
+    choice.simulate = true;
+    lab::InstrumentSettings settings;
+    settings.registryPath = "/tmp/live_acquisition_driverx.reg";
+    lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Pattern);
+    PatternBench b;
+    b.app.m_axisSpeed = 1800.0f;
+    int points = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        lab::SimulatedWorld()->Stage().PlaceStage(1, 0.0);
+        goniax::CScanDlg dlg(b.app, *b.doc, b.app.MainFrame());
+        dlg.onScanEnded = goniax::ScanEndedAction(*b.app.MainFrame(), *b.doc);
+        if (live) dlg.onPointStored = goniax::ScanPointAction(*b.app.MainFrame(), *b.doc);
+        dlg.OnInitDialog();
+        dlg.m_halfAngle = 10.0f;
+        dlg.m_pointCount = 5;
+        dlg.m_detector = 0;
+        dlg.UpdateData(false);
+        state.ResumeTiming();
+        dlg.OnStart();
+        while (dlg.m_running) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        points += dlg.m_pointIndex;
+        dlg.OnCancel();
+    }
+    lab::ShutdownInstruments();
+    state.counters["points/scan"] =
+        static_cast<double>(points) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SimulatedStageScanRealClock)
+    ->ArgName("live")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+// The same with the simulated stage on a manual clock, every timer tick delivered at once:
+// what the scan itself costs, stage moves and A/D readings included, with or without the live
+// redraw.
+void BM_SimulatedScanManualClock(benchmark::State& state) {
+    const bool live = state.range(0) != 0;
+    lab::InstrumentChoice choice;
+    choice.simulate = true;
+    lab::InstrumentSettings settings;
+    settings.registryPath = "/tmp/live_acquisition_driverx.reg";
+    lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Pattern);
+    PatternBench b;
+    lab::ManualClock clock;
+    lab::ScopedClock scoped(clock);
+    int points = 0;
+    for (auto _ : state) {
+        goniax::CScanDlg dlg(b.app, *b.doc, b.app.MainFrame());
+        dlg.onScanEnded = goniax::ScanEndedAction(*b.app.MainFrame(), *b.doc);
+        if (live) dlg.onPointStored = goniax::ScanPointAction(*b.app.MainFrame(), *b.doc);
+        dlg.OnInitDialog();
+        dlg.m_halfAngle = 30.0f;
+        dlg.m_pointCount = 61;
+        dlg.UpdateData(false);
+        dlg.OnStart();
+        for (int ticks = 0; dlg.m_running && ticks < 100000; ++ticks) {
+            clock.Advance(goniax::CScanDlg::STEP_PERIOD_MS);
+            dlg.OnTimer(goniax::CScanDlg::TIMER_STEP);
+            // The paint passes the real event loop would run between ticks.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        points += dlg.m_pointIndex;
+        dlg.OnCancel();
+    }
+    lab::ShutdownInstruments();
+    state.counters["points/scan"] =
+        static_cast<double>(points) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SimulatedScanManualClock)
+    ->ArgName("live")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qt(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

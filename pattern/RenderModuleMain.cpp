@@ -1,0 +1,13 @@
+#include "pattern/BatchVerbs.h"
+#include "shared/ui/DrawingModule.h"
+
+namespace {
+
+constexpr lab::BatchVerb kVerbs[] = {{"--render", &goniax::RunRender}};
+
+}  // namespace
+
+// Entry point of the drawing module, called by the launcher for --render.
+extern "C" __attribute__((visibility("default"))) int lab_module_main(int argc, char** argv) {
+    return lab::RunDrawingVerb(argc, argv, kVerbs);
+}

@@ -1,0 +1,7 @@
+#include "pattern/BatchVerbs.h"
+#include "shared/ui/WindowModule.h"
+
+// Entry point of the window module, called by the launcher when no batch verb is named.
+extern "C" __attribute__((visibility("default"))) int lab_module_main(int argc, char** argv) {
+    return lab::RunWindows(argc, argv, &goniax::RunGui);
+}

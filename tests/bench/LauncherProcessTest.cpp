@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <string>
+
+#include "bench/CVexApp.h"
+#include "bench/CVexDoc.h"
+#include "tests/support/TestPaths.h"
+
+// The real executable, started as a user would: which libraries each verb loads, its output
+// and its exit status.
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out, err, loaded;  // loaded: the dynamic loader's list of the files it opened
+};
+
+Outcome Start(const QStringList& args, const std::string& dir) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // A platform that does not exist and no display: any verb that built a GUI application
+    // would abort.
+    env.insert("QT_QPA_PLATFORM", "no-such-platform");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    const QString trace = QString::fromStdString(dir + "/loader");
+    env.insert("LD_DEBUG", "files");
+    env.insert("LD_DEBUG_OUTPUT", trace);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(VEX_EXECUTABLE), args);
+    Outcome run;
+    if (!process.waitForStarted(60000)) return run;
+    const qint64 pid = process.processId();  // gone once the process has finished
+    if (!process.waitForFinished(60000)) return run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    QFile log(trace + "." + QString::number(pid));
+    if (log.open(QIODevice::ReadOnly)) run.loaded = QString::fromUtf8(log.readAll());
+    log.remove();
+    return run;
+}
+
+// Qt may print its own notices (a missing runtime folder) before the program's message.
+bool HasLineStarting(const QString& text, const QString& start) {
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.startsWith(start)) return true;
+    return false;
+}
+
+std::string SaveDocument(const std::string& dir) {
+    vex::CVexApp app;
+    auto doc = vex::CVexDoc::NewDocument(app);
+    for (int r = 0; r < 20; ++r) {
+        doc->Cell(r, 0) = 5.0f * r;
+        doc->Cell(r, 1) = 1.1f;
+        doc->Cell(r, 2) = 0.2f * r;
+    }
+    const std::string path = dir + "/launch.ban";
+    EXPECT_TRUE(doc->OnSaveDocument(path).ok);
+    return path;
+}
+
+TEST(Launcher, FileVerbsAnswerWithoutLoadingQt) {
+    const std::string dir = labtest::TempDir();
+    const QString in = QString::fromStdString(SaveDocument(dir));
+    const QString txt = QString::fromStdString(dir + "/launch.txt");
+    struct Case {
+        QStringList args;
+        int status;
+        QString out, err;  // expected start of standard output / of a line of standard error
+    } cases[] = {
+        {{"--version"}, 0, QStringLiteral("vex " LAB_VERSION "\n"), ""},
+        {{"--help"}, 0, "Usage: vex [--simulate]", ""},
+        {{"--export-txt", in, txt}, 0, "", ""},
+        {{"--export-txt", in}, 2, "", "Usage: vex --export-txt ENTREE.ban SORTIE.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Outcome run = Start(c.args, dir);
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith(c.out) || c.out.isEmpty()) << run.out.toStdString();
+        if (c.err.isEmpty())
+            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        else
+            EXPECT_TRUE(HasLineStarting(run.err, c.err)) << run.err.toStdString();
+        ASSERT_TRUE(run.loaded.contains("libc.so")) << "no loader trace";
+        EXPECT_FALSE(run.loaded.contains("libQt6")) << run.loaded.toStdString();
+    }
+    QFile exported(txt);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(exported.readAll().startsWith("LOGICIEL BANC DE TEST LASER\r\n"));
+}
+
+TEST(Launcher, RenderDrawsOffscreenWithoutTheWidgets) {
+    const std::string dir = labtest::TempDir();
+    const QString in = QString::fromStdString(SaveDocument(dir));
+    const QString png = QString::fromStdString(dir + "/launch.png");
+    const Outcome run = Start({"--render", in, png}, dir);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.loaded.contains("libQt6Gui")) << run.loaded.toStdString();
+    EXPECT_FALSE(run.loaded.contains("libQt6Widgets"));
+    EXPECT_FALSE(run.loaded.contains("libQt6PrintSupport"));
+    const QImage image(png);
+    EXPECT_EQ(image.size(), QSize(800, 601));
+
+    const Outcome bad = Start({"--render", in}, dir);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(HasLineStarting(bad.err, "Usage: vex --render ENTREE.ban SORTIE.png"))
+        << bad.err.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// A series measured on the simulated bench, with real clicks on "&Acquérir": the document's
+// view, on screen beside the open dialog, shows each point as soon as it is stored.
+#include <QPushButton>
+#include <QScreen>
+
+#include "bench/CAcqSeriesDlg.h"
+#include "bench/CChildFrame.h"
+#include "bench/CMainFrame.h"
+#include "bench/CShellApp.h"
+#include "bench/CVexDoc.h"
+#include "bench/CVexView.h"
+#include "shared/instruments/InstrumentSetup.h"
+#include "shared/instruments/SerialMonitor.h"
+#include "shared/instruments/sim/SimWorld.h"
+#include "shared/ui/InstrumentServices.h"
+#include "shared/ui/ScriptedPrompt.h"
+#include "tests/desktop/DesktopTest.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+// Whether the screen shows something other than the view's white background within 3 pixels
+// of a point of the view.
+bool DrawnNear(const QImage& screen, const QWidget& view, QPoint local) {
+    const QPoint at = view.mapToGlobal(local) * view.devicePixelRatioF();
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) {
+            const QPoint p = at + QPoint(dx, dy);
+            if (screen.rect().contains(p) && QColor(screen.pixel(p)) != Qt::white) return true;
+        }
+    return false;
+}
+
+class LiveSeriesDesktopTest : public desktop::DesktopTest {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        if (IsSkipped()) return;
+        // The serial window and the messages as the program has them.
+        lab::InstallQtInstrumentServices();
+        lab::InstrumentChoice choice;
+        choice.simulate = true;
+        lab::InstrumentSettings settings;
+        settings.registryPath = dir.toStdString() + "/driverx.reg";
+        const lab::InstrumentSetupResult setup =
+            lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Laser);
+        ASSERT_TRUE(setup.meterSimulated);
+        app.m_cardTransport = {setup.ports, lab::QtInstrumentMessages()};
+        ASSERT_TRUE(app.InitInstance(QString(), {dir + "/recent.ini", true}));
+        ASSERT_TRUE(desk.Activate(app.MainFrame()));
+    }
+    void TearDown() override {
+        lab::ShutdownInstruments();
+        lab::SetSerialWindowFactory({});
+    }
+
+    QString dir = QString::fromStdString(labtest::TempDir());
+    lab::ScriptedPrompt prompt;
+    lab::ScopedPrompt scope{prompt};
+    vex::CShellApp app;
+};
+
+TEST_F(LiveSeriesDesktopTest, EachClickedPointAppearsInTheViewWhileTheDialogIsOpen) {
+    vex::CVexDoc& doc = *app.m_docs[0];
+    vex::CVexView& view = *app.MainFrame()->FrameOf(&doc)->View();
+    app.m_curDoc = doc.m_docIndex;
+    lab::SimWorld& world = *lab::SimulatedWorld();
+
+    vex::CAcqSeriesDlg dlg(app, app.MainFrame());
+    dlg.OnInitDialog();
+    dlg.show();
+    // In the screen's lower right corner, clear of the graph's middle.
+    const QRect screen = dlg.screen()->availableGeometry();
+    dlg.move(screen.right() - dlg.frameGeometry().width() - 10,
+             screen.bottom() - dlg.frameGeometry().height() - 10);
+    // Placed and focused through the window manager before the first click.
+    ASSERT_TRUE(desk.WaitUntil([&] { return dlg.isVisible(); }));
+    desk.Settle(200);
+    ASSERT_TRUE(desk.Activate(&dlg));
+    auto* acquire = dlg.Control<QPushButton>(vex::CAcqSeriesDlg::ID_ACQUIRE);
+    ASSERT_TRUE(acquire && acquire->isEnabled()) << dlg.m_status;
+
+    const double currents[] = {40.0, 90.0, 60.0, 120.0};
+    QImage previous = desk.Grab();
+    for (int n = 1; n <= 4; ++n) {
+        world.Environment().SetLaserCurrentMa(currents[n - 1]);
+        desk.Click(acquire, acquire->rect().center());
+        ASSERT_TRUE(desk.WaitUntil([&] { return doc.Cell(n - 1, 0) != lab::NO_VALUE; }, 8000))
+            << "point " << n << ": " << dlg.m_status;
+        desk.Settle(150);
+        ASSERT_TRUE(dlg.isVisible());
+        const QImage shot = desk.Grab();
+        desk.Screenshot(desk.ShotPath(QStringLiteral("vex-live-series-%1.png").arg(n)));
+        EXPECT_NE(shot, previous) << "the screen changed with point " << n;
+        // A curve is drawn from its second point on (segments between stored rows).
+        for (int r = 0; n >= 2 && r < n; ++r) {
+            const vex::PointF d{doc.Cell(r, 0) * doc.m_unitX, doc.Cell(r, 2) * doc.m_unitY};
+            const vex::PixelPoint p = view.LogicalToPixel(view.DataToLogical(d));
+            EXPECT_TRUE(DrawnNear(shot, view, QPoint(p.x, p.y)))
+                << "point " << r + 1 << " of " << n << " is not drawn at " << p.x << "," << p.y;
+        }
+        previous = shot;
+    }
+    EXPECT_NEAR(doc.Cell(3, 0), 120.0f, 1.0f);
+    dlg.OnCancel();
+}
+
+}  // namespace
