@@ -203,7 +203,7 @@ void CAcqSeriesDlg::OnCancel() {
             lab::Clock::Current().SleepMs(200);
             table::SortSeries(m_doc->m_values, m_doc->m_rowCapacity, s);
         }
-        RedrawDocumentViews(*m_doc);
+        UpdateAllViews(*m_doc);
     }
     CDialog::OnCancel();
 }

@@ -142,7 +142,7 @@ void CAcqTimeDlg::Stop() {
         acquire->setText(QString::fromUtf8("&Acquérir"));
     EnableControl(ID_CLOSE, true);
     EnableControl(ID_INTERVAL, true);
-    if (m_doc) RedrawDocumentViews(*m_doc);
+    if (m_doc) UpdateAllViews(*m_doc);
     m_running = false;
     UpdateData(false);
 }
@@ -201,7 +201,7 @@ void CAcqTimeDlg::OnCancel() {
         m_cycle.SetLink(nullptr);
         m_link.reset();
         m_running = false;
-        if (m_doc) RedrawDocumentViews(*m_doc);
+        if (m_doc) UpdateAllViews(*m_doc);
     }
     m_card.reset();
     if (m_started && m_doc) m_doc->SetModifiedFlag(true);

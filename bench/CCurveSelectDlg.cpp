@@ -140,7 +140,7 @@ bool CCurveSelectDlg::Apply() {
         }
     }
     m_pDoc->SetModifiedFlag();
-    RedrawDocumentViews(*m_pDoc);
+    UpdateAllViews(*m_pDoc);
     return true;
 }
 

@@ -144,7 +144,7 @@ void CPointEditDlg::OnClearRow() {
     for (int c = 0; c <= COL_VLASER2; ++c) m_pDoc->Cell(m_row, c) = lab::NO_VALUE;
     m_pDoc->SetModifiedFlag();
     ShowRow(m_row);
-    RedrawDocumentViews(*m_pDoc);
+    UpdateAllViews(*m_pDoc);
 }
 
 void CPointEditDlg::OnStore() {
@@ -168,7 +168,7 @@ void CPointEditDlg::OnStore() {
     for (int c = 0; c < 12; ++c) m_pDoc->Cell(m_row, c) = values[c];
     m_pDoc->SetModifiedFlag();
     ShowRow(m_row);
-    RedrawDocumentViews(*m_pDoc);
+    UpdateAllViews(*m_pDoc);
 }
 
 void CPointEditDlg::OnClose() {

@@ -191,7 +191,7 @@ void CVexView::OnLButtonUp(QPoint point) {
     const bool newBand = m_tracker.CurrentGesture() == lab::RectTracker::Gesture::RubberBand;
     const bool done = m_tracker.Release(point);
     if (newBand && done) m_tracker.ToggleResizeStyle();
-    RedrawDocumentViews(*m_pDoc);
+    UpdateAllViews(*m_pDoc);
     // A click that drew no rectangle selects nothing and zooms nowhere.
     if (newBand && !done) return;
     if (pending == Pending::Select)
@@ -223,7 +223,7 @@ void CVexView::FinishZoom() {
     m_zoomYMin = w.yMin;
     m_zoomYMax = w.yMax;
     m_zoomUsed = true;
-    RedrawDocumentViews(*m_pDoc);
+    UpdateAllViews(*m_pDoc);
 }
 
 void CVexView::MoveMark(float x, float y) {
@@ -293,7 +293,7 @@ void CVexView::focusInEvent(QFocusEvent* event) {
 void CVexView::OnInitCoordinates() {
     m_pDoc->m_refX = 0;
     m_pDoc->m_refY = 0;
-    RedrawDocumentViews(*m_pDoc);
+    UpdateAllViews(*m_pDoc);
 }
 
 void CVexView::OnZoomWindow() {
@@ -306,7 +306,7 @@ void CVexView::OnZoomAll() {
     m_zoomXMax = m_zoomYMax = 1e10f;
     m_zoomArm = -1;
     m_zoomUsed = false;
-    RedrawDocumentViews(*m_pDoc);
+    UpdateAllViews(*m_pDoc);
 }
 
 void CVexView::OnExportText() {
@@ -331,7 +331,7 @@ void CVexView::OnRegressions() {
     SelectThisDocument();
     if (m_pApp->m_fitDlgOpen) return;
     m_pFitDlg = new CFitDlg(*m_pApp, this);
-    connect(m_pFitDlg, &CFitDlg::RedrawViews, this, [this] { RedrawDocumentViews(*m_pDoc); });
+    connect(m_pFitDlg, &CFitDlg::RedrawViews, this, [this] { UpdateAllViews(*m_pDoc); });
     connect(m_pFitDlg, &CFitDlg::Closed, this, [this] {
         m_pFitDlg = nullptr;
         update();

@@ -7,7 +7,7 @@
 
 namespace vex {
 
-void RedrawDocumentViews(CVexDoc& doc) {
+void UpdateAllViews(CVexDoc& doc) {
     if (!doc.m_pFrame) return;
     doc.m_pFrame->update();
     for (QWidget* child : doc.m_pFrame->findChildren<QWidget*>()) child->update();

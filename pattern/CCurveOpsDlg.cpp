@@ -16,6 +16,7 @@
 #include "pattern/CurveOperation.h"
 #include "pattern/MdiWindows.h"
 #include "shared/core/CrtFormat.h"
+#include "shared/ui/DialogControls.h"
 
 namespace goniax {
 CCurveOpsDlg::CCurveOpsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_pApp(app) {
@@ -54,10 +55,8 @@ CCurveOpsDlg::CCurveOpsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_p
     layout->addWidget(status);
 
     auto* buttons = new QHBoxLayout;
-    auto* apply = lab::WithId(new QPushButton(QString::fromUtf8("&Appliquer")), 3);
-    auto* close = lab::WithId(new QPushButton(QString::fromUtf8("&Fermer")), 2);
-    apply->setAutoDefault(false);
-    close->setAutoDefault(false);
+    auto* apply = lab::Button("&Appliquer", 3);
+    auto* close = lab::Button("&Fermer", 2);
     buttons->addStretch();
     buttons->addWidget(apply);
     buttons->addWidget(close);

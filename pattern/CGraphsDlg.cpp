@@ -17,6 +17,7 @@
 #include "pattern/CVexView.h"
 #include "pattern/CosModel.h"
 #include "pattern/MdiWindows.h"
+#include "shared/ui/DialogControls.h"
 #include "shared/ui/Prompt.h"
 
 namespace goniax {
@@ -70,10 +71,8 @@ CGraphsDlg::CGraphsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_pApp(
     layout->addLayout(model);
 
     auto* buttons = new QHBoxLayout;
-    auto* apply = lab::WithId(new QPushButton(QString::fromUtf8("&Appliquer")), 1);
-    auto* close = lab::WithId(new QPushButton(QString::fromUtf8("Appliquer et &fermer")), 2);
-    apply->setAutoDefault(false);
-    close->setAutoDefault(false);
+    auto* apply = lab::Button("&Appliquer", 1);
+    auto* close = lab::Button("Appliquer et &fermer", 2);
     buttons->addStretch();
     buttons->addWidget(apply);
     buttons->addWidget(close);
