@@ -30,6 +30,7 @@
 #include "shared/ui/MdiChild.h"
 #include "shared/ui/RecoveryOffer.h"
 #include "shared/ui/ScriptedPrompt.h"
+#include "tests/recovery/RecoveryReport.h"
 
 namespace {
 
@@ -68,20 +69,6 @@ int Measure(goniax::CShellApp& shell, int points, int stopAfter) {
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
-int Recover(goniax::CShellApp& shell, lab::ScriptedPrompt& prompt) {
-    prompt.QueueAnswer(lab::Answer::Yes);
-    lab::OfferRecovery(*shell.MainFrame());
-    for (const QString& text : prompt.Texts()) std::printf("asked %s\n", text.toUtf8().constData());
-    for (lab::MdiChild* child : shell.MainFrame()->Children()) {
-        auto* frame = qobject_cast<goniax::CChildFrame*>(child);
-        std::printf("window %s %d\n", lab::ShownTitle(child).toUtf8().constData(),
-                    child->IsModified() ? 1 : 0);
-        PrintCurve(*frame->Doc());
-    }
-    std::fflush(stdout);
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +85,8 @@ int main(int argc, char** argv) {
         lab::OfferRecovery(*shell.MainFrame());
         return Measure(shell, args[2].toInt(), args[3].toInt());
     }
-    if (args[1] == QLatin1String("recover")) return Recover(shell, prompt);
+    if (args[1] == QLatin1String("recover"))
+        return recoveryprobe::ReportRecovered<goniax::CChildFrame>(
+            *shell.MainFrame(), prompt, [](const auto& doc) { PrintCurve(doc); });
     return 2;
 }

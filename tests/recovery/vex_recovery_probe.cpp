@@ -24,6 +24,7 @@
 #include "shared/ui/MdiChild.h"
 #include "shared/ui/RecoveryOffer.h"
 #include "shared/ui/ScriptedPrompt.h"
+#include "tests/recovery/RecoveryReport.h"
 #include "tests/support/SimMeterBench.h"
 
 namespace {
@@ -60,20 +61,6 @@ int Measure(vex::CShellApp& shell, int points) {
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
-int Recover(vex::CShellApp& shell, lab::ScriptedPrompt& prompt) {
-    prompt.QueueAnswer(lab::Answer::Yes);
-    lab::OfferRecovery(*shell.MainFrame());
-    for (const QString& text : prompt.Texts()) std::printf("asked %s\n", text.toUtf8().constData());
-    for (lab::MdiChild* child : shell.MainFrame()->Children()) {
-        auto* frame = qobject_cast<vex::CChildFrame*>(child);
-        std::printf("window %s %d\n", lab::ShownTitle(child).toUtf8().constData(),
-                    child->IsModified() ? 1 : 0);
-        PrintSeries(*frame->Doc());
-    }
-    std::fflush(stdout);
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +77,8 @@ int main(int argc, char** argv) {
         lab::OfferRecovery(*shell.MainFrame());
         return Measure(shell, args[2].toInt());
     }
-    if (args[1] == QLatin1String("recover")) return Recover(shell, prompt);
+    if (args[1] == QLatin1String("recover"))
+        return recoveryprobe::ReportRecovered<vex::CChildFrame>(
+            *shell.MainFrame(), prompt, [](const auto& doc) { PrintSeries(doc); });
     return 2;
 }
