@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "shared/ui/StandardCommands.h"
+#include "shared/ui/ThemeIconProbe.h"
 
 namespace lab {
 namespace {
@@ -52,9 +53,21 @@ const char* Find(const IconEntry (&table)[N], int id) {
     return nullptr;
 }
 
+QIcon IconOf(IconProgram program, int id, const ThemeIconProbe& theme) {
+    const char* name = CommandIconName(program, id);
+    if (!name) return {};
+    const QString file = QString::fromLatin1(name) + QStringLiteral(".svg");
+    if (!IsThemeIconName(name)) return QIcon(QStringLiteral(":/icons/commands/") + file);
+    QIcon bundled(QStringLiteral(":/icons/actions/") + file);
+    // Asking Qt costs a parse of every theme index; the caches tell most names are absent.
+    const QString themeName = QString::fromLatin1(name);
+    return theme.MayProvide(themeName) ? QIcon::fromTheme(themeName, bundled) : bundled;
+}
+
 template <std::size_t N>
-void AddAll(const IconEntry (&table)[N], IconProgram program, std::map<int, QIcon>& icons) {
-    for (const IconEntry& e : table) icons.emplace(e.id, CommandIcon(program, e.id));
+void AddAll(const IconEntry (&table)[N], IconProgram program, const ThemeIconProbe& theme,
+            std::map<int, QIcon>& icons) {
+    for (const IconEntry& e : table) icons.emplace(e.id, IconOf(program, e.id, theme));
 }
 
 }  // namespace
@@ -70,22 +83,18 @@ bool IsThemeIconName(const char* name) {
 }
 
 QIcon CommandIcon(IconProgram program, int id) {
-    const char* name = CommandIconName(program, id);
-    if (!name) return {};
-    const QString file = QString::fromLatin1(name) + QStringLiteral(".svg");
-    if (!IsThemeIconName(name)) return QIcon(QStringLiteral(":/icons/commands/") + file);
-    return QIcon::fromTheme(QString::fromLatin1(name),
-                            QIcon(QStringLiteral(":/icons/actions/") + file));
+    return IconOf(program, id, ThemeIconProbe());
 }
 
 std::map<int, QIcon> CommandIcons(IconProgram program) {
     std::map<int, QIcon> icons;
+    const ThemeIconProbe theme;
     // The program's own entries first: emplace keeps them where the numbers meet.
     if (program == IconProgram::Bench)
-        AddAll(kBench, program, icons);
+        AddAll(kBench, program, theme, icons);
     else
-        AddAll(kPattern, program, icons);
-    AddAll(kStandard, program, icons);
+        AddAll(kPattern, program, theme, icons);
+    AddAll(kStandard, program, theme, icons);
     return icons;
 }
 
