@@ -1,5 +1,5 @@
-// Encoding the --render drawings as PNG: Qt's writer at its default level against the
-// settings of lab::EncodePng, on the real drawings (full polar diagram, bench graph).
+// Encoding the --render drawings as PNG: Qt's writer at its default level against
+// lab::EncodePng with 1 to 8 strips, on the real drawings (full polar diagram, bench graph).
 #include <benchmark/benchmark.h>
 #include <QBuffer>
 #include <QGuiApplication>
@@ -86,23 +86,15 @@ void BM_QtWriter(benchmark::State& state) {
 }
 BENCHMARK(BM_QtWriter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Args: drawing, zlib level, RLE strategy, palette, Sub filter, threads.
+// Args: drawing, threads.
 void BM_EncodePng(benchmark::State& state) {
     const QImage& image = Drawing(static_cast<int>(state.range(0)));
-    lab::PngSettings settings;
-    settings.zlibLevel = static_cast<int>(state.range(1));
-    settings.runLengthOnly = state.range(2) != 0;
-    settings.palette = state.range(3) != 0;
-    settings.subFilter = state.range(4) != 0;
-    settings.threads = static_cast<int>(state.range(5));
+    const lab::PngSettings settings{static_cast<int>(state.range(1))};
     QByteArray bytes;
     for (auto _ : state) lab::EncodePng(image, &bytes, settings);
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(BM_EncodePng)
-    ->ArgsProduct({{0, 1}, {1, 6}, {0, 1}, {0, 1}, {0}, {1}})
-    ->ArgsProduct({{0, 1}, {1}, {1}, {0}, {0, 1}, {1, 2, 4, 8}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodePng)->ArgsProduct({{0, 1}, {1, 2, 4, 8}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

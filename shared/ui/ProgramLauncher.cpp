@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -34,24 +33,21 @@ void* OpenModule(const char* file, const ProgramLaunch& launch, std::string* tri
     return nullptr;
 }
 
-// Fontconfig reads its whole configuration on first use, which takes over ten milliseconds. A
+// Fontconfig reads its whole configuration on first use, which takes about ten milliseconds. A
 // module that draws text needs it at once, so a thread reads it while the module's libraries
-// load: the library is opened first (the loader takes one library at a time), then the
-// configuration is read alongside. Qt later finds fontconfig ready.
+// load. The library itself is opened here first: the loader takes one library at a time, and
+// mapping libraries is slower while another thread of the process runs. Qt later finds
+// fontconfig ready.
 class FontPreparation {
 public:
     FontPreparation() {
-        std::promise<void> opened;
-        std::future<void> ready = opened.get_future();
-        m_thread = std::thread([&opened] {
-            void* library = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
-            auto* init = library ? reinterpret_cast<int (*)()>(dlsym(library, "FcInit")) : nullptr;
-            opened.set_value();
-            if (init) init();
-        });
-        ready.wait();
+        void* library = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
+        auto* init = library ? reinterpret_cast<int (*)()>(dlsym(library, "FcInit")) : nullptr;
+        if (init) m_thread = std::thread(init);
     }
-    ~FontPreparation() { m_thread.join(); }
+    ~FontPreparation() {
+        if (m_thread.joinable()) m_thread.join();
+    }
     FontPreparation(const FontPreparation&) = delete;
     FontPreparation& operator=(const FontPreparation&) = delete;
 

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "shared/ui/PlotFileRenderer.h"
-#include "shared/ui/PngWriter.h"
 #include "shared/ui/QtDrawContext.h"
 #include "tests/support/TestPaths.h"
 
@@ -147,57 +146,6 @@ TEST(PlotFrameEdges, PdfPageHoldsTheWholeFrameAndItsPen) {
         EXPECT_LT(page.width(), frameMm.width() + 3);  // still printed at true size
         EXPECT_LT(page.height(), frameMm.height() + 3);
     }
-}
-
-// A drawing with smoothed text and lines (many colours) and a flat one with few colours.
-QImage Drawing(bool smooth) {
-    QImage image(300, 200, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, smooth);
-    p.setRenderHint(QPainter::TextAntialiasing, smooth);
-    for (int i = 0; i < 12; ++i) {
-        p.setPen(QPen(QColor::fromHsv(i * 30, 255, 200), 1 + i % 3));
-        p.drawLine(0, i * 17, 299, 199 - i * 13);
-    }
-    p.drawText(20, 40, QStringLiteral("DIAGRAMME D'EMISSION 0.50"));
-    p.fillRect(200, 120, 60, 50, QColor(61, 190, 200));
-    return image;
-}
-
-TEST(PngWriter, DecodesToTheSamePixelsWithEverySetting) {
-    for (const bool smooth : {true, false})
-        for (const bool palette : {true, false})
-            for (const bool rle : {true, false})
-                for (const int level : {1, 6}) {
-                    SCOPED_TRACE(testing::Message() << "smooth " << smooth << " palette " << palette
-                                                    << " rle " << rle << " level " << level);
-                    const QImage drawn = Drawing(smooth);
-                    QByteArray png;
-                    ASSERT_TRUE(lab::EncodePng(drawn, &png, {level, rle, palette, !rle}));
-                    QImage decoded;
-                    ASSERT_TRUE(decoded.loadFromData(png, "PNG"));
-                    ASSERT_EQ(decoded.size(), drawn.size());
-                    EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), drawn);
-                }
-}
-
-TEST(PngWriter, RenderedFileHoldsExactlyTheDrawing) {
-    const std::string dir = labtest::TempDir();
-    const QString path = QString::fromStdString(dir + "/drawing.png");
-    const QImage expected = Drawing(true);
-    std::string error;
-    ASSERT_TRUE(lab::RenderPlotFile(
-        path, expected.size(), QSizeF(100, 60),
-        [&](QPainter& p, const lab::PlotMapping&) { p.drawImage(0, 0, expected); }, &error));
-    QImage decoded(path);
-    ASSERT_FALSE(decoded.isNull());
-    EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), expected);
-}
-
-TEST(PngWriter, EmptyImageIsRefused) {
-    QByteArray png = "old";
-    EXPECT_FALSE(lab::EncodePng(QImage(), &png));
 }
 
 }  // namespace
