@@ -72,6 +72,10 @@ Strip DeflateStrip(const QImage& image, int first, int end, bool last) {
 
 }  // namespace
 
+int DefaultPngThreads() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
+
 bool EncodePng(const QImage& source, QByteArray* out, const PngSettings& settings) {
     const QImage image =
         source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
