@@ -17,5 +17,7 @@ std::string Utf8ToUtf16Le(std::string_view utf8);
 // Every character of the UTF-8 text has a Windows-1252 byte (invalid UTF-8 counts as fitting:
 // it has no better form than '?' either way).
 bool FitsCp1252(std::string_view utf8);
+// Appends the UTF-8 bytes of code point `c` (at most U+10FFFF) to `out`.
+void AppendUtf8(std::string& out, char32_t c);
 
 }  // namespace lab
