@@ -94,6 +94,30 @@ struct PatternBench {
     }
 };
 
+// The simulated cards of the pattern bench, as "--simulate" sets them up.
+void SetupSimulatedPatternCards() {
+    lab::InstrumentChoice choice;
+    choice.simulate = true;
+    lab::InstrumentSettings settings;
+    settings.registryPath = "/tmp/live_acquisition_driverx.reg";
+    lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Pattern);
+}
+
+// A scan of +-halfAngle degrees in `points` points, the view drawn after each point when
+// `live`, as the scan command sets the dialog up.
+void PrepareScan(goniax::CScanDlg& dlg, PatternBench& b, bool live, float halfAngle, int points) {
+    dlg.onScanEnded = goniax::ScanEndedAction(*b.app.MainFrame(), *b.doc);
+    if (live) dlg.onPointStored = goniax::ScanPointAction(*b.app.MainFrame(), *b.doc);
+    dlg.OnInitDialog();
+    dlg.m_halfAngle = halfAngle;
+    dlg.m_pointCount = points;
+}
+
+void ReportPointsPerScan(benchmark::State& state, int points) {
+    state.counters["points/scan"] =
+        static_cast<double>(points) / static_cast<double>(state.iterations());
+}
+
 // A 200-point scan being measured into curve 1 beside three full curves: each iteration stores
 // the next angle and runs what the scan dialog runs after a point.
 void BM_ScanPointRedraw(benchmark::State& state) {
@@ -131,21 +155,13 @@ BENCHMARK(BM_ScanPointRedraw)->ArgName("polar")->Arg(0)->Arg(1)->Unit(benchmark:
 // clock and event loop, the view drawn after each point (live:1) or only at the end (live:0).
 void BM_SimulatedScanRealClock(benchmark::State& state) {
     const bool live = state.range(0) != 0;
-    lab::InstrumentChoice choice;
-    choice.simulate = true;
-    lab::InstrumentSettings settings;
-    settings.registryPath = "/tmp/live_acquisition_driverx.reg";
-    lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Pattern);
+    SetupSimulatedPatternCards();
     lab::SimulatedWorld()->Stage().answering = false;
     PatternBench b;
     int points = 0;
     for (auto _ : state) {
         goniax::CScanDlg dlg(b.app, *b.doc, b.app.MainFrame());
-        dlg.onScanEnded = goniax::ScanEndedAction(*b.app.MainFrame(), *b.doc);
-        if (live) dlg.onPointStored = goniax::ScanPointAction(*b.app.MainFrame(), *b.doc);
-        dlg.OnInitDialog();
-        dlg.m_halfAngle = 30.0f;
-        dlg.m_pointCount = 61;
+        PrepareScan(dlg, b, live, 30.0f, 61);
         dlg.UpdateData(false);
         dlg.OnStart();
         while (dlg.m_running) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -153,8 +169,7 @@ void BM_SimulatedScanRealClock(benchmark::State& state) {
         dlg.OnCancel();
     }
     lab::ShutdownInstruments();
-    state.counters["points/scan"] =
-        static_cast<double>(points) / static_cast<double>(state.iterations());
+    ReportPointsPerScan(state, points);
 }
 BENCHMARK(BM_SimulatedScanRealClock)
     ->ArgName("live")
@@ -168,11 +183,7 @@ BENCHMARK(BM_SimulatedScanRealClock)
 // point overlaps the stage's move to the next angle.
 void BM_SimulatedStageScanRealClock(benchmark::State& state) {
     const bool live = state.range(0) != 0;
-    lab::InstrumentChoice choice;
-    choice.simulate = true;
-    lab::InstrumentSettings settings;
-    settings.registryPath = "/tmp/live_acquisition_driverx.reg";
-    lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Pattern);
+    SetupSimulatedPatternCards();
     PatternBench b;
     b.app.m_axisSpeed = 1800.0f;
     int points = 0;
@@ -180,11 +191,7 @@ void BM_SimulatedStageScanRealClock(benchmark::State& state) {
         state.PauseTiming();
         lab::SimulatedWorld()->Stage().PlaceStage(1, 0.0);
         goniax::CScanDlg dlg(b.app, *b.doc, b.app.MainFrame());
-        dlg.onScanEnded = goniax::ScanEndedAction(*b.app.MainFrame(), *b.doc);
-        if (live) dlg.onPointStored = goniax::ScanPointAction(*b.app.MainFrame(), *b.doc);
-        dlg.OnInitDialog();
-        dlg.m_halfAngle = 10.0f;
-        dlg.m_pointCount = 5;
+        PrepareScan(dlg, b, live, 10.0f, 5);
         dlg.m_detector = 0;
         dlg.UpdateData(false);
         state.ResumeTiming();
@@ -194,8 +201,7 @@ void BM_SimulatedStageScanRealClock(benchmark::State& state) {
         dlg.OnCancel();
     }
     lab::ShutdownInstruments();
-    state.counters["points/scan"] =
-        static_cast<double>(points) / static_cast<double>(state.iterations());
+    ReportPointsPerScan(state, points);
 }
 BENCHMARK(BM_SimulatedStageScanRealClock)
     ->ArgName("live")
@@ -209,22 +215,14 @@ BENCHMARK(BM_SimulatedStageScanRealClock)
 // redraw.
 void BM_SimulatedScanManualClock(benchmark::State& state) {
     const bool live = state.range(0) != 0;
-    lab::InstrumentChoice choice;
-    choice.simulate = true;
-    lab::InstrumentSettings settings;
-    settings.registryPath = "/tmp/live_acquisition_driverx.reg";
-    lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Pattern);
+    SetupSimulatedPatternCards();
     PatternBench b;
     lab::ManualClock clock;
     lab::ScopedClock scoped(clock);
     int points = 0;
     for (auto _ : state) {
         goniax::CScanDlg dlg(b.app, *b.doc, b.app.MainFrame());
-        dlg.onScanEnded = goniax::ScanEndedAction(*b.app.MainFrame(), *b.doc);
-        if (live) dlg.onPointStored = goniax::ScanPointAction(*b.app.MainFrame(), *b.doc);
-        dlg.OnInitDialog();
-        dlg.m_halfAngle = 30.0f;
-        dlg.m_pointCount = 61;
+        PrepareScan(dlg, b, live, 30.0f, 61);
         dlg.UpdateData(false);
         dlg.OnStart();
         for (int ticks = 0; dlg.m_running && ticks < 100000; ++ticks) {
@@ -237,8 +235,7 @@ void BM_SimulatedScanManualClock(benchmark::State& state) {
         dlg.OnCancel();
     }
     lab::ShutdownInstruments();
-    state.counters["points/scan"] =
-        static_cast<double>(points) / static_cast<double>(state.iterations());
+    ReportPointsPerScan(state, points);
 }
 BENCHMARK(BM_SimulatedScanManualClock)
     ->ArgName("live")
