@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <thread>
+
+#include "shared/ui/FontPreparation.h"
 
 namespace lab {
 namespace {
@@ -32,28 +33,6 @@ void* OpenModule(const char* file, const ProgramLaunch& launch, std::string* tri
     }
     return nullptr;
 }
-
-// Fontconfig reads its whole configuration on first use, which takes about ten milliseconds. A
-// module that draws text needs it at once, so a thread reads it while the module's libraries
-// load. The library itself is opened here first: the loader takes one library at a time, and
-// mapping libraries is slower while another thread of the process runs. Qt later finds
-// fontconfig ready.
-class FontPreparation {
-public:
-    FontPreparation() {
-        void* library = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
-        auto* init = library ? reinterpret_cast<int (*)()>(dlsym(library, "FcInit")) : nullptr;
-        if (init) m_thread = std::thread(init);
-    }
-    ~FontPreparation() {
-        if (m_thread.joinable()) m_thread.join();
-    }
-    FontPreparation(const FontPreparation&) = delete;
-    FontPreparation& operator=(const FontPreparation&) = delete;
-
-private:
-    std::thread m_thread;
-};
 
 }  // namespace
 
