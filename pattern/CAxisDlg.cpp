@@ -14,6 +14,7 @@
 #include "pattern/CVexApp.h"
 #include "shared/core/Clock.h"
 #include "shared/core/CrtFormat.h"
+#include "shared/ui/DataExchange.h"
 #include "shared/ui/DialogControls.h"
 #include "shared/ui/Prompt.h"
 
@@ -182,13 +183,9 @@ void CAxisDlg::OnGoTarget() {
     // "inf", "nan" or a position beyond the counter would send the stage to its limit switch.
     if (!PositionInRange(typed, COUNTS_PER_DEGREE)) {
         const double limit = std::floor(PositionLimit(COUNTS_PER_DEGREE));
-        // Refused as the dialog framework refuses a field: a warning, then the text selected.
-        lab::MessageBox(QString::fromStdString(lab::CrtFormat(
-                            "Tapez un nombre compris entre %.0f et %.0f.", -limit, limit)),
-                        lab::Buttons::Ok, lab::Icon::Warning, this);
-        auto* edit = Control<QLineEdit>(ID_POSITION);
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
+        lab::RefuseControl(this, Control<QLineEdit>(ID_POSITION),
+                           lab::Utf8(lab::CrtFormat("Tapez un nombre compris entre %.0f et %.0f.",
+                                                    -limit, limit)));
         return;
     }
     if (!m_motor->Check(1)) return;

@@ -128,7 +128,8 @@ void CScanDlg::OnInitDialog() {
     // Settings from a file are used within their ranges: an unknown detector is the photodiode,
     // a half-angle that is not a number the default one.
     m_detector = m_app.m_detector == 1 ? 1 : 0;
-    m_halfAngle = std::isfinite(m_app.m_scanHalfAngle) ? m_app.m_scanHalfAngle : 30.0f;
+    m_halfAngle = std::isfinite(m_app.m_scanHalfAngle) ? m_app.m_scanHalfAngle
+                                                       : CVexApp::DEFAULT_SCAN_HALF_ANGLE;
     m_pointCount = m_app.m_scanPoints;
 
     m_motor = std::make_unique<C832DX>(COUNTS_PER_DEGREE, m_app.m_cardTransport);

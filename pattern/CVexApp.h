@@ -12,6 +12,9 @@ namespace goniax {
 // file carries, and the count of open documents.
 class CVexApp {
 public:
+    // The scan's half-angle of a new program, in degrees.
+    static constexpr float DEFAULT_SCAN_HALF_ANGLE = 30.0f;
+
     CVexApp() = default;
     CVexApp(const CVexApp&) = delete;
     CVexApp& operator=(const CVexApp&) = delete;
@@ -37,8 +40,8 @@ public:
     int16_t m_adAvgCount = 64;
     int16_t m_adBipolar = 0;  // 0 unipolar, 1 bipolar
     int16_t m_scanPoints = 61;
-    int16_t m_detector = 0;         // 0 photodiode on the A/D card, 1 LM2 head on the Labmaster
-    float m_scanHalfAngle = 30.0f;  // degrees
+    int16_t m_detector = 0;  // 0 photodiode on the A/D card, 1 LM2 head on the Labmaster
+    float m_scanHalfAngle = DEFAULT_SCAN_HALF_ANGLE;  // degrees
 };
 
 }  // namespace goniax

@@ -56,12 +56,12 @@ const char* Find(const IconEntry (&table)[N], int id) {
 QIcon IconOf(IconProgram program, int id, const ThemeIconProbe& theme) {
     const char* name = CommandIconName(program, id);
     if (!name) return {};
-    const QString file = QString::fromLatin1(name) + QStringLiteral(".svg");
+    const QString iconName = QString::fromLatin1(name);
+    const QString file = iconName + QStringLiteral(".svg");
     if (!IsThemeIconName(name)) return QIcon(QStringLiteral(":/icons/commands/") + file);
     QIcon bundled(QStringLiteral(":/icons/actions/") + file);
     // Asking Qt costs a parse of every theme index; the caches tell most names are absent.
-    const QString themeName = QString::fromLatin1(name);
-    return theme.MayProvide(themeName) ? QIcon::fromTheme(themeName, bundled) : bundled;
+    return theme.MayProvide(iconName) ? QIcon::fromTheme(iconName, bundled) : bundled;
 }
 
 template <std::size_t N>

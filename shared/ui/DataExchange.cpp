@@ -73,13 +73,17 @@ QWidget* DataExchange::Find(int id) {
     return control;
 }
 
-void DataExchange::Refuse(QWidget* control, const char* message) {
-    m_failed = true;
-    MessageBox(QString::fromUtf8(message), Buttons::Ok, Icon::Warning, m_dialog);
+void RefuseControl(QWidget* dialog, QWidget* control, const QString& message) {
+    MessageBox(message, Buttons::Ok, Icon::Warning, dialog);
     control->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->selectAll();
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
         combo->lineEdit()->selectAll();
+}
+
+void DataExchange::Refuse(QWidget* control, const char* message) {
+    m_failed = true;
+    RefuseControl(m_dialog, control, QString::fromUtf8(message));
 }
 
 bool DataExchange::ReadText(QWidget* control, QString& text) const {

@@ -57,6 +57,10 @@ bool ParseNumber(const QString& text, double& value);
 QString FormatFloat(float value);
 QString FormatDouble(double value);
 
+// The exchange's refusal of a control's text, for a check a dialog makes itself: the message as
+// a warning through the prompt service, then the control focused with its text selected.
+void RefuseControl(QWidget* dialog, QWidget* control, const QString& message);
+
 class DataExchange {
 public:
     DataExchange(QWidget* dialog, bool save) : m_dialog(dialog), m_save(save) {}
