@@ -1,5 +1,5 @@
-#include "bench/BatchVerbs.h"
-#include "shared/ui/DrawingModule.h"
+#include "bench/batch/BatchVerbs.h"
+#include "shared/ui/output/DrawingModule.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "bench/BatchVerbTable.h"
-#include "shared/ui/ProgramLauncher.h"
+#include "bench/batch/BatchVerbTable.h"
+#include "shared/launch/ProgramLauncher.h"
 
 #include <csignal>
 

@@ -7,12 +7,12 @@
 #include <QEvent>
 #include <QObject>
 
-#include "bench/CChildFrame.h"
-#include "bench/CGraphSet.h"
-#include "bench/CMainFrame.h"
-#include "bench/CShellApp.h"
-#include "bench/CVexDoc.h"
-#include "bench/CVexView.h"
+#include "bench/shell/CChildFrame.h"
+#include "bench/document/CGraphSet.h"
+#include "bench/shell/CMainFrame.h"
+#include "bench/shell/CShellApp.h"
+#include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexView.h"
 
 namespace {
 

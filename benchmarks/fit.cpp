@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "bench/CGraphSet.h"
-#include "bench/CVexApp.h"
-#include "bench/CVexDoc.h"
+#include "bench/document/CGraphSet.h"
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
 #include "shared/fit/FitPolynomial.h"
 
 namespace {

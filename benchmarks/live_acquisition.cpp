@@ -10,23 +10,23 @@
 #include <QObject>
 #include <cmath>
 
-#include "bench/CChildFrame.h"
-#include "bench/CMainFrame.h"
-#include "bench/CShellApp.h"
-#include "bench/CVexDoc.h"
-#include "bench/CVexView.h"
-#include "bench/DocumentViews.h"
-#include "pattern/CMainFrame.h"
-#include "pattern/CScanDlg.h"
-#include "pattern/CShellApp.h"
-#include "pattern/CVexDoc.h"
-#include "pattern/CVexView.h"
-#include "pattern/InstrumentCommands.h"
-#include "pattern/MdiWindows.h"
+#include "bench/shell/CChildFrame.h"
+#include "bench/shell/CMainFrame.h"
+#include "bench/shell/CShellApp.h"
+#include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexView.h"
+#include "bench/shell/DocumentViews.h"
+#include "pattern/shell/CMainFrame.h"
+#include "pattern/dialogs/CScanDlg.h"
+#include "pattern/shell/CShellApp.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexView.h"
+#include "pattern/shell/InstrumentCommands.h"
+#include "pattern/shell/MdiWindows.h"
 #include "shared/core/Clock.h"
 #include "shared/instruments/InstrumentSetup.h"
 #include "shared/instruments/sim/SimWorld.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 
 namespace {
 

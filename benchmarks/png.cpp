@@ -7,13 +7,13 @@
 
 #include <cmath>
 
-#include "bench/BenchPlotPainter.h"
-#include "bench/CVexApp.h"
-#include "bench/CVexDoc.h"
-#include "pattern/CVexApp.h"
-#include "pattern/CVexDoc.h"
-#include "pattern/PatternPlotPainter.h"
-#include "shared/ui/PngWriter.h"
+#include "bench/shell/BenchPlotPainter.h"
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/shell/PatternPlotPainter.h"
+#include "shared/ui/output/PngWriter.h"
 
 namespace {
 

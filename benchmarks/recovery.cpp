@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "bench/CVexApp.h"
-#include "bench/CVexDoc.h"
-#include "pattern/CVexApp.h"
-#include "pattern/CVexDoc.h"
-#include "shared/ui/RecoveryStore.h"
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/document/CVexDoc.h"
+#include "shared/ui/shell/RecoveryStore.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "shared/instruments/InstrumentSetup.h"
 #include "shared/instruments/MeterQueryCycle.h"
 #include "shared/instruments/sim/SimWorld.h"
-#include "shared/ui/CDialog.h"
-#include "shared/ui/DialogTimerControl.h"
-#include "shared/ui/InstrumentServices.h"
+#include "shared/ui/framework/CDialog.h"
+#include "shared/ui/framework/DialogTimerControl.h"
+#include "shared/ui/shell/InstrumentServices.h"
 
 namespace {
 

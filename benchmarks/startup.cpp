@@ -9,10 +9,10 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 
-#include "bench/CMainFrame.h"
-#include "bench/CShellApp.h"
-#include "pattern/CMainFrame.h"
-#include "pattern/CShellApp.h"
+#include "bench/shell/CMainFrame.h"
+#include "bench/shell/CShellApp.h"
+#include "pattern/shell/CMainFrame.h"
+#include "pattern/shell/CShellApp.h"
 
 namespace {
 

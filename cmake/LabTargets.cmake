@@ -60,7 +60,7 @@ function(lab_program name lib)
     # those carry Qt (and its resource objects), which the launcher must not load.
     add_executable(${name} main.cpp)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-    set(archives ${lib} lab_ui lab_plot lab_instruments lab_fit lab_core)
+    set(archives ${lib} lab_ui lab_launch lab_plot lab_instruments lab_fit lab_core)
     set(archive_files)
     foreach(a IN LISTS archives)
         list(APPEND archive_files $<TARGET_FILE:${a}>)

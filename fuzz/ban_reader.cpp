@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <span>
 
-#include "bench/CVexApp.h"
-#include "bench/CVexDoc.h"
-#include "bench/TextExport.h"
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
+#include "bench/batch/TextExport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vex::CVexApp app;

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <span>
 
-#include "pattern/CVexApp.h"
-#include "pattern/CVexDoc.h"
-#include "pattern/TextExport.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/batch/TextExport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     goniax::CVexApp app;

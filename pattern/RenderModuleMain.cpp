@@ -1,5 +1,5 @@
-#include "pattern/BatchVerbs.h"
-#include "shared/ui/DrawingModule.h"
+#include "pattern/batch/BatchVerbs.h"
+#include "shared/ui/output/DrawingModule.h"
 
 namespace {
 

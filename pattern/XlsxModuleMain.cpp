@@ -1,4 +1,4 @@
-#include "pattern/BatchVerbs.h"
+#include "pattern/batch/BatchVerbs.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "pattern/BatchVerbTable.h"
-#include "shared/ui/ProgramLauncher.h"
+#include "pattern/batch/BatchVerbTable.h"
+#include "shared/launch/ProgramLauncher.h"
 
 #include <csignal>
 

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <string>
 
-#include "bench/CVexApp.h"
-#include "bench/CVexDoc.h"
-#include "pattern/CVexApp.h"
-#include "pattern/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/document/CVexDoc.h"
 #include "shared/core/NoValue.h"
 
 namespace {

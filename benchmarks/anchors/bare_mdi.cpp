@@ -2,7 +2,7 @@
 // status bar and one document window of the programs' client size drawing a few lines. With
 // LAB_FIRST_PAINT_T0 set (nanoseconds of CLOCK_REALTIME taken just before exec), it prints
 // "first-paint-ms N" at the end of the document view's first paint and quits, at the same
-// point as the programs (shared/ui/FirstPaintClock).
+// point as the programs (shared/ui/shell/FirstPaintClock).
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>

@@ -1,8 +1,8 @@
-#include "bench/AcqRules.h"
+#include "bench/document/AcqRules.h"
 
 #include <gtest/gtest.h>
 
-#include "bench/AcqTexts.h"
+#include "bench/dialogs/AcqTexts.h"
 #include "shared/core/NoValue.h"
 
 namespace {

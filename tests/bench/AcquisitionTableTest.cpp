@@ -1,4 +1,4 @@
-#include "bench/AcquisitionTable.h"
+#include "bench/document/AcquisitionTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "bench/CAcqSeriesDlg.h"
+#include "bench/dialogs/CAcqSeriesDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "bench/CVexApp.h"
-#include "bench/CVexDoc.h"
-#include "bench/CVexView.h"
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexView.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CLabmasterLink.h"
 #include "tests/support/SimMeterBench.h"

@@ -1,4 +1,4 @@
-#include "bench/CAcqTimeDlg.h"
+#include "bench/dialogs/CAcqTimeDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "bench/CVexApp.h"
-#include "bench/CVexDoc.h"
-#include "bench/CVexView.h"
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexView.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CLabmasterLink.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/support/SimMeterBench.h"
 
 namespace {

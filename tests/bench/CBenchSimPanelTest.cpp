@@ -1,4 +1,4 @@
-#include "bench/CBenchSimPanel.h"
+#include "bench/dialogs/CBenchSimPanel.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -8,9 +8,9 @@
 #include <QSpinBox>
 #include <QTimer>
 
-#include "bench/AcqRules.h"
-#include "bench/AcquisitionCommands.h"
-#include "bench/CVexApp.h"
+#include "bench/document/AcqRules.h"
+#include "bench/shell/AcquisitionCommands.h"
+#include "bench/shell/CVexApp.h"
 #include "shared/core/Clock.h"
 #include "shared/instruments/InstrumentSetup.h"
 #include "shared/instruments/sim/SimEnvironment.h"

@@ -1,4 +1,4 @@
-#include "bench/CCurveSelectDlg.h"
+#include "bench/dialogs/CCurveSelectDlg.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "bench/CVexApp.h"
-#include "bench/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
 
 using namespace vex;
 

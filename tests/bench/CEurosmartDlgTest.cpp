@@ -1,4 +1,4 @@
-#include "bench/CEurosmartDlg.h"
+#include "bench/dialogs/CEurosmartDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "bench/CVexApp.h"
+#include "bench/shell/CVexApp.h"
 #include "tests/support/SimCardBench.h"
 
 namespace {

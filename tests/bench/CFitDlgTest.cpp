@@ -1,4 +1,4 @@
-#include "bench/CFitDlg.h"
+#include "bench/dialogs/CFitDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,9 +13,9 @@
 
 #include <memory>
 
-#include "bench/CGraphSet.h"
-#include "bench/CVexApp.h"
-#include "bench/CVexDoc.h"
+#include "bench/document/CGraphSet.h"
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
 #include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
 #include "tests/fit/ReferenceFits.h"

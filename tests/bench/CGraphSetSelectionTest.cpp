@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "bench/CGraphSet.h"
-#include "bench/CVexApp.h"
-#include "bench/CVexDoc.h"
+#include "bench/document/CGraphSet.h"
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
 #include "shared/core/NoValue.h"
 
 namespace {

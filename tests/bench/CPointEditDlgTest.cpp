@@ -1,4 +1,4 @@
-#include "bench/CPointEditDlg.h"
+#include "bench/dialogs/CPointEditDlg.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "bench/CVexApp.h"
-#include "bench/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
 #include "shared/core/NoValue.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 
 using namespace vex;
 

@@ -1,4 +1,4 @@
-#include "bench/CVexView.h"
+#include "bench/shell/CVexView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,19 +16,19 @@
 
 #include <gtest/gtest.h>
 
-#include "bench/CChildFrame.h"
-#include "bench/CFitDlg.h"
-#include "bench/CGraphSet.h"
-#include "bench/CMainFrame.h"
-#include "bench/CPointEditDlg.h"
-#include "bench/CShellApp.h"
-#include "bench/CVexDoc.h"
-#include "bench/TextExport.h"
-#include "bench/ViewGeometry.h"
+#include "bench/shell/CChildFrame.h"
+#include "bench/dialogs/CFitDlg.h"
+#include "bench/document/CGraphSet.h"
+#include "bench/shell/CMainFrame.h"
+#include "bench/dialogs/CPointEditDlg.h"
+#include "bench/shell/CShellApp.h"
+#include "bench/document/CVexDoc.h"
+#include "bench/batch/TextExport.h"
+#include "bench/shell/ViewGeometry.h"
 #include "shared/core/NoValue.h"
-#include "shared/ui/ControlIds.h"
-#include "shared/ui/MdiChild.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/framework/ControlIds.h"
+#include "shared/ui/shell/MdiChild.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/support/TestPaths.h"
 
 using namespace vex;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "bench/CShellApp.h"
-#include "bench/CVexDoc.h"
-#include "bench/CoordinatePane.h"
+#include "bench/shell/CShellApp.h"
+#include "bench/document/CVexDoc.h"
+#include "bench/shell/CoordinatePane.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "bench/CVexApp.h"
-#include "bench/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
 #include "shared/core/NoValue.h"
 #include "tests/support/TestPaths.h"
 

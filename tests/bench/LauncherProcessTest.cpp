@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "bench/CVexApp.h"
-#include "bench/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
 #include "tests/support/TestPaths.h"
 
 // The real executable, started as a user would: which libraries each verb loads, its output

@@ -12,20 +12,20 @@
 #include <functional>
 #include <ostream>
 
-#include "bench/CChildFrame.h"
-#include "bench/CCurveSelectDlg.h"
-#include "bench/CFitDlg.h"
-#include "bench/CGraphSet.h"
-#include "bench/CMainFrame.h"
-#include "bench/CPointEditDlg.h"
-#include "bench/CShellApp.h"
-#include "bench/CVexDoc.h"
-#include "bench/CVexView.h"
+#include "bench/shell/CChildFrame.h"
+#include "bench/dialogs/CCurveSelectDlg.h"
+#include "bench/dialogs/CFitDlg.h"
+#include "bench/document/CGraphSet.h"
+#include "bench/shell/CMainFrame.h"
+#include "bench/dialogs/CPointEditDlg.h"
+#include "bench/shell/CShellApp.h"
+#include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexView.h"
 #include "shared/core/NoValue.h"
-#include "shared/ui/MdiChild.h"
-#include "shared/ui/RecoveryStore.h"
-#include "shared/ui/ScriptedPrompt.h"
-#include "shared/ui/StandardCommands.h"
+#include "shared/ui/shell/MdiChild.h"
+#include "shared/ui/shell/RecoveryStore.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
+#include "shared/ui/shell/StandardCommands.h"
 #include "tests/support/TestPaths.h"
 
 namespace {

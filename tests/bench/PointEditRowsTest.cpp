@@ -1,4 +1,4 @@
-#include "bench/PointEditRows.h"
+#include "bench/document/PointEditRows.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include <QImage>
 #include <QString>
 
-#include "bench/BatchVerbs.h"
-#include "bench/BenchPlotPainter.h"
-#include "bench/CVexApp.h"
-#include "bench/CVexDoc.h"
+#include "bench/batch/BatchVerbs.h"
+#include "bench/shell/BenchPlotPainter.h"
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
 #include "tests/support/TestPaths.h"
 
 namespace {

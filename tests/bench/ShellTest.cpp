@@ -16,18 +16,18 @@
 #include <ostream>
 #include <set>
 
-#include "bench/BenchCommands.h"
-#include "bench/CChildFrame.h"
-#include "bench/CMainFrame.h"
-#include "bench/CShellApp.h"
-#include "bench/CVexDoc.h"
-#include "bench/CoordinatePane.h"
-#include "bench/ShellResources.h"
-#include "shared/ui/ControlIds.h"
-#include "shared/ui/FilePath.h"
-#include "shared/ui/MdiChild.h"
-#include "shared/ui/ScriptedPrompt.h"
-#include "shared/ui/StandardCommands.h"
+#include "bench/shell/BenchCommands.h"
+#include "bench/shell/CChildFrame.h"
+#include "bench/shell/CMainFrame.h"
+#include "bench/shell/CShellApp.h"
+#include "bench/document/CVexDoc.h"
+#include "bench/shell/CoordinatePane.h"
+#include "bench/shell/ShellResources.h"
+#include "shared/ui/framework/ControlIds.h"
+#include "shared/ui/framework/FilePath.h"
+#include "shared/ui/shell/MdiChild.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
+#include "shared/ui/shell/StandardCommands.h"
 #include "tests/support/TestPaths.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include <memory>
 #include <ostream>
 
-#include "bench/CAcqSeriesDlg.h"
-#include "bench/CAcqTimeDlg.h"
-#include "bench/CEurosmartDlg.h"
-#include "bench/CVexApp.h"
-#include "bench/CVexDoc.h"
-#include "shared/ui/CLabmasterDlg.h"
-#include "shared/ui/MeterSettings.h"
+#include "bench/dialogs/CAcqSeriesDlg.h"
+#include "bench/dialogs/CAcqTimeDlg.h"
+#include "bench/dialogs/CEurosmartDlg.h"
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
+#include "shared/ui/dialogs/CLabmasterDlg.h"
+#include "shared/ui/dialogs/MeterSettings.h"
 #include "tests/support/SimMeterBench.h"
 
 namespace {

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "bench/BatchVerbs.h"
-#include "bench/CVexApp.h"
-#include "bench/CVexDoc.h"
-#include "bench/TextExport.h"
+#include "bench/batch/BatchVerbs.h"
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
+#include "bench/batch/TextExport.h"
 #include "shared/core/FileIO.h"
-#include "shared/ui/FilePath.h"
+#include "shared/ui/framework/FilePath.h"
 #include "tests/support/TestPaths.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <QDialog>
 
-#include "bench/CBenchSimPanel.h"
+#include "bench/dialogs/CBenchSimPanel.h"
 
-#include "bench/CMainFrame.h"
-#include "bench/CShellApp.h"
+#include "bench/shell/CMainFrame.h"
+#include "bench/shell/CShellApp.h"
 #include "shared/instruments/sim/SimEnvironment.h"
-#include "shared/ui/CConRsDlg.h"
-#include "shared/ui/ProgramIcon.h"
+#include "shared/ui/dialogs/CConRsDlg.h"
+#include "shared/ui/shell/ProgramIcon.h"
 #include "tests/support/IconChecks.h"
 #include "tests/support/TestPaths.h"
 

@@ -1,4 +1,4 @@
-#include "bench/ViewGeometry.h"
+#include "bench/shell/ViewGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 
 #include <ostream>
 
-#include "shared/ui/MdiChild.h"
-#include "shared/ui/MdiMainWindow.h"
+#include "shared/ui/shell/MdiChild.h"
+#include "shared/ui/shell/MdiMainWindow.h"
 
 namespace desktop {
 

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "pattern/CAdCardDlg.h"
-#include "pattern/CVexApp.h"
+#include "pattern/dialogs/CAdCardDlg.h"
+#include "pattern/shell/CVexApp.h"
 #include "shared/core/Clock.h"
 #include "shared/instruments/PortBus.h"
 #include "shared/instruments/PortDriver.h"

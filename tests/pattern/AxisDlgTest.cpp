@@ -7,16 +7,16 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "pattern/C832DX.h"
-#include "pattern/CAxisDlg.h"
-#include "pattern/CVexApp.h"
+#include "pattern/instruments/C832DX.h"
+#include "pattern/dialogs/CAxisDlg.h"
+#include "pattern/shell/CVexApp.h"
 #include "shared/core/Clock.h"
 #include "shared/core/CrtFormat.h"
 #include "shared/instruments/PortBus.h"
 #include "shared/instruments/PortDriver.h"
 #include "shared/instruments/RegistryStore.h"
 #include "shared/instruments/sim/SimWorld.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/support/CommaLocale.h"
 #include "tests/support/RecordingBus.h"
 

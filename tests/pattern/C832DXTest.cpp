@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pattern/C832DX.h"
+#include "pattern/instruments/C832DX.h"
 #include "shared/core/Clock.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CardTransport.h"

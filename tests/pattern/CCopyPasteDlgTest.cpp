@@ -1,11 +1,11 @@
-#include "pattern/CCopyPasteDlg.h"
+#include "pattern/dialogs/CCopyPasteDlg.h"
 
 #include <QComboBox>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "shared/ui/MdiChild.h"
+#include "shared/ui/shell/MdiChild.h"
 #include "tests/pattern/PatternWindowFixture.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "pattern/CCurveOpsDlg.h"
+#include "pattern/dialogs/CCurveOpsDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "pattern/CosModel.h"
+#include "pattern/document/CosModel.h"
 #include "shared/core/NoValue.h"
 #include "tests/pattern/PatternWindowFixture.h"
 

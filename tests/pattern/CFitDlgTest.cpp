@@ -1,4 +1,4 @@
-#include "pattern/CFitDlg.h"
+#include "pattern/dialogs/CFitDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,12 +14,12 @@
 #include <memory>
 #include <vector>
 
-#include "pattern/CFitSet.h"
-#include "pattern/CVexApp.h"
-#include "pattern/CVexDoc.h"
+#include "pattern/document/CFitSet.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/document/CVexDoc.h"
 #include "shared/core/Clock.h"
 #include "shared/core/NoValue.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pattern/CGraphsDlg.h"
+#include "pattern/dialogs/CGraphsDlg.h"
 
 #include <QCheckBox>
 #include <QLabel>

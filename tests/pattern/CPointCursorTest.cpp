@@ -1,9 +1,9 @@
-#include "pattern/CPointCursor.h"
+#include "pattern/document/CPointCursor.h"
 
 #include <gtest/gtest.h>
 
-#include "pattern/CVexApp.h"
-#include "pattern/CVexDoc.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/document/CVexDoc.h"
 
 namespace {
 

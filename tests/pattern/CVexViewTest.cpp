@@ -1,4 +1,4 @@
-#include "pattern/CVexView.h"
+#include "pattern/shell/CVexView.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "pattern/CFitDlg.h"
-#include "pattern/DocumentCommands.h"
-#include "pattern/TextExport.h"
+#include "pattern/dialogs/CFitDlg.h"
+#include "pattern/shell/DocumentCommands.h"
+#include "pattern/batch/TextExport.h"
 #include "shared/core/FileIO.h"
 #include "shared/core/NoValue.h"
-#include "shared/ui/ControlIds.h"
-#include "shared/ui/MdiChild.h"
-#include "shared/ui/StandardCommands.h"
+#include "shared/ui/framework/ControlIds.h"
+#include "shared/ui/shell/MdiChild.h"
+#include "shared/ui/shell/StandardCommands.h"
 #include "tests/pattern/PatternWindowFixture.h"
 
 namespace {

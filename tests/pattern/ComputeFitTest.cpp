@@ -1,13 +1,13 @@
-#include "pattern/ComputeFit.h"
+#include "pattern/document/ComputeFit.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <memory>
 
-#include "pattern/CFitSet.h"
-#include "pattern/CVexApp.h"
-#include "pattern/CVexDoc.h"
+#include "pattern/document/CFitSet.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/document/CVexDoc.h"
 #include "shared/core/NoValue.h"
 #include "tests/fit/ReferenceFits.h"
 

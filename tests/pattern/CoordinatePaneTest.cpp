@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "pattern/CVexApp.h"
-#include "pattern/CVexDoc.h"
-#include "pattern/CoordinatePane.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CoordinatePane.h"
 
 namespace {
 

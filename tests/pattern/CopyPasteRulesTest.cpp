@@ -1,4 +1,4 @@
-#include "pattern/CopyPasteRules.h"
+#include "pattern/document/CopyPasteRules.h"
 
 #include <gtest/gtest.h>
 

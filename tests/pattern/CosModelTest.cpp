@@ -1,4 +1,4 @@
-#include "pattern/CosModel.h"
+#include "pattern/document/CosModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pattern/CurveOperation.h"
+#include "pattern/document/CurveOperation.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "pattern/CVexApp.h"
-#include "pattern/CVexDoc.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/document/CVexDoc.h"
 #include "shared/core/FileIO.h"
 #include "shared/core/NoValue.h"
 #include "tests/support/TestPaths.h"

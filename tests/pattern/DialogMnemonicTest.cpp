@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
-#include "pattern/CCopyPasteDlg.h"
-#include "pattern/CCurveOpsDlg.h"
-#include "pattern/CGraphsDlg.h"
+#include "pattern/dialogs/CCopyPasteDlg.h"
+#include "pattern/dialogs/CCurveOpsDlg.h"
+#include "pattern/dialogs/CGraphsDlg.h"
 #include "tests/pattern/PatternWindowFixture.h"
 
 namespace {

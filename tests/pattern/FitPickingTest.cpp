@@ -1,10 +1,10 @@
-#include "pattern/FitPicking.h"
+#include "pattern/document/FitPicking.h"
 
 #include <gtest/gtest.h>
 
-#include "pattern/CPointCursor.h"
-#include "pattern/CVexApp.h"
-#include "pattern/CVexDoc.h"
+#include "pattern/document/CPointCursor.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/document/CVexDoc.h"
 
 namespace {
 

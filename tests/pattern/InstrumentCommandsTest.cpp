@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "pattern/CMainFrame.h"
-#include "pattern/CVexApp.h"
-#include "pattern/InstrumentCommands.h"
-#include "pattern/PatternCommands.h"
+#include "pattern/shell/CMainFrame.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/shell/InstrumentCommands.h"
+#include "pattern/shell/PatternCommands.h"
 #include "shared/core/Clock.h"
 #include "shared/instruments/sim/SimWorld.h"
-#include "shared/ui/CDialog.h"
+#include "shared/ui/framework/CDialog.h"
 #include "tests/pattern/PatternWindowFixture.h"
 #include "tests/support/TestPaths.h"
 

@@ -6,15 +6,15 @@
 #include <functional>
 #include <ostream>
 
-#include "pattern/CCopyPasteDlg.h"
-#include "pattern/CCurveOpsDlg.h"
-#include "pattern/CFitDlg.h"
-#include "pattern/CGraphsDlg.h"
-#include "pattern/CPointCursor.h"
-#include "pattern/FitPicking.h"
-#include "shared/ui/MdiChild.h"
-#include "shared/ui/RecoveryStore.h"
-#include "shared/ui/StandardCommands.h"
+#include "pattern/dialogs/CCopyPasteDlg.h"
+#include "pattern/dialogs/CCurveOpsDlg.h"
+#include "pattern/dialogs/CFitDlg.h"
+#include "pattern/dialogs/CGraphsDlg.h"
+#include "pattern/document/CPointCursor.h"
+#include "pattern/document/FitPicking.h"
+#include "shared/ui/shell/MdiChild.h"
+#include "shared/ui/shell/RecoveryStore.h"
+#include "shared/ui/shell/StandardCommands.h"
 #include "tests/pattern/PatternWindowFixture.h"
 
 namespace {

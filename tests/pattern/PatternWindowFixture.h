@@ -7,11 +7,11 @@
 
 #include <cmath>
 
-#include "pattern/CMainFrame.h"
-#include "pattern/CShellApp.h"
-#include "pattern/CVexDoc.h"
-#include "pattern/CVexView.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "pattern/shell/CMainFrame.h"
+#include "pattern/shell/CShellApp.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexView.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/support/TestPaths.h"
 
 namespace patterntest {

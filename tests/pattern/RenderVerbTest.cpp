@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "pattern/BatchVerbs.h"
-#include "pattern/CVexApp.h"
-#include "pattern/CVexDoc.h"
-#include "pattern/PatternPlotPainter.h"
+#include "pattern/batch/BatchVerbs.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/shell/PatternPlotPainter.h"
 #include "tests/support/TestPaths.h"
 
 namespace {

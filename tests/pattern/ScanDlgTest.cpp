@@ -10,10 +10,10 @@
 #include <cmath>
 #include <functional>
 
-#include "pattern/CScanDlg.h"
-#include "pattern/CVexApp.h"
-#include "pattern/CVexDoc.h"
-#include "pattern/ScanSubstitute.h"
+#include "pattern/dialogs/CScanDlg.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/document/ScanSubstitute.h"
 #include "shared/core/Clock.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CLabmasterLink.h"
@@ -21,7 +21,7 @@
 #include "shared/instruments/PortBus.h"
 #include "shared/instruments/SerialPort.h"
 #include "shared/instruments/sim/SimWorld.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/support/RecordingBus.h"
 
 namespace {

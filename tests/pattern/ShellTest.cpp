@@ -13,18 +13,18 @@
 #include <set>
 #include <vector>
 
-#include "pattern/CChildFrame.h"
-#include "pattern/CMainFrame.h"
-#include "pattern/CShellApp.h"
-#include "pattern/CVexDoc.h"
-#include "pattern/CVexView.h"
-#include "pattern/CoordinatePane.h"
-#include "pattern/PatternCommands.h"
-#include "pattern/ShellResources.h"
-#include "shared/ui/ControlIds.h"
-#include "shared/ui/MdiChild.h"
-#include "shared/ui/ScriptedPrompt.h"
-#include "shared/ui/StandardCommands.h"
+#include "pattern/shell/CChildFrame.h"
+#include "pattern/shell/CMainFrame.h"
+#include "pattern/shell/CShellApp.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexView.h"
+#include "pattern/shell/CoordinatePane.h"
+#include "pattern/shell/PatternCommands.h"
+#include "pattern/shell/ShellResources.h"
+#include "shared/ui/framework/ControlIds.h"
+#include "shared/ui/shell/MdiChild.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
+#include "shared/ui/shell/StandardCommands.h"
 #include "tests/support/TestPaths.h"
 
 namespace {

@@ -13,16 +13,16 @@
 #include <memory>
 #include <ostream>
 
-#include "pattern/CAdCardDlg.h"
-#include "pattern/CAxisDlg.h"
-#include "pattern/CScanDlg.h"
-#include "pattern/CVexApp.h"
-#include "pattern/CVexDoc.h"
+#include "pattern/dialogs/CAdCardDlg.h"
+#include "pattern/dialogs/CAxisDlg.h"
+#include "pattern/dialogs/CScanDlg.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/document/CVexDoc.h"
 #include "shared/core/Clock.h"
 #include "shared/instruments/sim/SimWorld.h"
-#include "shared/ui/CLabmasterDlg.h"
-#include "shared/ui/MeterSettings.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/dialogs/CLabmasterDlg.h"
+#include "shared/ui/dialogs/MeterSettings.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 
 namespace {
 

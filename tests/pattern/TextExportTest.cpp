@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "pattern/BatchVerbs.h"
-#include "pattern/CVexApp.h"
-#include "pattern/CVexDoc.h"
-#include "pattern/TextExport.h"
+#include "pattern/batch/BatchVerbs.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/batch/TextExport.h"
 #include "shared/core/FileIO.h"
-#include "shared/ui/FilePath.h"
+#include "shared/ui/framework/FilePath.h"
 #include "tests/support/TestPaths.h"
 
 namespace {

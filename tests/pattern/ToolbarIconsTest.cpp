@@ -2,9 +2,9 @@
 
 #include <QDialog>
 
-#include "pattern/CMainFrame.h"
-#include "pattern/CShellApp.h"
-#include "shared/ui/ProgramIcon.h"
+#include "pattern/shell/CMainFrame.h"
+#include "pattern/shell/CShellApp.h"
+#include "shared/ui/shell/ProgramIcon.h"
 #include "tests/support/IconChecks.h"
 #include "tests/support/TestPaths.h"
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "pattern/CMainFrame.h"
-#include "pattern/CShellApp.h"
-#include "pattern/CVexDoc.h"
-#include "pattern/PatternCommands.h"
-#include "pattern/XlsxExportCommand.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "pattern/shell/CMainFrame.h"
+#include "pattern/shell/CShellApp.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/shell/PatternCommands.h"
+#include "pattern/shell/XlsxExportCommand.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/support/TestPaths.h"
 
 namespace {

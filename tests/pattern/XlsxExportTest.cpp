@@ -14,13 +14,13 @@
 
 #include <gtest/gtest.h>
 
-#include "pattern/BatchVerbs.h"
-#include "pattern/CVexApp.h"
-#include "pattern/CVexDoc.h"
-#include "pattern/XlsxExport.h"
-#include "pattern/XlsxExportCommand.h"
+#include "pattern/batch/BatchVerbs.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/batch/XlsxExport.h"
+#include "pattern/shell/XlsxExportCommand.h"
 #include "shared/core/FileIO.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/support/CommaLocale.h"
 #include "tests/support/TestPaths.h"
 

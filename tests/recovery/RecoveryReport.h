@@ -7,10 +7,10 @@
 #include <QString>
 #include <cstdio>
 
-#include "shared/ui/MdiChild.h"
-#include "shared/ui/MdiMainWindow.h"
-#include "shared/ui/RecoveryOffer.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/shell/MdiChild.h"
+#include "shared/ui/shell/MdiMainWindow.h"
+#include "shared/ui/shell/RecoveryOffer.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 
 namespace recoveryprobe {
 

@@ -17,19 +17,19 @@
 #include <cstdio>
 #include <thread>
 
-#include "pattern/CChildFrame.h"
-#include "pattern/CMainFrame.h"
-#include "pattern/CScanDlg.h"
-#include "pattern/CShellApp.h"
-#include "pattern/CVexDoc.h"
+#include "pattern/shell/CChildFrame.h"
+#include "pattern/shell/CMainFrame.h"
+#include "pattern/dialogs/CScanDlg.h"
+#include "pattern/shell/CShellApp.h"
+#include "pattern/document/CVexDoc.h"
 #include "shared/core/Clock.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/InstrumentMessages.h"
 #include "shared/instruments/PortBus.h"
 #include "shared/instruments/sim/SimWorld.h"
-#include "shared/ui/MdiChild.h"
-#include "shared/ui/RecoveryOffer.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/shell/MdiChild.h"
+#include "shared/ui/shell/RecoveryOffer.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/recovery/RecoveryReport.h"
 
 namespace {

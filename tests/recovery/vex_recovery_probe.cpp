@@ -15,15 +15,15 @@
 #include <cstdlib>
 #include <thread>
 
-#include "bench/CAcqSeriesDlg.h"
-#include "bench/CChildFrame.h"
-#include "bench/CMainFrame.h"
-#include "bench/CShellApp.h"
-#include "bench/CVexDoc.h"
+#include "bench/dialogs/CAcqSeriesDlg.h"
+#include "bench/shell/CChildFrame.h"
+#include "bench/shell/CMainFrame.h"
+#include "bench/shell/CShellApp.h"
+#include "bench/document/CVexDoc.h"
 #include "shared/core/NoValue.h"
-#include "shared/ui/MdiChild.h"
-#include "shared/ui/RecoveryOffer.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/shell/MdiChild.h"
+#include "shared/ui/shell/RecoveryOffer.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/recovery/RecoveryReport.h"
 #include "tests/support/SimMeterBench.h"
 

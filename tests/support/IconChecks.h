@@ -15,7 +15,7 @@
 #include <set>
 #include <vector>
 
-#include "shared/ui/CommandIcons.h"
+#include "shared/ui/framework/CommandIcons.h"
 
 namespace labtest {
 

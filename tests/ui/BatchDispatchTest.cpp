@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/ui/BatchDispatch.h"
+#include "shared/launch/BatchDispatch.h"
 
 namespace {
 

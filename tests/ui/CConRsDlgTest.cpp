@@ -9,8 +9,8 @@
 #include "shared/core/Clock.h"
 #include "shared/instruments/CLabmasterLink.h"
 #include "shared/instruments/SerialPort.h"
-#include "shared/ui/CConRsDlg.h"
-#include "shared/ui/InstrumentServices.h"
+#include "shared/ui/dialogs/CConRsDlg.h"
+#include "shared/ui/shell/InstrumentServices.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shared/ui/CLabmasterDlg.h"
+#include "shared/ui/dialogs/CLabmasterDlg.h"
 
 #include <gtest/gtest.h>
 #include <termios.h>

@@ -1,4 +1,4 @@
-#include "shared/ui/CommandIcons.h"
+#include "shared/ui/framework/CommandIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "shared/ui/ProgramIcon.h"
-#include "shared/ui/StandardCommands.h"
+#include "shared/ui/shell/ProgramIcon.h"
+#include "shared/ui/shell/StandardCommands.h"
 #include "tests/support/TestPaths.h"
 
 namespace {

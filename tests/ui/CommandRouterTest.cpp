@@ -4,9 +4,9 @@
 
 #include <map>
 
-#include "shared/ui/CommandRouter.h"
-#include "shared/ui/ControlIds.h"
-#include "shared/ui/MenuResource.h"
+#include "shared/ui/framework/CommandRouter.h"
+#include "shared/ui/framework/ControlIds.h"
+#include "shared/ui/framework/MenuResource.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shared/ui/CommandTable.h"
+#include "shared/ui/framework/CommandTable.h"
 
 #include <gtest/gtest.h>
 

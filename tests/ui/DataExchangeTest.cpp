@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <ostream>
 
-#include "shared/ui/CDialog.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/framework/CDialog.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/support/CommaLocale.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <QTimer>
 
-#include "shared/ui/CDialog.h"
+#include "shared/ui/framework/CDialog.h"
 
 namespace {
 

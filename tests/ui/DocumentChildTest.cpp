@@ -1,10 +1,10 @@
-#include "shared/ui/DocumentChild.h"
+#include "shared/ui/shell/DocumentChild.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
-#include "shared/ui/MdiMainWindow.h"
+#include "shared/ui/shell/MdiMainWindow.h"
 #include "tests/support/TestPaths.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shared/ui/FilePath.h"
+#include "shared/ui/framework/FilePath.h"
 
 #include <gtest/gtest.h>
 

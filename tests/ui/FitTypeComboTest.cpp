@@ -1,4 +1,4 @@
-#include "shared/ui/FitTypeCombo.h"
+#include "shared/ui/framework/FitTypeCombo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shared/ui/FontPreparation.h"
+#include "shared/launch/FontPreparation.h"
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shared/ui/IdleTrigger.h"
+#include "shared/ui/framework/IdleTrigger.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "shared/ui/LabmasterTexts.h"
+#include "shared/ui/dialogs/LabmasterTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 
-#include "shared/ui/MdiChild.h"
-#include "shared/ui/MdiMainWindow.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/shell/MdiChild.h"
+#include "shared/ui/shell/MdiMainWindow.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/support/TestPaths.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "shared/ui/MdiChild.h"
-#include "shared/ui/MdiMainWindow.h"
-#include "shared/ui/ScriptedPrompt.h"
-#include "shared/ui/StandardCommands.h"
+#include "shared/ui/shell/MdiChild.h"
+#include "shared/ui/shell/MdiMainWindow.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
+#include "shared/ui/shell/StandardCommands.h"
 #include "tests/support/TestPaths.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <string>
 
-#include "shared/ui/PlotFileRenderer.h"
-#include "shared/ui/QtDrawContext.h"
+#include "shared/ui/output/PlotFileRenderer.h"
+#include "shared/ui/output/QtDrawContext.h"
 #include "tests/support/TestPaths.h"
 
 namespace {

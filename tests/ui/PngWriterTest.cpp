@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "shared/ui/PlotFileRenderer.h"
-#include "shared/ui/PngWriter.h"
+#include "shared/ui/output/PlotFileRenderer.h"
+#include "shared/ui/output/PngWriter.h"
 #include "tests/support/TestPaths.h"
 
 namespace {

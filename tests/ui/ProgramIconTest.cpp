@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "shared/ui/ProgramIcon.h"
+#include "shared/ui/shell/ProgramIcon.h"
 
 namespace {
 

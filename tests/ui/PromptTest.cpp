@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/support/TestPaths.h"
 
 namespace {

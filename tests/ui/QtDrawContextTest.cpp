@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "shared/plot/CPlot.h"
-#include "shared/ui/QtDrawContext.h"
+#include "shared/ui/output/QtDrawContext.h"
 #include "tests/plot/PlotFixtures.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <fstream>
 
 #include "shared/core/FileIO.h"
-#include "shared/ui/DocumentChild.h"
-#include "shared/ui/MdiMainWindow.h"
-#include "shared/ui/RecoveryOffer.h"
-#include "shared/ui/RecoveryStore.h"
-#include "shared/ui/ScriptedPrompt.h"
-#include "shared/ui/StandardCommands.h"
+#include "shared/ui/shell/DocumentChild.h"
+#include "shared/ui/shell/MdiMainWindow.h"
+#include "shared/ui/shell/RecoveryOffer.h"
+#include "shared/ui/shell/RecoveryStore.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
+#include "shared/ui/shell/StandardCommands.h"
 #include "tests/support/TestPaths.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shared/ui/RectTracker.h"
+#include "shared/ui/framework/RectTracker.h"
 
 #include <QImage>
 #include <QPainter>

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <ostream>
 
-#include "shared/ui/CAboutDlg.h"
-#include "shared/ui/GuiArguments.h"
-#include "shared/ui/PixelToData.h"
-#include "shared/ui/Printing.h"
-#include "shared/ui/RecentFileList.h"
+#include "shared/ui/dialogs/CAboutDlg.h"
+#include "shared/ui/shell/GuiArguments.h"
+#include "shared/ui/framework/PixelToData.h"
+#include "shared/ui/output/Printing.h"
+#include "shared/ui/shell/RecentFileList.h"
 #include "tests/support/TestPaths.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shared/ui/ThemeIconProbe.h"
+#include "shared/ui/framework/ThemeIconProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "shared/ui/CommandIcons.h"
-#include "shared/ui/StandardCommands.h"
+#include "shared/ui/framework/CommandIcons.h"
+#include "shared/ui/shell/StandardCommands.h"
 #include "tests/support/TestPaths.h"
 
 namespace {

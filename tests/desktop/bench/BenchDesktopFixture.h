@@ -5,14 +5,14 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "bench/BenchTable.h"
-#include "bench/CChildFrame.h"
-#include "bench/CMainFrame.h"
-#include "bench/CShellApp.h"
-#include "bench/CVexDoc.h"
-#include "bench/CVexView.h"
-#include "shared/ui/ControlIds.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "bench/document/BenchTable.h"
+#include "bench/shell/CChildFrame.h"
+#include "bench/shell/CMainFrame.h"
+#include "bench/shell/CShellApp.h"
+#include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexView.h"
+#include "shared/ui/framework/ControlIds.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/support/TestPaths.h"
 

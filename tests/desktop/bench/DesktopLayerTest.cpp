@@ -2,9 +2,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "bench/CMainFrame.h"
-#include "bench/CShellApp.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "bench/shell/CMainFrame.h"
+#include "bench/shell/CShellApp.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/support/TestPaths.h"
 

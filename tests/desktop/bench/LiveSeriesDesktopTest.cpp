@@ -3,17 +3,17 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "bench/CAcqSeriesDlg.h"
-#include "bench/CChildFrame.h"
-#include "bench/CMainFrame.h"
-#include "bench/CShellApp.h"
-#include "bench/CVexDoc.h"
-#include "bench/CVexView.h"
+#include "bench/dialogs/CAcqSeriesDlg.h"
+#include "bench/shell/CChildFrame.h"
+#include "bench/shell/CMainFrame.h"
+#include "bench/shell/CShellApp.h"
+#include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexView.h"
 #include "shared/instruments/InstrumentSetup.h"
 #include "shared/instruments/SerialMonitor.h"
 #include "shared/instruments/sim/SimWorld.h"
-#include "shared/ui/InstrumentServices.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/shell/InstrumentServices.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/support/TestPaths.h"
 

@@ -9,13 +9,13 @@
 #include <functional>
 #include <memory>
 
-#include "bench/AcquisitionCommands.h"
-#include "bench/CMainFrame.h"
-#include "bench/CShellApp.h"
-#include "bench/CVexDoc.h"
+#include "bench/shell/AcquisitionCommands.h"
+#include "bench/shell/CMainFrame.h"
+#include "bench/shell/CShellApp.h"
+#include "bench/document/CVexDoc.h"
 #include "shared/instruments/InstrumentSetup.h"
 #include "shared/instruments/sim/SimWorld.h"
-#include "shared/ui/ControlIds.h"
+#include "shared/ui/framework/ControlIds.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/desktop/FileDialogDriver.h"
 #include "tests/support/TestPaths.h"

@@ -1,10 +1,10 @@
 #include <memory>
 
-#include "bench/AcquisitionCommands.h"
-#include "bench/BenchCommands.h"
-#include "bench/CBenchSimPanel.h"
+#include "bench/shell/AcquisitionCommands.h"
+#include "bench/shell/BenchCommands.h"
+#include "bench/dialogs/CBenchSimPanel.h"
 #include "shared/instruments/InstrumentSetup.h"
-#include "shared/ui/CConRsDlg.h"
+#include "shared/ui/dialogs/CConRsDlg.h"
 #include "tests/desktop/bench/BenchDesktopFixture.h"
 
 namespace benchdesktop {

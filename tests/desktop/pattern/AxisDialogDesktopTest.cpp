@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "pattern/CAxisDlg.h"
-#include "pattern/CMainFrame.h"
-#include "pattern/CShellApp.h"
+#include "pattern/dialogs/CAxisDlg.h"
+#include "pattern/shell/CMainFrame.h"
+#include "pattern/shell/CShellApp.h"
 #include "shared/instruments/sim/SimWorld.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/support/TestPaths.h"

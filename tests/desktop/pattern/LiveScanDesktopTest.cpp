@@ -8,17 +8,17 @@
 #include <QScreen>
 #include <cmath>
 
-#include "pattern/CMainFrame.h"
-#include "pattern/CScanDlg.h"
-#include "pattern/CShellApp.h"
-#include "pattern/CVexDoc.h"
-#include "pattern/CVexView.h"
-#include "pattern/InstrumentCommands.h"
-#include "pattern/MdiWindows.h"
+#include "pattern/shell/CMainFrame.h"
+#include "pattern/dialogs/CScanDlg.h"
+#include "pattern/shell/CShellApp.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexView.h"
+#include "pattern/shell/InstrumentCommands.h"
+#include "pattern/shell/MdiWindows.h"
 #include "shared/instruments/InstrumentSetup.h"
 #include "shared/instruments/SerialMonitor.h"
-#include "shared/ui/InstrumentServices.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "shared/ui/shell/InstrumentServices.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/support/TestPaths.h"
 

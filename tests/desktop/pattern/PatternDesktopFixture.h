@@ -7,13 +7,13 @@
 
 #include <cmath>
 
-#include "pattern/CMainFrame.h"
-#include "pattern/CShellApp.h"
-#include "pattern/CVexDoc.h"
-#include "pattern/CVexView.h"
-#include "shared/ui/ControlIds.h"
-#include "shared/ui/MdiChild.h"
-#include "shared/ui/ScriptedPrompt.h"
+#include "pattern/shell/CMainFrame.h"
+#include "pattern/shell/CShellApp.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexView.h"
+#include "shared/ui/framework/ControlIds.h"
+#include "shared/ui/shell/MdiChild.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/support/TestPaths.h"
 

@@ -5,13 +5,13 @@
 
 #include <functional>
 
-#include "pattern/CChildFrame.h"
-#include "pattern/CMainFrame.h"
-#include "pattern/CShellApp.h"
-#include "pattern/CVexDoc.h"
-#include "shared/ui/FrenchTranslations.h"
-#include "shared/ui/MdiChild.h"
-#include "shared/ui/RecoveryStore.h"
+#include "pattern/shell/CChildFrame.h"
+#include "pattern/shell/CMainFrame.h"
+#include "pattern/shell/CShellApp.h"
+#include "pattern/document/CVexDoc.h"
+#include "shared/ui/framework/FrenchTranslations.h"
+#include "shared/ui/shell/MdiChild.h"
+#include "shared/ui/shell/RecoveryStore.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/desktop/pattern/ManagedTitle.h"
 #include "tests/support/TestPaths.h"

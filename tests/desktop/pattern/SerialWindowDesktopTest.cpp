@@ -1,4 +1,4 @@
-#include "shared/ui/CConRsDlg.h"
+#include "shared/ui/dialogs/CConRsDlg.h"
 #include "tests/desktop/pattern/PatternDesktopFixture.h"
 
 namespace patterndesktop {

@@ -4,10 +4,10 @@
 #include <QFileDialog>
 #include <QTimer>
 
-#include "pattern/CMainFrame.h"
-#include "pattern/CShellApp.h"
-#include "pattern/CVexDoc.h"
-#include "pattern/PatternCommands.h"
+#include "pattern/shell/CMainFrame.h"
+#include "pattern/shell/CShellApp.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/shell/PatternCommands.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/desktop/FileDialogDriver.h"
 #include "tests/support/TestPaths.h"

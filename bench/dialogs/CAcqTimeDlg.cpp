@@ -1,0 +1,211 @@
+#include "bench/dialogs/CAcqTimeDlg.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "bench/document/AcqRules.h"
+#include "bench/dialogs/AcqTexts.h"
+#include "bench/document/AcquisitionTable.h"
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
+#include "bench/shell/DocumentViews.h"
+#include "shared/instruments/CEurosmart.h"
+#include "shared/instruments/CLabmasterLink.h"
+
+namespace vex {
+
+CAcqTimeDlg::CAcqTimeDlg(CVexApp& app, QWidget* parent)
+    : CDialog(parent),
+      m_app(app),
+      m_cycle(m_timerControl,
+              BenchPowerRules(
+                  m_power, [this](float milliwatts) { OnPowerAccepted(milliwatts); },
+                  [this] { OnPowerMissing(); })) {
+    setWindowTitle(QStringLiteral("Acq. P=f(t) et ILaser=f(t)"));
+    // Modal to the program's windows only: the simulated bench panel and the serial window
+    // stay usable while measuring.
+    setWindowModality(Qt::WindowModal);
+    auto* layout = new QHBoxLayout(this);
+
+    auto* left = new QVBoxLayout;
+    auto* intervalRow = new QHBoxLayout;
+    intervalRow->addWidget(new QLabel(QStringLiteral("Intervalle entre les acq.(s):")));
+    auto* interval = lab::WithId(new QLineEdit, ID_INTERVAL);
+    interval->setMaximumWidth(60);
+    connect(interval, &QLineEdit::textEdited, this, [this] { OnIntervalChanged(); });
+    intervalRow->addWidget(interval);
+    left->addLayout(intervalRow);
+    auto* frame = new QGroupBox;
+    auto* frameLayout = new QVBoxLayout(frame);
+    auto* status = lab::WithId(new QLabel, ID_STATUS);
+    status->setMinimumSize(260, 90);
+    status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    frameLayout->addWidget(status);
+    left->addWidget(frame);
+    layout->addLayout(left);
+
+    auto* buttons = new QVBoxLayout;
+    auto* acquire = lab::WithId(new QPushButton(QString::fromUtf8("&Acquérir")), ID_ACQUIRE);
+    auto* close = lab::WithId(new QPushButton(QStringLiteral("&Fermer")), ID_CLOSE);
+    auto* hidden = lab::WithId(new QPushButton(QStringLiteral("OK")), ID_HIDDEN_DEFAULT);
+    hidden->setDefault(true);
+    hidden->hide();
+    connect(acquire, &QPushButton::clicked, this, [this] { OnAcquire(); });
+    connect(close, &QPushButton::clicked, this, [this] { OnCancel(); });
+    connect(hidden, &QPushButton::clicked, this, [this] { OnOK(); });
+    buttons->addWidget(acquire);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    buttons->addWidget(hidden);
+    layout->addLayout(buttons);
+}
+
+CAcqTimeDlg::~CAcqTimeDlg() = default;
+
+void CAcqTimeDlg::DoDataExchange(lab::DataExchange& dx) {
+    dx.Int(ID_INTERVAL, m_interval);
+    dx.Text(ID_STATUS, m_status);
+}
+
+void CAcqTimeDlg::OnInitDialog() {
+    m_doc = m_app.CurrentDoc();
+    m_interval = ClampInterval(m_app.m_acqInterval);
+    m_running = false;
+    m_started = false;
+
+    m_card = std::make_unique<lab::CEurosmart>(m_app.m_cardTransport);
+    m_status = CardOpenStatus(m_card->m_connected, m_card->m_present, texts::TIMED_WELCOME);
+    EnableControl(ID_ACQUIRE, m_card->m_connected && m_card->m_present && m_doc);
+    CDialog::OnInitDialog();
+    if (m_doc) m_doc->m_graphType = GRAPH_P_T;
+}
+
+bool CAcqTimeDlg::ReadInterval() {
+    const bool read = UpdateData(true);
+    m_interval = ClampInterval(m_interval);
+    return read;
+}
+
+void CAcqTimeDlg::OnIntervalChanged() {
+    // An emptied field is a step of typing, not a wrong number.
+    auto* edit = Control<QLineEdit>(ID_INTERVAL);
+    if (edit && edit->text().trimmed().isEmpty()) return;
+    if (!ReadInterval()) return;
+    UpdateData(false);
+}
+
+void CAcqTimeDlg::OnOK() {
+    OnIntervalChanged();
+}
+
+void CAcqTimeDlg::OnAcquire() {
+    if (m_running) {
+        Stop();
+    } else {
+        Start();
+    }
+}
+
+void CAcqTimeDlg::Start() {
+    if (!m_doc || !ReadInterval()) return;
+    if (auto* acquire = Control<QPushButton>(ID_ACQUIRE))
+        acquire->setText(QString::fromUtf8("&Arrêter"));
+    EnableControl(ID_CLOSE, false);
+    EnableControl(ID_INTERVAL, false);
+
+    m_link = std::make_unique<lab::CLabmasterLink>(m_app.m_meterType, m_app.m_meterPort);
+    m_cycle.SetLink(m_link.get());
+    m_power = lab::NO_VALUE;
+
+    table::ClearTimedColumns(m_doc->m_values, m_doc->m_rowCapacity);
+    m_pointIndex = 0;
+
+    m_cycle.Start();
+    SetTimer(READING_TIMER, m_interval * 1000);
+    m_running = true;
+    m_started = true;
+    UpdateData(false);
+}
+
+void CAcqTimeDlg::Stop() {
+    ReadInterval();
+    m_cycle.Stop();
+    m_pendingCurrentMa.reset();
+    KillTimer(READING_TIMER);
+    m_cycle.SetLink(nullptr);
+    m_link.reset();
+    if (auto* acquire = Control<QPushButton>(ID_ACQUIRE))
+        acquire->setText(QString::fromUtf8("&Acquérir"));
+    EnableControl(ID_CLOSE, true);
+    EnableControl(ID_INTERVAL, true);
+    if (m_doc) UpdateAllViews(*m_doc);
+    m_running = false;
+    UpdateData(false);
+}
+
+void CAcqTimeDlg::OnTimer(int id) {
+    if (m_cycle.OnTimer(id)) return;
+    if (id == READING_TIMER) TakeReading();
+}
+
+void CAcqTimeDlg::TakeReading() {
+    if (!m_doc) return;
+    // A tick that came before the previous one's power: that point is given up.
+    if (m_pendingCurrentMa) OnPowerMissing();
+    const int samples = SamplesForAveraging(m_app.m_averaging);
+    const float volts = m_card ? m_card->ReadVolts(CurrentChannel(m_app.m_channelOrder), 0, samples)
+                               : lab::NO_VALUE;
+    if (volts == lab::NO_VALUE) {
+        m_status = texts::CARD_READ_ERROR;
+    } else if (!m_link || !m_link->Reachable()) {
+        m_status = texts::METER_READ_ERROR;
+    } else if (m_pointIndex < table::UsableRows(m_doc->m_values, m_doc->m_rowCapacity)) {
+        m_pendingCurrentMa = CurrentMaFromVolts(volts);
+        m_cycle.QueryNow();
+        return;
+    }
+    UpdateData(false);
+}
+
+void CAcqTimeDlg::OnPowerAccepted(float milliwatts) {
+    if (!m_pendingCurrentMa || !m_doc) return;
+    const float currentMa = *m_pendingCurrentMa;
+    m_pendingCurrentMa.reset();
+    const int rows = table::UsableRows(m_doc->m_values, m_doc->m_rowCapacity);
+    if (m_pointIndex >= rows) return;
+    table::StoreTimedPoint(m_doc->m_values, m_pointIndex,
+                           static_cast<float>(m_interval * m_pointIndex), currentMa, milliwatts);
+    m_status = texts::TimedPoint(m_pointIndex, rows, m_interval, currentMa, milliwatts);
+    ++m_pointIndex;
+    m_doc->NoteMeasurement();
+    UpdateData(false);
+    RedrawDocumentGraphs(*m_doc);
+}
+
+void CAcqTimeDlg::OnPowerMissing() {
+    if (!m_pendingCurrentMa) return;
+    m_pendingCurrentMa.reset();
+    m_status = texts::METER_READ_ERROR;
+    UpdateData(false);
+}
+
+void CAcqTimeDlg::OnCancel() {
+    if (m_running) {
+        m_cycle.Stop();
+        m_pendingCurrentMa.reset();
+        KillTimer(READING_TIMER);
+        m_cycle.SetLink(nullptr);
+        m_link.reset();
+        m_running = false;
+        if (m_doc) UpdateAllViews(*m_doc);
+    }
+    m_card.reset();
+    if (m_started && m_doc) m_doc->SetModifiedFlag(true);
+    CDialog::OnCancel();
+}
+
+}  // namespace vex

@@ -1,0 +1,266 @@
+#include "bench/dialogs/CFitDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+#include "bench/document/CGraphSet.h"
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
+#include "shared/core/CrtFormat.h"
+#include "shared/core/NoValue.h"
+#include "shared/fit/FitPolynomial.h"
+#include "shared/plot/CellValue.h"
+#include "shared/ui/framework/DialogControls.h"
+#include "shared/ui/framework/FitTypeCombo.h"
+
+namespace vex {
+
+CFitDlg::CFitDlg(CVexApp& app, QWidget* owner)
+    : lab::CDialog(owner),
+      m_pDoc(app.m_docs[app.m_curDoc]),
+      m_docIndex(app.m_curDoc),
+      m_pApp(&app) {
+    setWindowTitle(QString::fromUtf8("Régressions linéaires et polynomiales"));
+    setModal(false);
+
+    auto* coefBox = new QGroupBox(QString::fromUtf8("Coefficients calculés"));
+    auto* coefLayout = new QVBoxLayout(coefBox);
+    for (int id : kCoefIds) {
+        auto* label = lab::WithId(new QLabel, id);
+        label->setMinimumWidth(120);
+        coefLayout->addWidget(label);
+    }
+
+    auto* curveBox = new QGroupBox(QString::fromUtf8("N° du graphe"));
+    auto* curveLayout = new QVBoxLayout(curveBox);
+    for (int c = 0; c < 4; ++c) {
+        auto* radio = lab::WithId(new QRadioButton(QString("Courbe &%1").arg(c)), kCurveIds[c]);
+        curveLayout->addWidget(radio);
+        connect(radio, &QRadioButton::clicked, this, [this, c] { SelectCurve(c); });
+    }
+
+    auto* status = lab::WithId(new QLabel, kStatusId);
+    status->setMinimumHeight(3 * status->fontMetrics().height());
+    status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* drawFit = lab::WithId(
+        new QCheckBox(QString::fromUtf8("&Tracer la régression sur le graphe")), kDrawFitId);
+    QComboBox* type = lab::NewFitTypeCombo(kTypeId);
+    auto* typeLabel = new QLabel(QString::fromUtf8("&Type:"));
+    typeLabel->setBuddy(type);
+
+    auto* add = lab::Button("&Ajouter", kAddId);
+    auto* remove = lab::Button("&Retirer", kRemoveId);
+    auto* compute = lab::Button("&Calculer", kComputeId);
+    auto* close = lab::Button("&Fermer", lab::IDCANCEL);
+
+    auto* typeRow = new QHBoxLayout;
+    typeRow->addWidget(typeLabel);
+    typeRow->addWidget(type, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {add, remove, compute, close}) buttons->addWidget(b);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(coefBox, 0, 0, 3, 1);
+    grid->addWidget(curveBox, 0, 1);
+    grid->addWidget(status, 1, 1);
+    grid->addWidget(drawFit, 2, 1);
+    grid->addLayout(typeRow, 3, 0, 1, 2);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+
+    connect(add, &QPushButton::clicked, this, [this] { OnAdd(); });
+    connect(remove, &QPushButton::clicked, this, [this] { OnRemove(); });
+    connect(compute, &QPushButton::clicked, this, [this] { Compute(); });
+    connect(close, &QPushButton::clicked, this, [this] { Close(); });
+    connect(drawFit, &QCheckBox::clicked, this, [this] { OnDrawFit(); });
+    connect(type, &QComboBox::activated, this, [this] { OnTypeChange(); });
+}
+
+void CFitDlg::DoDataExchange(lab::DataExchange& dx) {
+    dx.Text(kStatusId, m_status);
+    dx.Radio({kCurveIds[0], kCurveIds[1], kCurveIds[2], kCurveIds[3]}, m_curveRadio);
+    for (int k = 0; k < 8; ++k) dx.Text(kCoefIds[k], m_coefText[k]);
+    dx.Check(kDrawFitId, m_drawFit);
+}
+
+CGraphSet& CFitDlg::Graphs() const {
+    return *m_pDoc->m_pGraphs;
+}
+
+int16_t CFitDlg::Graph() const {
+    return std::clamp<int16_t>(m_pDoc->m_graphType, 0, kGraphs - 1);
+}
+
+int16_t CFitDlg::Curve() const {
+    return static_cast<int16_t>(std::clamp<int32_t>(m_curveRadio, 0, kCurves - 1));
+}
+
+int16_t CFitDlg::CountSelected(int16_t curve) const {
+    int16_t count = 0;
+    for (int16_t r = 0; r < m_pDoc->m_rowCount; ++r)
+        if (Graphs().GetFlag(Graph(), curve, r) & PF_SELECTED) ++count;
+    return count;
+}
+
+void CFitDlg::ShowCoefficients() {
+    const double* coef = Graphs().m_coef[Graph()][Curve()];
+    for (int k = 0; k < 8; ++k) {
+        m_coefText[k] = lab::IsNoValue(coef[k])
+                            ? QString()
+                            : lab::Utf8(lab::CrtFormat("a%d:%9.3e", k, coef[k]));
+    }
+}
+
+void CFitDlg::ShowFitType() {
+    lab::ShowFitType(Control<QComboBox>(kTypeId), Graphs().m_fitType[Graph()][Curve()]);
+}
+
+void CFitDlg::OnInitDialog() {
+    lab::CDialog::OnInitDialog();
+    if (!m_pDoc) return;
+    m_pickMode = 1;
+    m_curveRadio = std::clamp<int32_t>(m_pDoc->m_curve, 0, kCurves - 1);
+    m_selCount = CountSelected(Curve());
+    m_status =
+        lab::Utf8(lab::CrtFormat("Courbe %d:\n%d élément(s) sélectionné(s)", Curve(), m_selCount));
+    if (m_selCount == 0) EnableControl(kComputeId, false);
+    m_drawFit = Graphs().m_fitShown[Graph()][Curve()] ? 1 : 0;
+    ShowFitType();
+    ShowCoefficients();
+    for (int16_t c = 0; c < kCurves; ++c) {
+        const bool defined = Graphs().GetXColumn(Graph(), c) < kTableCols &&
+                             Graphs().GetYColumn(Graph(), c) < kTableCols;
+        EnableControl(kCurveIds[c], defined);
+    }
+    UpdateData(false);
+}
+
+void CFitDlg::OnAdd() {
+    m_pickMode = 1;
+    m_status = QString::fromUtf8("Sélectionner les segments à ajouter...");
+    UpdateData(false);
+}
+
+void CFitDlg::OnRemove() {
+    m_pickMode = 0;
+    m_status = QString::fromUtf8("Sélectionner les segments à retirer...");
+    UpdateData(false);
+}
+
+void CFitDlg::UpdateCount(int16_t change) {
+    if (!m_pDoc) return;
+    m_lastChange = change;
+    if (change != 0) m_pDoc->SetModifiedFlag();
+    m_selCount = static_cast<int16_t>(m_selCount + change);
+    EnableControl(kComputeId, m_selCount >= 2);
+    m_status = change >= 0
+                   ? lab::Utf8(lab::CrtFormat(
+                         "Courbe %d:\n%d élément(s) sélectionné(s)\n%d élément(s) ajouté(s)",
+                         Curve(), m_selCount, change))
+                   : lab::Utf8(lab::CrtFormat(
+                         "Courbe %d:\n%d élément(s) sélectionné(s)\n%d élément(s) retiré(s)",
+                         Curve(), m_selCount, -change));
+    UpdateData(false);
+}
+
+void CFitDlg::SelectCurve(int curve) {
+    if (!m_pDoc || curve < 0 || curve >= kCurves) return;
+    const int16_t previous = Curve();
+    UpdateData(true);
+    m_curveRadio = curve;
+    Graphs().m_fitShown[Graph()][previous] = m_drawFit;
+    m_drawFit = Graphs().m_fitShown[Graph()][Curve()] ? 1 : 0;
+    m_pDoc->m_curve = Curve();
+    m_pDoc->SetModifiedFlag();
+    m_selCount = CountSelected(Curve());
+    if (m_selCount == 0) EnableControl(kComputeId, false);
+    UpdateCount(0);
+    ShowCoefficients();
+    ShowFitType();
+    UpdateData(false);
+    emit RedrawViews();
+}
+
+void CFitDlg::OnTypeChange() {
+    if (!m_pDoc) return;
+    UpdateData(true);
+    const int index = Control<QComboBox>(kTypeId)->currentIndex();
+    if (index >= 0 && index <= kMaxFitType) {
+        Graphs().m_fitType[Graph()][Curve()] = static_cast<uint8_t>(index);
+        m_pDoc->SetModifiedFlag();
+    }
+}
+
+void CFitDlg::OnDrawFit() {
+    if (!m_pDoc) return;
+    UpdateData(true);
+    Graphs().m_fitShown[Graph()][Curve()] = m_drawFit;
+    m_pDoc->SetModifiedFlag();
+    emit RedrawViews();
+}
+
+void CFitDlg::Compute() {
+    if (!m_pDoc) return;
+    UpdateData(true);
+    CGraphSet& graphs = Graphs();
+    const int16_t g = Graph();
+    const int16_t c = Curve();
+    const uint8_t xc = graphs.GetXColumn(g, c);
+    const uint8_t yc = graphs.GetYColumn(g, c);
+    if (xc < kTableCols && yc < kTableCols) {
+        std::vector<lab::FitPoint> points;
+        for (int16_t r = 0; r < m_pDoc->m_rowCount && r < kTableRows; ++r) {
+            if (!(graphs.GetFlag(g, c, r) & PF_SELECTED)) continue;
+            const float x = m_pDoc->Cell(r, xc);
+            const float y = m_pDoc->Cell(r, yc);
+            if (lab::IsDefinedCell(x) && lab::IsDefinedCell(y)) points.push_back({x, y});
+        }
+        const int order = std::min<int>(graphs.m_fitType[g][c], kMaxFitType) + 1;
+        double result[lab::FIT_COEF_COUNT];
+        if (lab::FitPolynomial(points.data(), static_cast<int>(points.size()), order, result)) {
+            std::copy(result, result + lab::FIT_COEF_COUNT, graphs.m_coef[g][c]);
+            m_status = lab::Utf8(lab::CrtFormat("Calcul régression d'ordre %d OK !", order));
+            graphs.m_fitShown[g][c] = m_drawFit;
+        } else {
+            m_status = QString::fromUtf8("Le calcul de la régression a échoué !");
+            graphs.m_fitShown[g][c] = 0;
+            std::fill(graphs.m_coef[g][c], graphs.m_coef[g][c] + kCoefs, lab::NO_VALUE);
+        }
+    }
+    m_pDoc->SetModifiedFlag();
+    ShowCoefficients();
+    UpdateData(false);
+    emit RedrawViews();
+}
+
+void CFitDlg::Close() {
+    Finish(true);
+}
+
+void CFitDlg::CloseWithView() {
+    Finish(false);
+}
+
+void CFitDlg::Finish(bool resetReference) {
+    if (m_pDoc && resetReference) {
+        m_pDoc->m_refX = 0;
+        m_pDoc->m_refY = 0;
+        emit RedrawViews();
+    }
+    m_pApp->m_fitDlgOpen = 0;
+    emit Closed();
+    m_pDoc = nullptr;
+    EndDialog(lab::IDCANCEL);
+    deleteLater();
+}
+
+}  // namespace vex

@@ -1,0 +1,187 @@
+#include "bench/dialogs/CPointEditDlg.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "bench/shell/CVexApp.h"
+#include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexView.h"
+#include "bench/shell/DocumentViews.h"
+#include "bench/document/PointEditRows.h"
+#include "shared/core/NoValue.h"
+#include "shared/ui/framework/ControlIds.h"
+#include "shared/ui/framework/DataExchange.h"
+#include "shared/ui/framework/DialogControls.h"
+#include "shared/ui/framework/Prompt.h"
+
+namespace vex {
+
+namespace {
+
+// Column headings, in table column order.
+constexpr const char* kHeadings[12] = {"Ilaser1(mA)", "Vlaser1(V)", "P1(mW)",      "Ilaser2(mA)",
+                                       "Vlaser2(V)",  "P2(mW)",     "Ilaser3(mA)", "Vlaser3(V)",
+                                       "P3(mW)",      "t(s)",       "Ilaser(mA)",  "P(mW)"};
+
+}  // namespace
+
+CPointEditDlg::CPointEditDlg(CVexApp& app, CVexView* owner, QWidget* parent)
+    : lab::CDialog(parent),
+      m_pApp(&app),
+      m_docIndex(app.m_curDoc),
+      m_pDoc(app.m_docs[app.m_curDoc]),
+      m_pView(owner) {
+    setWindowTitle(QString::fromUtf8("Edition des points du graphe"));
+    auto* layout = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    head->addWidget(new QLabel(QString::fromUtf8("Valeurs contenues dans le tableau:")));
+    head->addStretch();
+    head->addWidget(lab::WithId(new QLabel(QStringLiteral("?")), 1003));
+    layout->addLayout(head);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QString::fromUtf8("N°")), 0, 0);
+    for (int c = 0; c < 12; ++c) grid->addWidget(new QLabel(kHeadings[c]), 0, c + 1);
+    const int* lineIds[3] = {kTopIds, kMiddleIds, kBottomIds};
+    for (int line = 0; line < 3; ++line) {
+        auto* number = lab::WithId(new QLineEdit, kRowNumberIds[line]);
+        number->setEnabled(false);
+        number->setMaximumWidth(40);
+        grid->addWidget(number, line + 1, 0);
+        for (int c = 0; c < 12; ++c) {
+            auto* edit = lab::WithId(new QLineEdit, lineIds[line][c]);
+            edit->setEnabled(line == 1);
+            edit->setMinimumWidth(70);
+            grid->addWidget(edit, line + 1, c + 1);
+        }
+    }
+    layout->addLayout(grid);
+
+    auto* rowLine = new QHBoxLayout;
+    auto* rowLabel = new QLabel(QString::fromUtf8("&N° de ligne:"));
+    auto* rowEdit = lab::WithId(new QLineEdit, 1025);
+    rowEdit->setMaximumWidth(60);
+    rowLabel->setBuddy(rowEdit);
+    rowLine->addWidget(rowLabel);
+    rowLine->addWidget(rowEdit);
+    rowLine->addStretch();
+    layout->addLayout(rowLine);
+
+    auto* buttons = new QHBoxLayout;
+    auto* store = lab::Button("&Mémoriser", 3);
+    auto* clear = lab::Button("&Effacer ligne", 4);
+    auto* next = lab::Button("Ligne &suivante", 5);
+    auto* prev = lab::Button("Ligne &précédante", 6);
+    auto* go = lab::Button("&Aller à cette ligne", 7);
+    auto* close = lab::Button("&Fermer", lab::IDCANCEL);
+    for (QPushButton* b : {store, clear, next, prev, go, close}) buttons->addWidget(b);
+    layout->addLayout(buttons);
+    connect(store, &QPushButton::clicked, this, [this] { OnStore(); });
+    connect(clear, &QPushButton::clicked, this, [this] { OnClearRow(); });
+    connect(next, &QPushButton::clicked, this, [this] { OnNextRow(); });
+    connect(prev, &QPushButton::clicked, this, [this] { OnPreviousRow(); });
+    connect(go, &QPushButton::clicked, this, [this] { OnGoToRow(); });
+    connect(close, &QPushButton::clicked, this, [this] { OnClose(); });
+}
+
+int CPointEditDlg::Capacity() const {
+    return m_pDoc ? std::min<int>(m_pDoc->m_rowCapacity, kTableRows) : 0;
+}
+
+void CPointEditDlg::DoDataExchange(lab::DataExchange& dx) {
+    const int* lineIds[3] = {kTopIds, kMiddleIds, kBottomIds};
+    for (int line = 0; line < 3; ++line) {
+        for (int c = 0; c < 12; ++c) dx.Text(lineIds[line][c], m_cells[line][c]);
+        dx.Int(kRowNumberIds[line], m_rowNumbers[line]);
+    }
+    dx.Int(1025, m_row);
+    dx.Text(1003, m_docLabel);
+}
+
+void CPointEditDlg::OnInitDialog() {
+    lab::CDialog::OnInitDialog();
+    m_docLabel = QStringLiteral("(%1)").arg(m_docIndex);
+    m_row = 0;
+    ShowRow(0);
+}
+
+void CPointEditDlg::ShowRow(int row) {
+    const int capacity = Capacity();
+    if (capacity <= 0) return;
+    const EditorRows rows = RowsAround(row, capacity);
+    m_row = rows.middle;
+    m_rowNumbers[0] = rows.top;
+    m_rowNumbers[1] = rows.middle;
+    m_rowNumbers[2] = rows.bottom;
+    for (int line = 0; line < 3; ++line)
+        for (int c = 0; c < 12; ++c)
+            m_cells[line][c] =
+                QString::fromStdString(CellText(m_pDoc->Cell(m_rowNumbers[line], c)));
+    UpdateData(false);
+}
+
+void CPointEditDlg::OnNextRow() {
+    ShowRow(NextRow(m_row, Capacity()));
+}
+
+void CPointEditDlg::OnPreviousRow() {
+    ShowRow(PreviousRow(m_row, Capacity()));
+}
+
+void CPointEditDlg::OnGoToRow() {
+    if (!UpdateData(true)) return;
+    ShowRow(m_row);
+}
+
+void CPointEditDlg::OnClearRow() {
+    if (!UpdateData(true) || !RowInTable(m_row)) return;
+    for (int c = 0; c <= COL_VLASER2; ++c) m_pDoc->Cell(m_row, c) = lab::NO_VALUE;
+    m_pDoc->SetModifiedFlag();
+    ShowRow(m_row);
+    UpdateAllViews(*m_pDoc);
+}
+
+void CPointEditDlg::OnStore() {
+    // A row typed outside the table is not written: the table has no such row.
+    if (!UpdateData(true) || !RowInTable(m_row)) return;
+    float values[12];
+    for (int c = 0; c < 12; ++c) {
+        const std::optional<float> value = CellValue(m_cells[1][c].toStdString());
+        if (!value) {
+            // Nothing of the row is stored: the user corrects the text first.
+            lab::MessageBox(QString::fromUtf8(lab::kRefuseNumber), lab::Buttons::Ok,
+                            lab::Icon::Warning, this);
+            if (auto* edit = lab::FindControl<QLineEdit>(this, kMiddleIds[c])) {
+                edit->setFocus(Qt::OtherFocusReason);
+                edit->selectAll();
+            }
+            return;
+        }
+        values[c] = *value;
+    }
+    for (int c = 0; c < 12; ++c) m_pDoc->Cell(m_row, c) = values[c];
+    m_pDoc->SetModifiedFlag();
+    ShowRow(m_row);
+    UpdateAllViews(*m_pDoc);
+}
+
+void CPointEditDlg::OnClose() {
+    m_pApp->m_editDlgOpen = 0;
+    if (m_pView) m_pView->m_pEditDlg = nullptr;
+    m_pView = nullptr;
+    hide();
+    deleteLater();
+}
+
+void CPointEditDlg::DetachFromView() {
+    m_pView = nullptr;
+    m_pApp->m_editDlgOpen = 0;
+}
+
+}  // namespace vex

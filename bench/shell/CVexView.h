@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+
+#include "bench/shell/ViewGeometry.h"
+#include "shared/ui/framework/CommandTarget.h"
+#include "shared/ui/output/Printing.h"
+#include "shared/ui/framework/RectTracker.h"
+
+class QPainter;
+
+namespace lab {
+struct PlotMapping;
+}
+
+namespace vex {
+
+class CFitDlg;
+class CGraphSet;
+class CPointEditDlg;
+class CVexApp;
+class CVexDoc;
+
+// The single view of a bench document: draws its current graph, reads values off the curves
+// with the mouse and the arrow keys, zooms on a rectangle, hands clicks and rectangles to the
+// fit selection while the regression dialog is open, and carries out the commands that open
+// the program's dialogs.
+class CVexView : public QWidget, public lab::CommandTarget, public lab::Printable {
+    Q_OBJECT
+public:
+    CVexView(CVexDoc* doc, CVexApp* app, QWidget* parent = nullptr);
+    ~CVexView() override;
+
+    CVexDoc* GetDocument() const { return m_pDoc; }
+
+    // After the frame is built: sizes the child frame and registers frame and view in the
+    // document.
+    void OnInitialUpdate();
+    void OnActivateView(bool activate);
+    // Draws the document's current graph with the screen or the printer mapping.
+    void OnDraw(QPainter& painter, const lab::PlotMapping& mapping);
+    void OnPrint(QPainter& painter, QPrinter& printer) override;
+
+    // Coordinate conversions (see ViewGeometry.h), with this view's document and client area.
+    PointF PixelToLogical(float px, float py) const;
+    PointF LogicalToData(PointF logical) const;
+    PointF DataToRaw(PointF data) const;
+    PointF RawToData(PointF raw) const;
+    PointF DataToLogical(PointF data) const;
+    PixelPoint LogicalToPixel(PointF logical) const;
+    // Repaints the area of the mark at display point (x, y).
+    void InvalidateMark(float x, float y);
+
+    // Mouse and keyboard, in client pixels.
+    void OnLButtonDown(QPoint point);
+    void OnMouseMove(QPoint point);
+    void OnLButtonUp(QPoint point);
+    void OnKeyDown(int key, int repeat);
+
+    // Commands.
+    void OnInitCoordinates();  // 32775
+    void OnZoomWindow();       // 32771
+    void OnZoomAll();          // 32773
+    void OnRegressions();      // 32791
+    void OnExportText();       // 32793
+    void OnCurves();           // 32794
+    void OnLabmaster();        // 32795
+    void OnEurosmart();        // 32796
+    void OnAcqSeries();        // 32797
+    void OnAcqTimed();         // 32798
+    void OnEditPoints();       // 32799
+
+    bool UpdateCommand(int id, lab::CommandState& state) override;
+    bool OnCommand(int id) override;
+
+    int16_t m_zoomArm = -1;
+    lab::RectTracker m_tracker;
+    float m_zoomXMin = -1e10f;
+    float m_zoomXMax = 1e10f;
+    float m_zoomYMin = -1e10f;
+    float m_zoomYMax = 1e10f;
+    CFitDlg* m_pFitDlg = nullptr;
+    CGraphSet* m_pGraphs = nullptr;
+    CPointEditDlg* m_pEditDlg = nullptr;
+    CVexApp* m_pApp;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // What the rectangle being dragged is for.
+    enum class Pending { None, Select, Zoom };
+
+    void SelectThisDocument();
+    void FinishSelection();
+    void FinishZoom();
+    void MoveMark(float x, float y);
+
+    CVexDoc* m_pDoc;
+    Pending m_pending = Pending::None;
+    // A zoom rectangle has been used since "Zoom fenêtre": the next complete drawing ends the
+    // arm. Repaints before that (a menu closing over the view, focus coming back) keep it.
+    bool m_zoomUsed = false;
+};
+
+}  // namespace vex

@@ -1,0 +1,29 @@
+#include "bench/shell/CoordinatePane.h"
+
+#include "bench/document/CVexDoc.h"
+#include "shared/core/CrtFormat.h"
+#include "shared/ui/framework/PixelToData.h"
+
+namespace vex {
+
+QString CoordinateText(const CVexDoc& doc, int clientWidth, int clientHeight) {
+    const lab::DataPoint p =
+        lab::PixelToData(doc, clientWidth, clientHeight, doc.m_mouseX, doc.m_mouseY);
+    if (!lab::IsFinite(p)) return QString();
+    std::string a;
+    std::string b;
+    if (doc.m_refX == 0) {
+        a = lab::CrtFormat("X:%1.3f", static_cast<double>(p.x));
+        b = lab::CrtFormat("Y:%1.3f", static_cast<double>(p.y));
+    } else {
+        const lab::DataPoint r =
+            lab::PixelToData(doc, clientWidth, clientHeight, doc.m_refX, doc.m_refY);
+        if (!lab::IsFinite(r)) return QString();
+        a = lab::CrtFormat("dX:%1.3f", static_cast<double>(p.x - r.x));
+        b = lab::CrtFormat("dY:%1.3f", static_cast<double>(p.y - r.y));
+    }
+    return QString::fromStdString(
+        lab::CrtFormat("[%d] %s, %s", doc.m_docIndex, a.c_str(), b.c_str()));
+}
+
+}  // namespace vex

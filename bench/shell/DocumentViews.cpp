@@ -1,0 +1,21 @@
+#include "bench/shell/DocumentViews.h"
+
+#include <QWidget>
+
+#include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexView.h"
+
+namespace vex {
+
+void UpdateAllViews(CVexDoc& doc) {
+    if (!doc.m_pFrame) return;
+    doc.m_pFrame->update();
+    for (QWidget* child : doc.m_pFrame->findChildren<QWidget*>()) child->update();
+}
+
+void RedrawDocumentGraphs(CVexDoc& doc) {
+    if (!doc.m_pFrame) return;
+    for (CVexView* view : doc.m_pFrame->findChildren<CVexView*>()) view->update();
+}
+
+}  // namespace vex

@@ -1,0 +1,43 @@
+#include <QApplication>
+
+#include <cstdio>
+
+#include "bench/shell/AcquisitionCommands.h"
+#include "bench/batch/BatchVerbs.h"
+#include "bench/shell/CMainFrame.h"
+#include "bench/shell/CShellApp.h"
+#include "shared/instruments/InstrumentSetup.h"
+#include "shared/ui/framework/FilePath.h"
+#include "shared/ui/framework/FrenchTranslations.h"
+#include "shared/ui/shell/GuiArguments.h"
+#include "shared/ui/shell/InstrumentServices.h"
+#include "shared/ui/shell/RecoveryOffer.h"
+
+namespace vex {
+
+int RunGui(QApplication& app) {
+    QApplication::setOrganizationName(QStringLiteral("Vexlab"));
+    QApplication::setApplicationName(QStringLiteral("vex"));
+    lab::InstallFrenchTranslations();
+    const lab::GuiArguments args = lab::ParseGuiArguments(lab::ProgramArguments());
+    if (!args.unknown.isEmpty()) {
+        std::fprintf(stderr, "Option inconnue : %s (voir vex --help)\n",
+                     args.unknown.toLocal8Bit().constData());
+        return 2;
+    }
+    lab::CardTransport cards;
+    if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Laser, cards)) return 2;
+    CShellApp shell;
+    shell.m_cardTransport = cards;
+    if (!shell.InitInstance(args.file)) return 1;
+    lab::OfferRecovery(*shell.MainFrame());
+    int status = 0;
+    {
+        const auto simulatedBench = ShowSimulatedBenchPanel(args.options, shell.MainFrame());
+        status = app.exec();
+    }
+    lab::ShutdownInstruments();
+    return status;
+}
+
+}  // namespace vex

@@ -1,9 +1,0 @@
-#include "pattern/CVexApp.h"
-
-namespace goniax {
-
-bool CVexApp::CanOpenDocument() const {
-    return m_nDocs < m_maxDocs;
-}
-
-}  // namespace goniax

@@ -1,0 +1,164 @@
+#include "pattern/dialogs/CCurveOpsDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "pattern/shell/CVexApp.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexView.h"
+#include "pattern/document/CurveOperation.h"
+#include "pattern/shell/MdiWindows.h"
+#include "shared/core/CrtFormat.h"
+#include "shared/ui/framework/DialogControls.h"
+
+namespace goniax {
+CCurveOpsDlg::CCurveOpsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_pApp(app) {
+    setWindowTitle(QString::fromUtf8("Opérations sur les courbes"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* row = new QHBoxLayout;
+    auto* listLabel = new QLabel(QString::fromUtf8("&N° courbe à modifier :"));
+    auto* list = lab::WithId(new QComboBox, 1023);
+    listLabel->setBuddy(list);
+    row->addWidget(listLabel);
+    for (int k = 1; k <= kCurves; ++k) list->addItem(QString::number(k));
+    row->addWidget(list);
+    layout->addLayout(row);
+
+    auto* group = new QGroupBox(QString::fromUtf8("Type d'opération"));
+    auto* grid = new QGridLayout(group);
+    auto* invert = lab::WithId(new QCheckBox(QString::fromUtf8("&Inverser")), 1021);
+    auto* offset = lab::WithId(new QCheckBox(QString::fromUtf8("&Ajouter offset :")), 1024);
+    auto* normalise = lab::WithId(new QCheckBox(QString::fromUtf8("&Normaliser")), 1020);
+    auto* shift =
+        lab::WithId(new QCheckBox(QString::fromUtf8("&Décaler angulairement (°):")), 1026);
+    auto* retitle = lab::WithId(new QCheckBox(QString::fromUtf8("&Changer intitulé :")), 1027);
+    grid->addWidget(invert, 0, 0);
+    grid->addWidget(offset, 1, 0);
+    grid->addWidget(lab::WithId(new QLineEdit, 1016), 1, 1);
+    grid->addWidget(normalise, 2, 0);
+    grid->addWidget(shift, 3, 0);
+    grid->addWidget(lab::WithId(new QLineEdit, 1018), 3, 1);
+    grid->addWidget(retitle, 4, 0);
+    grid->addWidget(lab::WithId(new QLineEdit, 1022), 4, 1);
+    layout->addWidget(group);
+
+    auto* status = lab::WithId(new QLabel, 1025);
+    status->setWordWrap(true);
+    layout->addWidget(status);
+
+    auto* buttons = new QHBoxLayout;
+    auto* apply = lab::Button("&Appliquer", 3);
+    auto* close = lab::Button("&Fermer", 2);
+    buttons->addStretch();
+    buttons->addWidget(apply);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+
+    connect(list, &QComboBox::activated, this, [this] { OnSelectCurve(); });
+    for (QCheckBox* box : {offset, shift, retitle})
+        connect(box, &QCheckBox::clicked, this, [this] { OnClickEditBox(); });
+    connect(apply, &QPushButton::clicked, this, [this] { OnApply(); });
+    connect(close, &QPushButton::clicked, this, [this] { OnCancel(); });
+}
+
+void CCurveOpsDlg::DoDataExchange(lab::DataExchange& dx) {
+    dx.ComboIndex(1023, m_curve);
+    dx.Check(1021, m_invert);
+    dx.Check(1024, m_addOffset);
+    dx.Float(1016, m_offset);
+    dx.Check(1020, m_normalise);
+    dx.Check(1026, m_doShift);
+    dx.Float(1018, m_shift);
+    dx.Check(1027, m_retitle);
+    dx.Text(1022, m_title);
+    dx.Text(1025, m_status);
+}
+
+void CCurveOpsDlg::OnInitDialog() {
+    m_pDoc = ActiveDocument(parentWidget());
+    m_curve = 0;
+    LoadCurve(0);
+    CDialog::OnInitDialog();
+    EnableEdits();
+}
+
+void CCurveOpsDlg::LoadCurve(int index) {
+    if (!m_pDoc || index < 0 || index >= kCurves) return;
+    const CurveRecord& curve = m_pDoc->m_curves[index];
+    m_offset = curve.m_offset;
+    m_shift = curve.m_shift;
+    m_title = curve.m_curveTitle;
+    m_retitle = curve.m_doRetitle;
+    m_invert = curve.m_doInvert;
+    m_doShift = curve.m_doShift;
+    m_addOffset = curve.m_doOffset;
+    m_normalise = curve.m_doNormalise;
+}
+
+void CCurveOpsDlg::EnableEdits() {
+    auto ticked = [this](int id) {
+        auto* box = Control<QCheckBox>(id);
+        return box && box->isChecked();
+    };
+    EnableControl(1016, ticked(1024));
+    EnableControl(1018, ticked(1026));
+    EnableControl(1022, ticked(1027));
+}
+
+void CCurveOpsDlg::OnSelectCurve() {
+    auto* list = Control<QComboBox>(1023);
+    m_curve = list ? list->currentIndex() : 0;
+    LoadCurve(m_curve);
+    m_status.clear();
+    UpdateData(false);
+    EnableEdits();
+}
+
+void CCurveOpsDlg::OnClickEditBox() {
+    EnableEdits();
+}
+
+void CCurveOpsDlg::OnApply() {
+    if (!UpdateData(true)) return;
+    if (!m_pDoc) return;
+    const int c = m_curve >= 0 && m_curve < kCurves ? m_curve : 0;
+    CurveRecord& curve = m_pDoc->m_curves[c];
+    curve.m_offset = m_offset;
+    curve.m_shift = m_shift;
+    curve.m_curveTitle = m_title;
+    curve.m_doRetitle = m_retitle;
+    curve.m_doInvert = m_invert;
+    curve.m_doShift = m_doShift;
+    curve.m_doOffset = m_addOffset;
+    curve.m_doNormalise = m_normalise;
+
+    CurveOperation op;
+    op.invert = m_invert != 0;
+    op.addOffset = m_addOffset != 0;
+    op.shift = m_doShift != 0;
+    op.normalise = m_normalise != 0;
+    op.offset = m_offset;
+    op.shiftDegrees = m_shift;
+    const NormaliseOutcome outcome =
+        ApplyCurveOperation(m_pDoc->m_values, m_pDoc->m_rowCapacity, c, op, curve.m_normFactor);
+    m_status = outcome == NormaliseOutcome::AllZero
+                   ? lab::CrtFormat(
+                         "Normalisation impossible : toutes les intensités de la "
+                         "courbe %d sont nulles.",
+                         c + 1)
+                   : std::string();
+    m_pDoc->SetModifiedFlag();
+    UpdateData(false);
+    EnableEdits();
+    UpdateAllViews(*m_pDoc);
+}
+
+}  // namespace goniax

@@ -1,0 +1,245 @@
+#include "pattern/dialogs/CFitDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "pattern/document/CFitSet.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/document/ComputeFit.h"
+#include "pattern/document/PatternTable.h"
+#include "shared/core/Clock.h"
+#include "shared/core/CrtFormat.h"
+#include "shared/core/NoValue.h"
+#include "shared/ui/framework/DialogControls.h"
+#include "shared/ui/framework/FitTypeCombo.h"
+
+namespace goniax {
+
+namespace {
+
+// The status text keeps its computing message on screen this long before the result.
+constexpr int kComputeMessageMs = 300;
+
+}  // namespace
+
+CFitDlg::CFitDlg(CVexApp& app, ActiveDocument activeDocument, QWidget* parent)
+    : lab::CDialog(parent), m_pApp(&app), m_activeDocument(std::move(activeDocument)) {
+    setWindowTitle(QString::fromUtf8("Tracé de régressions"));
+    setModal(false);
+
+    auto* point1 = lab::Button("Point &1", kPoint1Id);
+    auto* point2 = lab::Button("Point &2", kPoint2Id);
+
+    auto* fitBox = new QGroupBox(QString::fromUtf8("N° régres."));
+    auto* fitLayout = new QVBoxLayout(fitBox);
+    for (int f = 0; f < 3; ++f) {
+        auto* radio = lab::WithId(new QRadioButton(QString("Régr. &%1").arg(f)), kFitIds[f]);
+        fitLayout->addWidget(radio);
+        connect(radio, &QRadioButton::clicked, this, [this, f] { SelectFit(f); });
+    }
+
+    auto* drawFit = lab::WithId(
+        new QCheckBox(QString::fromUtf8("&Tracer la régression sur le graphe")), kDrawFitId);
+    auto* tolerance = lab::WithId(new QLineEdit, kToleranceId);
+    auto* toleranceLabel = new QLabel(QString::fromUtf8("&Ecart(mm):"));
+    toleranceLabel->setBuddy(tolerance);
+    QComboBox* type = lab::NewFitTypeCombo(kTypeId);
+    auto* typeLabel = new QLabel(QString::fromUtf8("&Type:"));
+    typeLabel->setBuddy(type);
+
+    auto* coefBox = new QGroupBox(QString::fromUtf8("Coefficients calculés"));
+    auto* coefLayout = new QVBoxLayout(coefBox);
+    for (int id : kCoefIds) {
+        auto* label = lab::WithId(new QLabel, id);
+        label->setMinimumWidth(120);
+        coefLayout->addWidget(label);
+    }
+    auto* status = lab::WithId(new QLabel, kStatusId);
+    status->setMinimumHeight(3 * status->fontMetrics().height());
+    status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status->setWordWrap(true);
+
+    auto* compute = lab::Button("&Calculer", kComputeId);
+    auto* close = lab::Button("&Fermer", lab::IDCANCEL);
+
+    auto* pickRow = new QHBoxLayout;
+    pickRow->addWidget(point1);
+    pickRow->addWidget(point2);
+    auto* settings = new QGridLayout;
+    settings->addWidget(toleranceLabel, 0, 0);
+    settings->addWidget(tolerance, 0, 1);
+    settings->addWidget(typeLabel, 1, 0);
+    settings->addWidget(type, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(compute);
+    buttons->addWidget(close);
+
+    auto* grid = new QGridLayout(this);
+    grid->addLayout(pickRow, 0, 0);
+    grid->addWidget(fitBox, 1, 0);
+    grid->addWidget(drawFit, 2, 0);
+    grid->addLayout(settings, 3, 0);
+    grid->addWidget(coefBox, 0, 1, 4, 1);
+    grid->addWidget(status, 4, 0, 1, 2);
+    grid->addLayout(buttons, 5, 0, 1, 2);
+
+    connect(point1, &QPushButton::clicked, this, [this] { StartPick(1); });
+    connect(point2, &QPushButton::clicked, this, [this] { StartPick(2); });
+    connect(compute, &QPushButton::clicked, this, [this] { Compute(); });
+    connect(close, &QPushButton::clicked, this, [this] { Close(); });
+    connect(drawFit, &QCheckBox::clicked, this, [this] { OnDrawFit(); });
+    connect(type, &QComboBox::activated, this, [this] { OnTypeChange(); });
+}
+
+void CFitDlg::DoDataExchange(lab::DataExchange& dx) {
+    dx.Radio({kFitIds[0], kFitIds[1], kFitIds[2]}, m_fitRadio);
+    dx.Text(kStatusId, m_status);
+    dx.Check(kDrawFitId, m_drawFit);
+    for (int k = 0; k < 8; ++k) dx.Text(kCoefIds[k], m_coefText[k]);
+    dx.Float(kToleranceId, m_tolerance);
+}
+
+int CFitDlg::Fit(const CFitSet& fits) {
+    if (m_fitRadio < 0 || m_fitRadio >= kFits) m_fitRadio = std::clamp(fits.m_curFit, 0, kFits - 1);
+    return m_fitRadio;
+}
+
+void CFitDlg::ShowCoefficients(const CFitSet& fits, int f) {
+    for (int k = 0; k < kCoefs; ++k) {
+        const double a = fits.m_coef[f][k];
+        m_coefText[k] = lab::IsNoValue(a) ? lab::Utf8(lab::CrtFormat("a%d=?", k))
+                                          : lab::Utf8(lab::CrtFormat("a%d:%9.3e", k, a));
+    }
+}
+
+void CFitDlg::ShowFitType(const CFitSet& fits, int f) {
+    lab::ShowFitType(Control<QComboBox>(kTypeId), fits.m_fitType[f]);
+}
+
+void CFitDlg::ApplyToleranceFloor() {
+    if (!(m_tolerance >= kMinTolerance) || !std::isfinite(m_tolerance)) m_tolerance = kMinTolerance;
+}
+
+void CFitDlg::SetStatus(const QString& text) {
+    m_status = text;
+    if (auto* status = Control<QLabel>(kStatusId)) status->setText(QString(text).remove('\r'));
+}
+
+void CFitDlg::OnInitDialog() {
+    lab::CDialog::OnInitDialog();
+    if (CVexDoc* doc = m_activeDocument()) {
+        const CFitSet& fits = *doc->m_pFits;
+        m_fitRadio = std::clamp(fits.m_curFit, 0, kFits - 1);
+        const int f = m_fitRadio;
+        m_status = QString::fromUtf8(
+            "Cliquez sur Point1 et Point2 pour sélectioner 2 points appartenant à la même courbe");
+        m_drawFit = fits.m_fitShown[f] ? 1 : 0;
+        ShowCoefficients(fits, f);
+        ShowFitType(fits, f);
+        if (!fits.m_picked[f][0] && !fits.m_picked[f][1]) EnableCompute(false);
+        m_tolerance = fits.m_pickTolerance;
+    }
+    UpdateData(false);
+}
+
+void CFitDlg::StartPick(int n) {
+    if (n != 1 && n != 2) return;
+    if (!UpdateData(true)) return;
+    ApplyToleranceFloor();
+    UpdateData(false);
+    CVexDoc* doc = m_activeDocument();
+    if (!doc) return;
+    CFitSet& fits = *doc->m_pFits;
+    const int f = Fit(fits);
+    fits.m_pickTolerance = m_tolerance;
+    fits.m_picking[f] = n;
+    fits.m_curFit = f;
+    SetStatus(QString::fromUtf8(
+        n == 1 ? "Placer le curseur de la souris sur le 1er point de la régression.\r\n"
+                 "Cliquez sur le bouton gauche."
+               : "Placer le curseur de la souris sur le 2ème point de la régression.\r\n"
+                 "Cliquez sur le bouton gauche."));
+    UpdateData(false);
+}
+
+void CFitDlg::SelectFit(int n) {
+    if (n < 0 || n >= kFits) return;
+    m_fitRadio = n;
+    CVexDoc* doc = m_activeDocument();
+    if (!doc) return;
+    CFitSet& fits = *doc->m_pFits;
+    if (fits.m_curFit != n) doc->SetModifiedFlag();
+    fits.m_curFit = n;
+    ShowCoefficients(fits, n);
+    m_drawFit = fits.m_fitShown[n] ? 1 : 0;
+    ShowFitType(fits, n);
+    EnableCompute(fits.m_picked[n][0] || fits.m_picked[n][1]);
+    UpdateData(false);
+}
+
+void CFitDlg::OnTypeChange() {
+    if (!UpdateData(true)) return;
+    CVexDoc* doc = m_activeDocument();
+    if (!doc) return;
+    const int index = Control<QComboBox>(kTypeId)->currentIndex();
+    if (index >= 0 && index <= kMaxFitType) {
+        doc->m_pFits->m_fitType[Fit(*doc->m_pFits)] = index;
+        doc->SetModifiedFlag();
+    }
+}
+
+void CFitDlg::OnDrawFit() {
+    if (!UpdateData(true)) return;
+    CVexDoc* doc = m_activeDocument();
+    if (!doc) return;
+    doc->m_pFits->m_fitShown[Fit(*doc->m_pFits)] = m_drawFit ? 1 : 0;
+    doc->SetModifiedFlag();
+}
+
+void CFitDlg::Compute() {
+    CVexDoc* doc = m_activeDocument();
+    if (!doc) return;
+    CFitSet& fits = *doc->m_pFits;
+    const int f = Fit(fits);
+    const auto span = PickedSpan(fits, f);
+    if (!span) return;
+    SetStatus(lab::Utf8(lab::CrtFormat(
+        "Calcul de la régression d'ordre %d en cours sur %d valeurs...\n[%d][%d]",
+        std::clamp(fits.m_fitType[f], 0, kMaxFitType) + 1, span->Rows(), span->xCol, span->yCol)));
+    if (auto* status = Control<QLabel>(kStatusId)) status->repaint();
+    lab::Clock::Current().SleepMs(kComputeMessageMs);
+    doc->SetModifiedFlag();
+    m_status = QString::fromUtf8(ComputeFit(*doc, f)
+                                     ? "Cliquer sur Fermer pour visualiser la courbe de régression"
+                                     : "Le calcul de la régression a échoué !");
+    ShowCoefficients(fits, f);
+    UpdateData(false);
+}
+
+void CFitDlg::Close() {
+    if (!UpdateData(true)) return;
+    ApplyToleranceFloor();
+    if (CVexDoc* doc = m_activeDocument()) {
+        CFitSet& fits = *doc->m_pFits;
+        fits.m_pickTolerance = m_tolerance;
+        fits.m_curFit = Fit(fits);
+        emit RedrawViews(doc);
+    }
+    if (m_pApp->m_pFitDlg == this) m_pApp->m_pFitDlg = nullptr;
+    EndDialog(lab::IDCANCEL);
+    deleteLater();
+}
+
+}  // namespace goniax

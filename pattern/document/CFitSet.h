@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "pattern/document/PatternTable.h"
+
+namespace lab {
+class ArchiveReader;
+class ArchiveWriter;
+}  // namespace lab
+
+namespace goniax {
+
+// The three regression fits of a pattern document, with the two points picked for each.
+class CFitSet {
+public:
+    CFitSet() { Reset(); }
+
+    void Reset();
+
+    // File part: the three 112-byte fit blocks. Reading leaves the set unchanged unless every
+    // block is present and every column, row, fit type and picking state can be used safely.
+    void Serialize(lab::ArchiveWriter& ar) const;
+    bool Serialize(lab::ArchiveReader& ar);
+
+    double m_coef[kFits][kCoefs];
+    float m_point1[kFits][2];
+    float m_point2[kFits][2];
+    int32_t m_curFit;
+    int32_t m_pickXCol[kFits][2];  // second index: picked point 1 or 2
+    int32_t m_pickYCol[kFits][2];
+    int32_t m_pickRow[kFits][2];
+    int32_t m_fitType[kFits];  // 0 linear, k polynomial of order k+1
+    int32_t m_picking[kFits];  // 0 none, 1 next click picks point 1, 2 point 2
+    int32_t m_picked[kFits][2];
+    int32_t m_fitDone[kFits];
+    int32_t m_fitShown[kFits];
+    float m_pickTolerance;
+};
+
+}  // namespace goniax

@@ -1,0 +1,20 @@
+#pragma once
+
+// The window of one pattern document: the document and its CVexView (see
+// shared/ui/shell/ShellChildFrame.h).
+
+#include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexView.h"
+#include "pattern/shell/PatternShell.h"
+#include "shared/ui/shell/ShellChildFrame.h"
+
+namespace goniax {
+
+class CChildFrame : public lab::ShellChildFrame<PatternShell> {
+    Q_OBJECT
+public:
+    using ShellChildFrame::ShellChildFrame;
+    ~CChildFrame() override;
+};
+
+}  // namespace goniax

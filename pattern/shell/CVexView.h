@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+#include "pattern/document/CPointCursor.h"
+#include "shared/ui/framework/CommandTarget.h"
+#include "shared/ui/framework/PixelToData.h"
+#include "shared/ui/output/Printing.h"
+#include "shared/ui/framework/RectTracker.h"
+
+class QPainter;
+
+namespace goniax {
+
+class CVexApp;
+class CVexDoc;
+
+// Asks every view of the document to repaint.
+void UpdateAllViews(CVexDoc& doc);
+
+// The view of one pattern document in its child window: draws the emission diagram, marks and
+// steps through points, picks regression points, zooms, and carries the document's commands.
+class CVexView : public QWidget, public lab::CommandTarget, public lab::Printable {
+    Q_OBJECT
+public:
+    CVexView(CVexDoc* doc, CVexApp* app, QWidget* parent = nullptr);
+    ~CVexView() override;
+
+    CVexDoc* GetDocument() const { return m_pDoc; }
+
+    // Links the document to this view and its frame, sizes the frame to the document's client
+    // size and creates the point cursor.
+    void OnInitialUpdate();
+    // One drawing pass on screen (printing false) or on a printer page.
+    void OnDraw(QPainter& painter, bool printing);
+    void OnPrint(QPainter& painter, QPrinter& printer) override;
+    // Displayed data units of a client pixel (table value times the axis multiplier).
+    lab::DataPoint PixelToData(int px, int py) const;
+    // Repaints this view (the document's only one).
+    void Invalidate();
+
+    void OnLButtonDown(QPoint p);
+    void OnLButtonUp(QPoint p);
+    void OnMouseMove(QPoint p, bool leftDown);
+    void OnKeyDown(int key, int repeat);
+    void OnContextMenu(QPoint globalPos);
+
+    // Commands.
+    void OnCursorInit();  // 131
+    void OnZoomWindow();  // 32771, 32794
+    void OnZoomAll();     // 32773, 32795; also called after an acquisition or a graphs change
+    void OnWriteTxt();    // 32804
+
+    bool UpdateCommand(int id, lab::CommandState& state) override;
+    bool OnCommand(int id) override;
+
+    // Client area of the child frame, in pixels, keeping its position.
+    void SizeFrameToClient(int width, int height);
+    // Child frame to the top left corner of its area, size unchanged.
+    void MoveFrameToTopLeft();
+
+    std::unique_ptr<CPointCursor> m_pCursor;
+    int16_t m_zoomMode = -1;
+    lab::RectTracker m_tracker;
+    float m_zoomXMin = -1e10f;
+    float m_zoomXMax = 1e10f;
+    float m_zoomYMin = -1e10f;
+    float m_zoomYMax = 1e10f;
+    CVexApp* m_pApp;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void PickRegressionPoint();
+    bool InsideZoom(float x, float y, bool inclusive) const;
+    QWidget* Frame() const;
+
+    CVexDoc* m_pDoc;
+    // A zoom rectangle has been used since "Zoom fenêtre": the next complete drawing ends the
+    // arm. Repaints before that (a menu closing over the view, focus coming back) keep it.
+    bool m_zoomUsed = false;
+};
+
+}  // namespace goniax

@@ -1,0 +1,35 @@
+#include <QApplication>
+
+#include <cstdio>
+
+#include "pattern/batch/BatchVerbs.h"
+#include "pattern/shell/CMainFrame.h"
+#include "pattern/shell/CShellApp.h"
+#include "shared/ui/framework/FilePath.h"
+#include "shared/ui/framework/FrenchTranslations.h"
+#include "shared/ui/shell/GuiArguments.h"
+#include "shared/ui/shell/InstrumentServices.h"
+#include "shared/ui/shell/RecoveryOffer.h"
+
+namespace goniax {
+
+int RunGui(QApplication& app) {
+    QApplication::setOrganizationName(QStringLiteral("Vexlab"));
+    QApplication::setApplicationName(QStringLiteral("goniax"));
+    lab::InstallFrenchTranslations();
+    const lab::GuiArguments args = lab::ParseGuiArguments(lab::ProgramArguments());
+    if (!args.unknown.isEmpty()) {
+        std::fprintf(stderr, "Option inconnue : %s (voir goniax --help)\n",
+                     args.unknown.toLocal8Bit().constData());
+        return 2;
+    }
+    lab::CardTransport cards;
+    if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Pattern, cards)) return 2;
+    CShellApp shell;
+    shell.m_cardTransport = cards;
+    if (!shell.InitInstance(args.file)) return 1;
+    lab::OfferRecovery(*shell.MainFrame());
+    return app.exec();
+}
+
+}  // namespace goniax

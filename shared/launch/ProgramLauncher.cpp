@@ -1,0 +1,70 @@
+#include "shared/launch/ProgramLauncher.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "shared/launch/FontPreparation.h"
+
+namespace lab {
+namespace {
+
+using ModuleMain = int (*)(int, char**);
+
+std::string ExecutableDir() {
+    std::string path(4096, '\0');
+    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (n <= 0) return ".";
+    path.resize(static_cast<std::size_t>(n));
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+// Beside the executable in the build tree, in the private library folder once installed.
+void* OpenModule(const char* file, const ProgramLaunch& launch, std::string* tried) {
+    const std::string dir = ExecutableDir();
+    for (const std::string& candidate :
+         {dir + "/" + file, dir + "/" + launch.installedModuleDir + "/" + file}) {
+        if (void* handle = dlopen(candidate.c_str(), RTLD_LAZY | RTLD_LOCAL)) return handle;
+        *tried = candidate + " : " + dlerror();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int LaunchProgram(int argc, char** argv, const ProgramLaunch& launch) {
+    const char* file = launch.moduleFile;  // the windows draw text
+    bool drawsText = true;
+    if (IsBatchVerbInvocation(argc, argv, launch.verbs)) {
+        const BatchVerb* verb = NamedBatchVerb(argc, argv, launch.verbs);
+        if (!verb || verb->run)
+            return *RunBatchVerb(ToCommandWords(argc, argv), launch.verbs, launch.program,
+                                 launch.helpText);
+        if (verb->module) file = verb->module;
+        drawsText = verb->drawsText;
+    }
+    std::string reason;
+    ModuleMain entry = nullptr;
+    {
+        std::optional<FontPreparation> fonts;
+        if (drawsText) fonts.emplace();
+        void* module = OpenModule(file, launch, &reason);
+        if (module) entry = reinterpret_cast<ModuleMain>(dlsym(module, "lab_module_main"));
+    }
+    if (!entry) {
+        std::fprintf(stderr, "Installation incomplète : module %s introuvable (%s)\n", file,
+                     reason.empty() ? "lab_module_main" : reason.c_str());
+        return 1;
+    }
+    const int status = entry(argc, argv);
+    // The module has closed its windows and written its files; the libraries' own clean-up at
+    // exit (several milliseconds for Qt) has nothing left to save.
+    std::fflush(nullptr);
+    _exit(status);
+}
+
+}  // namespace lab

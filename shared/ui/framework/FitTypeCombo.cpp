@@ -1,0 +1,37 @@
+#include "shared/ui/framework/FitTypeCombo.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
+#include <iterator>
+
+#include "shared/ui/framework/ControlIds.h"
+
+namespace lab {
+namespace {
+
+constexpr const char* kFitTypes[] = {
+    "Régression linéaire",   "Polynomiale d'ordre 2", "Polynomiale d'ordre 3",
+    "Polynomiale d'ordre 4", "Polynomiale d'ordre 5", "Polynomiale d'ordre 6",
+    "Polynomiale d'ordre 7",
+};
+
+}  // namespace
+
+QComboBox* NewFitTypeCombo(int id) {
+    auto* type = WithId(new QComboBox, id);
+    type->setEditable(true);
+    type->lineEdit()->setReadOnly(true);
+    type->setInsertPolicy(QComboBox::NoInsert);
+    for (const char* text : kFitTypes) type->addItem(QString::fromUtf8(text));
+    type->setCurrentIndex(-1);
+    return type;
+}
+
+void ShowFitType(QComboBox* combo, int type) {
+    combo->setCurrentIndex(-1);
+    combo->setEditText(
+        combo->itemText(std::clamp(type, 0, static_cast<int>(std::size(kFitTypes)) - 1)));
+}
+
+}  // namespace lab

@@ -1,0 +1,21 @@
+#include "shared/ui/output/DrawingModule.h"
+
+#include <QGuiApplication>
+
+#include <clocale>
+
+namespace lab {
+
+int RunDrawingVerb(int argc, char** argv, std::span<const BatchVerb> verbs) {
+    // Drawing into files never needs a display, whatever the session offers.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: the launcher ends the process as soon as the verb has written its file,
+    // and tearing the application down first (font caches, the platform) only costs time. The
+    // application keeps a reference to its argument count, which must live as long.
+    static int appArgc = argc;
+    new QGuiApplication(appArgc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    return RunBatchVerb(ToCommandWords(appArgc, argv), verbs, "", "").value_or(2);
+}
+
+}  // namespace lab

@@ -1,0 +1,77 @@
+#include "shared/ui/output/PlotFileRenderer.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <span>
+
+#include "shared/core/FileIO.h"
+#include "shared/ui/framework/FilePath.h"
+#include "shared/ui/output/PngWriter.h"
+
+namespace lab {
+namespace {
+
+constexpr int kPdfDotsPerInch = 1200;
+// Room around the drawing on a PDF page, so the frame's pen, centred on the page's edges,
+// is printed whole.
+constexpr double kPdfMarginMm = 0.5;
+
+bool Write(const QString& path, const QByteArray& bytes, std::string* error) {
+    const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                        static_cast<std::size_t>(bytes.size()));
+    std::string reason;
+    if (WriteFileAtomically(PathBytes(path), data, &reason)) return true;
+    if (error)
+        *error = "L'écriture du fichier a échoué." + (reason.empty() ? "" : " (" + reason + ")");
+    return false;
+}
+
+}  // namespace
+
+bool RenderPlotFile(const QString& path, QSize pixels, QSizeF pageMm, const PlotPassFunction& draw,
+                    std::string* error) {
+    QByteArray bytes;
+    if (path.endsWith(".png", Qt::CaseInsensitive)) {
+        QImage image(pixels, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            DrawingState frame;
+            frame.m_xMin = 0;
+            frame.m_xMax = static_cast<float>(pageMm.width());
+            frame.m_yMin = 0;
+            frame.m_yMax = static_cast<float>(pageMm.height());
+            draw(painter, ScreenPlotMapping(pixels.width(), pixels.height(), frame));
+        }
+        if (!EncodePng(image, &bytes)) {
+            if (error) *error = "L'écriture du fichier a échoué.";
+            return false;
+        }
+    } else if (path.endsWith(".pdf", Qt::CaseInsensitive)) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setResolution(kPdfDotsPerInch);
+            const QSizeF page(pageMm.width() + 2 * kPdfMarginMm,
+                              pageMm.height() + 2 * kPdfMarginMm);
+            writer.setPageLayout(QPageLayout(QPageSize(page, QPageSize::Millimeter),
+                                             QPageLayout::Portrait, QMarginsF()));
+            QPainter painter(&writer);
+            const double margin = kPdfMarginMm * writer.resolution() / 25.4;
+            painter.translate(margin, margin);
+            draw(painter, PrintPlotMapping(writer.resolution()));
+        }
+    } else {
+        if (error) *error = "Format de sortie inattendu (png ou pdf).";
+        return false;
+    }
+    return Write(path, bytes, error);
+}
+
+}  // namespace lab

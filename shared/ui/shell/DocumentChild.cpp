@@ -1,0 +1,121 @@
+#include "shared/ui/shell/DocumentChild.h"
+#include "shared/ui/framework/FilePath.h"
+
+#include "shared/ui/shell/MdiMainWindow.h"
+#include "shared/ui/shell/RecoveryStore.h"
+
+namespace lab {
+
+DocumentChild::DocumentChild(MdiMainWindow* mainWindow, std::unique_ptr<DocumentBase> doc)
+    : MdiChild(mainWindow), m_doc(std::move(doc)) {
+    m_recoveryTimer.setSingleShot(true);
+    m_recoveryTimer.setInterval(kRecoveryDelayMs);
+    connect(&m_recoveryTimer, &QTimer::timeout, this, [this] { WriteRecoveryCopy(); });
+    if (!m_doc) return;
+    // The frame is made right after the document was read: this is the file it came from.
+    if (!m_doc->GetPathName().empty()) m_stamp = FileStamp::Of(m_doc->GetPathName());
+    m_doc->SetChangeListener([this](DocumentBase::Change change) { OnDocumentChange(change); });
+    if (m_doc->IsModified()) OnDocumentChange(DocumentBase::Change::Edited);
+}
+
+DocumentChild::~DocumentChild() {
+    ReleaseDocument();
+}
+
+void DocumentChild::SetView(QWidget* view) {
+    m_view = view;
+    setWidget(view);
+}
+
+QString DocumentChild::DocTitle() const {
+    return m_doc ? QString::fromStdString(m_doc->GetTitle()) : QString();
+}
+
+QString DocumentChild::PathName() const {
+    return m_doc ? PathText(m_doc->GetPathName()) : QString();
+}
+
+bool DocumentChild::IsModified() const {
+    return m_doc && m_doc->IsModified();
+}
+
+QString DocumentChild::SaveDocument(const QString& path) {
+    if (!m_doc) return {};
+    const FileResult result = m_doc->OnSaveDocument(PathBytes(path));
+    if (result.ok) {
+        m_stamp = FileStamp::Of(PathBytes(path));
+        m_doc->SetModifiedFlag(false);
+        return {};
+    }
+    QString text = QString::fromStdString(result.message);
+    if (!result.detail.empty()) text += QLatin1Char('\n') + QString::fromStdString(result.detail);
+    return text;
+}
+
+bool DocumentChild::ChangedByAnotherProgram() const {
+    if (!m_doc || !m_stamp || m_doc->GetPathName().empty()) return false;
+    const std::optional<FileStamp> now = FileStamp::Of(m_doc->GetPathName());
+    // A file that has gone is not replaced by saving: there is nothing to ask about.
+    return now && *now != *m_stamp;
+}
+
+void DocumentChild::OnDocumentChange(DocumentBase::Change change) {
+    switch (change) {
+        case DocumentBase::Change::Edited:
+            // The first change not yet copied arms the wait; later ones do not postpone it.
+            if (!m_recoveryTimer.isActive()) m_recoveryTimer.start();
+            break;
+        case DocumentBase::Change::Measured:
+            WriteRecoveryCopy();
+            break;
+        case DocumentBase::Change::Clean:
+            DropRecoveryCopy();
+            break;
+    }
+    RefreshTitle();
+}
+
+void DocumentChild::WriteRecoveryCopy() {
+    m_recoveryTimer.stop();
+    if (!m_doc || !m_doc->IsModified()) return;
+    RecoveryStore& store = RecoveryStore::Current();
+    if (m_recoveryKey == 0) m_recoveryKey = store.NewKey();
+    const std::vector<uint8_t> bytes = m_doc->SaveBytes();
+    const QString& suffix = MainWindow()->Resources().defaultSuffix;
+    store.Write(m_recoveryKey, bytes, suffix.isEmpty() ? QStringLiteral("doc") : suffix, PathName(),
+                m_stamp);
+}
+
+void DocumentChild::DropRecoveryCopy() {
+    m_recoveryTimer.stop();
+    if (m_recoveryKey != 0) RecoveryStore::Current().Remove(m_recoveryKey);
+}
+
+bool DocumentChild::Recover(std::span<const uint8_t> bytes, const QString& originalPath,
+                            std::optional<FileStamp> originalStamp) {
+    if (!m_doc || !m_doc->LoadBytes(bytes)) return false;
+    if (!originalPath.isEmpty()) {
+        m_doc->RenameTo(PathBytes(originalPath));
+        m_stamp = originalStamp;
+    }
+    // Modified, and copied into this instance's folder before the old copy goes.
+    m_doc->NoteMeasurement();
+    RefreshTitle();
+    if (m_view) m_view->update();
+    return true;
+}
+
+void DocumentChild::ReleaseDocument() {
+    DropRecoveryCopy();
+    if (m_doc) m_doc->SetChangeListener({});
+    // The view goes first: it may still look at its document while it is destroyed.
+    if (m_view) {
+        QWidget* view = m_view;
+        m_view = nullptr;
+        setWidget(nullptr);
+        delete view;
+    }
+    m_doc.reset();
+}
+
+}  // namespace lab

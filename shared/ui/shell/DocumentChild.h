@@ -1,0 +1,77 @@
+#pragma once
+
+// The child frame of a document window that owns its document and its view, and answers the
+// framework's file hooks from the document: title, file, modified flag and saving.
+//
+//     class CChildFrame : public lab::DocumentChild {
+//         CChildFrame(lab::MdiMainWindow* main, std::unique_ptr<CVexDoc> doc, CVexApp& app)
+//             : DocumentChild(main, std::move(doc)) { SetView(new CVexView(Doc(), &app)); }
+//         ~CChildFrame() override { ReleaseDocument(); }
+//     };
+//
+// It listens to its document's changes: the title shows the modified state, and while the
+// document holds unsaved changes a recovery copy of it is kept in lab::RecoveryStore::Current()
+// (written at once after a measurement, otherwise kRecoveryDelayMs after the first change not
+// yet copied; removed when the document is saved or closed). It also remembers the stamp of
+// the document's file when it was read or saved, to tell whether another program changed it.
+
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "shared/core/DocumentBase.h"
+#include "shared/core/FileStamp.h"
+#include "shared/ui/shell/MdiChild.h"
+
+namespace lab {
+
+class DocumentChild : public MdiChild {
+    Q_OBJECT
+public:
+    // The longest a change waits for its recovery copy.
+    static constexpr int kRecoveryDelayMs = 30000;
+
+    DocumentChild(MdiMainWindow* mainWindow, std::unique_ptr<DocumentBase> doc);
+    ~DocumentChild() override;
+
+    QString DocTitle() const override;
+    QString PathName() const override;
+    bool IsModified() const override;
+    // "" when saved, otherwise the message with the reason on a second line. A successful save
+    // clears the modified flag.
+    QString SaveDocument(const QString& path) override;
+    bool ChangedByAnotherProgram() const override;
+    // Deletes the view, then the document, and the recovery copy with them.
+    void ReleaseDocument() override;
+
+    // Fills this window's new document from a recovery copy: named after originalPath when it
+    // is given (that file as stamped in originalStamp), and modified, with its copy already in
+    // this instance's store. False when the bytes are not of the document's format.
+    bool Recover(std::span<const uint8_t> bytes, const QString& originalPath,
+                 std::optional<FileStamp> originalStamp);
+
+    // The pending wait for the next recovery copy (single-shot, armed only by a change).
+    const QTimer& RecoveryTimer() const { return m_recoveryTimer; }
+    // Writes the recovery copy now, when the document holds unsaved changes.
+    void WriteRecoveryCopy();
+
+protected:
+    DocumentBase* Document() const { return m_doc.get(); }
+    QWidget* ViewWidget() const { return m_view; }
+    // Makes view the frame's widget; the frame deletes it before the document.
+    void SetView(QWidget* view);
+
+private:
+    void OnDocumentChange(DocumentBase::Change change);
+    void DropRecoveryCopy();
+
+    std::unique_ptr<DocumentBase> m_doc;
+    QWidget* m_view = nullptr;
+    QTimer m_recoveryTimer;
+    int m_recoveryKey = 0;
+    std::optional<FileStamp> m_stamp;
+};
+
+}  // namespace lab

@@ -1,0 +1,23 @@
+#pragma once
+
+// The start-up of lab::ShellApp, for the one file of each program that instantiates it where
+// its main frame is complete (see ShellApp.h).
+
+#include "shared/ui/shell/ShellApp.h"
+
+namespace lab {
+
+template <class Shell>
+bool ShellApp<Shell>::InitInstance(const QString& file, const Options& options) {
+    SetMessageTitle(QString::fromUtf8(Shell::kMessageTitle));
+    Shell::ResetDocuments(*this);
+    m_pMainWnd = std::make_unique<MainFrameType>(*this, options.profilePath);
+    const bool processed =
+        file.isEmpty() ? m_pMainWnd->NewDocument() : m_pMainWnd->OpenDocumentFile(file);
+    if (!processed) return false;
+    if (options.show) m_pMainWnd->ShowMaximised();
+    m_pMainWnd->IdleUpdate();
+    return true;
+}
+
+}  // namespace lab
