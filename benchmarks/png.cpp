@@ -1,19 +1,22 @@
-// Encoding the --render drawings as PNG: Qt's writer at its default level against
-// lab::EncodePng with 1 to 8 strips, on the real drawings (full polar diagram, bench graph).
+// Encoding the --render drawings as PNG: Qt's writer (libpng and zlib at their defaults) against
+// lab::EncodePng (libdeflate, one thread) at several levels, on the real drawings (full polar
+// diagram, bench graph). zlib-ng is not packaged by Debian 12, so it is not among them.
 #include <benchmark/benchmark.h>
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
+#include "bench/document/CVexDoc.h"
 #include "bench/shell/BenchPlotPainter.h"
 #include "bench/shell/CVexApp.h"
-#include "bench/document/CVexDoc.h"
-#include "pattern/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexApp.h"
 #include "pattern/shell/PatternPlotPainter.h"
-#include "shared/ui/output/PngWriter.h"
+#include "shared/core/PngEncoder.h"
 
 namespace {
 
@@ -86,15 +89,17 @@ void BM_QtWriter(benchmark::State& state) {
 }
 BENCHMARK(BM_QtWriter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Args: drawing, threads.
+// Args: drawing, libdeflate level.
 void BM_EncodePng(benchmark::State& state) {
     const QImage& image = Drawing(static_cast<int>(state.range(0)));
-    const lab::PngSettings settings{static_cast<int>(state.range(1))};
-    QByteArray bytes;
-    for (auto _ : state) lab::EncodePng(image, &bytes, settings);
+    const lab::PixelRows rows{reinterpret_cast<const std::uint32_t*>(image.constBits()),
+                              image.width(), image.height(),
+                              static_cast<std::size_t>(image.bytesPerLine())};
+    std::vector<std::uint8_t> bytes;
+    for (auto _ : state) lab::EncodePng(rows, &bytes, static_cast<int>(state.range(1)));
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(BM_EncodePng)->ArgsProduct({{0, 1}, {1, 2, 4, 8}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodePng)->ArgsProduct({{0, 1}, {1, 2, 3, 4, 6}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The yardstick of the GUI start-up: a bare Qt 6 MDI program with a menu bar, a toolbar, a
-// status bar and one document window of the programs' client size drawing a few lines. With
+// status bar and one document window of the programs' client size drawing a few lines, its
+// main window filling the screen as theirs do. With
 // LAB_FIRST_PAINT_T0 set (nanoseconds of CLOCK_REALTIME taken just before exec), it prints
 // "first-paint-ms N" at the end of the document view's first paint and quits, at the same
 // point as the programs (shared/ui/shell/FirstPaintClock).
@@ -9,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -63,6 +65,9 @@ int main(int argc, char** argv) {
     QMdiSubWindow* child = mdi->addSubWindow(new View);
     child->setWindowTitle(QStringLiteral("0"));
     child->show();
+    // Filling the screen as the programs' windows do, also without a window manager: the
+    // window's pixels are most of what both draw and hold in memory.
+    if (QScreen* screen = frame.screen()) frame.setGeometry(screen->availableGeometry());
     frame.showMaximized();
     return app.exec();
 }

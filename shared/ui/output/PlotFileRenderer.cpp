@@ -8,10 +8,11 @@
 #include <QPdfWriter>
 
 #include <span>
+#include <vector>
 
 #include "shared/core/FileIO.h"
+#include "shared/core/PngEncoder.h"
 #include "shared/ui/framework/FilePath.h"
-#include "shared/ui/output/PngWriter.h"
 
 namespace lab {
 namespace {
@@ -21,9 +22,7 @@ constexpr int kPdfDotsPerInch = 1200;
 // is printed whole.
 constexpr double kPdfMarginMm = 0.5;
 
-bool Write(const QString& path, const QByteArray& bytes, std::string* error) {
-    const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                        static_cast<std::size_t>(bytes.size()));
+bool Write(const QString& path, std::span<const uint8_t> data, std::string* error) {
     std::string reason;
     if (WriteFileAtomically(PathBytes(path), data, &reason)) return true;
     if (error)
@@ -35,7 +34,6 @@ bool Write(const QString& path, const QByteArray& bytes, std::string* error) {
 
 bool RenderPlotFile(const QString& path, QSize pixels, QSizeF pageMm, const PlotPassFunction& draw,
                     std::string* error) {
-    QByteArray bytes;
     if (path.endsWith(".png", Qt::CaseInsensitive)) {
         QImage image(pixels, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -48,11 +46,17 @@ bool RenderPlotFile(const QString& path, QSize pixels, QSizeF pageMm, const Plot
             frame.m_yMax = static_cast<float>(pageMm.height());
             draw(painter, ScreenPlotMapping(pixels.width(), pixels.height(), frame));
         }
-        if (!EncodePng(image, &bytes)) {
+        std::vector<uint8_t> png;
+        const PixelRows rows{reinterpret_cast<const uint32_t*>(image.constBits()), image.width(),
+                             image.height(), static_cast<std::size_t>(image.bytesPerLine())};
+        if (!EncodePng(rows, &png)) {
             if (error) *error = "L'écriture du fichier a échoué.";
             return false;
         }
-    } else if (path.endsWith(".pdf", Qt::CaseInsensitive)) {
+        return Write(path, png, error);
+    }
+    if (path.endsWith(".pdf", Qt::CaseInsensitive)) {
+        QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         {
@@ -67,11 +71,13 @@ bool RenderPlotFile(const QString& path, QSize pixels, QSizeF pageMm, const Plot
             painter.translate(margin, margin);
             draw(painter, PrintPlotMapping(writer.resolution()));
         }
-    } else {
-        if (error) *error = "Format de sortie inattendu (png ou pdf).";
-        return false;
+        return Write(path,
+                     {reinterpret_cast<const uint8_t*>(bytes.constData()),
+                      static_cast<std::size_t>(bytes.size())},
+                     error);
     }
-    return Write(path, bytes, error);
+    if (error) *error = "Format de sortie inattendu (png ou pdf).";
+    return false;
 }
 
 }  // namespace lab

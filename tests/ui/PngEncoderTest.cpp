@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "shared/core/PngEncoder.h"
 #include "shared/ui/output/PlotFileRenderer.h"
-#include "shared/ui/output/PngWriter.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -64,43 +66,59 @@ int InflateImageData(const QByteArray& png, std::string* raw, std::size_t rawSiz
     return status;
 }
 
-void ExpectExactPng(const QImage& drawn, const lab::PngSettings& settings = {}) {
-    QByteArray png;
-    ASSERT_TRUE(lab::EncodePng(drawn, &png, settings));
-    const QImage expected = drawn.convertToFormat(QImage::Format_RGB32);
+lab::PixelRows Rows(const QImage& image) {
+    return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(),
+            image.height(), static_cast<std::size_t>(image.bytesPerLine())};
+}
+
+QByteArray Encoded(const QImage& image, int level = lab::PNG_DEFAULT_LEVEL) {
+    std::vector<std::uint8_t> png;
+    EXPECT_TRUE(lab::EncodePng(Rows(image), &png, level));
+    return QByteArray(reinterpret_cast<const char*>(png.data()),
+                      static_cast<qsizetype>(png.size()));
+}
+
+// `drawn` is an RGB32 or ARGB32 image; the file must hold its colours, alpha dropped.
+void ExpectExactPng(const QImage& drawn, int level = lab::PNG_DEFAULT_LEVEL) {
+    const QByteArray png = Encoded(drawn, level);
     std::string raw;
-    const std::size_t stride = 1 + 3 * static_cast<std::size_t>(expected.width());
-    ASSERT_EQ(InflateImageData(png, &raw, stride * expected.height()), Z_OK);
-    ASSERT_EQ(raw.size(), stride * expected.height());
+    const std::size_t stride = 1 + 3 * static_cast<std::size_t>(drawn.width());
+    ASSERT_EQ(InflateImageData(png, &raw, stride * drawn.height()), Z_OK);
+    ASSERT_EQ(raw.size(), stride * drawn.height());
     QImage decoded;
     ASSERT_TRUE(decoded.loadFromData(png, "PNG"));
-    ASSERT_EQ(decoded.size(), expected.size());
-    const QImage opaque = expected.convertToFormat(QImage::Format_RGB888);
+    ASSERT_EQ(decoded.size(), drawn.size());
+    const QImage opaque =
+        drawn.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_RGB888);
     EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB888), opaque);
 }
 
-TEST(PngWriter, DecodesToTheSamePixelsWithAnyNumberOfStrips) {
+TEST(PngEncoder, DecodesToTheSamePixelsAtEveryLevel) {
     for (const bool smooth : {true, false})
-        for (const int threads : {1, 2, 3, 4, 8}) {
-            SCOPED_TRACE(testing::Message() << "smooth " << smooth << " threads " << threads);
-            ExpectExactPng(Drawing(smooth), {threads});
+        for (const int level : {1, lab::PNG_DEFAULT_LEVEL, 6, 12}) {
+            SCOPED_TRACE(testing::Message() << "smooth " << smooth << " level " << level);
+            ExpectExactPng(Drawing(smooth), level);
         }
 }
 
-TEST(PngWriter, OddImagesDecodeExactly) {
+TEST(PngEncoder, OddImagesDecodeExactly) {
     QImage translucent = Drawing(true).convertToFormat(QImage::Format_ARGB32);
     translucent.setPixel(5, 5, qRgba(10, 20, 30, 40));
+    // Rows further apart than their pixels, as in a part of a larger image.
+    const QImage whole = Drawing(true, {120, 50});
+    const QImage part(whole.constScanLine(10) + 4 * 7, 90, 30, whole.bytesPerLine(),
+                      QImage::Format_RGB32);
     const struct {
         const char* what;
         QImage image;
     } cases[] = {
         {"one pixel", Drawing(true, {1, 1})},
         {"one column", Drawing(true, {1, 40})},
-        {"fewer rows than strips", Drawing(true, {37, 3})},
+        {"one row", Drawing(true, {300, 1})},
         {"no run anywhere", Noise({64, 64})},
-        {"rows too long to copy from the row above", Drawing(false, {11000, 20})},
+        {"rows longer than the copy window", Drawing(false, {11000, 20})},
         {"alpha dropped", translucent},
-        {"other formats converted", Drawing(true).convertToFormat(QImage::Format_Grayscale8)},
+        {"rows with a gap between them", part},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,27 +126,30 @@ TEST(PngWriter, OddImagesDecodeExactly) {
     }
 }
 
-TEST(PngWriter, PacksPlotsNearlyAsTightlyAsZlib) {
+TEST(PngEncoder, PlotsAreNoLargerThanQtsOwnFilesAndAQuarter) {
     for (const bool smooth : {true, false}) {
         SCOPED_TRACE(smooth ? "smooth" : "flat");
         const QImage drawn = Drawing(smooth, {800, 600});
-        QByteArray png;
-        ASSERT_TRUE(lab::EncodePng(drawn, &png));
-        std::string raw;
-        ASSERT_EQ(InflateImageData(png, &raw, 601 * 2401), Z_OK);
-        uLongf zlibSize = compressBound(static_cast<uLong>(raw.size()));
-        std::string packed(zlibSize, '\0');
-        ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &zlibSize,
-                            reinterpret_cast<const Bytef*>(raw.data()),
-                            static_cast<uLong>(raw.size()), 1),
-                  Z_OK);
-        // Copies of runs and rows with fixed codes: up to about twice zlib's size. A broken copy
-        // search would leave the 1.44 MB of rows nearly as they are.
-        EXPECT_LT(png.size(), 5 * static_cast<qsizetype>(zlibSize) / 2) << "zlib: " << zlibSize;
+        QByteArray qt;
+        QBuffer buffer(&qt);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(drawn.save(&buffer, "PNG"));
+        const QByteArray ours = Encoded(drawn);
+        EXPECT_LE(ours.size(), 5 * qt.size() / 4) << "Qt: " << qt.size();
+        // The 1.44 MB of rows must really be packed.
+        EXPECT_LT(ours.size(), 1440000 / 10);
     }
 }
 
-TEST(PngWriter, RenderedFileHoldsExactlyTheDrawing) {
+TEST(PngEncoder, EmptyImageAndUnknownLevelAreRefused) {
+    std::vector<std::uint8_t> png;
+    EXPECT_FALSE(lab::EncodePng({}, &png));
+    const QImage drawn = Drawing(false, {10, 10});
+    EXPECT_FALSE(lab::EncodePng(Rows(drawn), &png, -1));
+    EXPECT_FALSE(lab::EncodePng(Rows(drawn), &png, 13));
+}
+
+TEST(PngEncoder, RenderedFileHoldsExactlyTheDrawing) {
     const std::string dir = labtest::TempDir();
     const QString path = QString::fromStdString(dir + "/drawing.png");
     const QImage expected = Drawing(true);
@@ -139,11 +160,6 @@ TEST(PngWriter, RenderedFileHoldsExactlyTheDrawing) {
     QImage decoded(path);
     ASSERT_FALSE(decoded.isNull());
     EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), expected);
-}
-
-TEST(PngWriter, EmptyImageIsRefused) {
-    QByteArray png = "old";
-    EXPECT_FALSE(lab::EncodePng(QImage(), &png));
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+#include "shared/core/PngEncoder.h"
+
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace lab {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void PutU32(std::uint8_t* at, std::uint32_t v) {
+    at[0] = static_cast<std::uint8_t>(v >> 24);
+    at[1] = static_cast<std::uint8_t>(v >> 16);
+    at[2] = static_cast<std::uint8_t>(v >> 8);
+    at[3] = static_cast<std::uint8_t>(v);
+}
+
+// A chunk whose data has already been written at `start + 8` (`size` bytes): its length, type
+// and CRC around it.
+void CloseChunk(Bytes* out, std::size_t start, const char* type, std::size_t size) {
+    std::uint8_t* chunk = out->data() + start;
+    PutU32(chunk, static_cast<std::uint32_t>(size));
+    for (int i = 0; i < 4; ++i) chunk[4 + i] = static_cast<std::uint8_t>(type[i]);
+    const std::uint32_t crc = libdeflate_crc32(0, chunk + 4, 4 + size);
+    out->resize(start + 8 + size + 4);
+    PutU32(out->data() + start + 8 + size, crc);
+}
+
+void PutChunk(Bytes* out, const char* type, const std::uint8_t* data, std::size_t size) {
+    const std::size_t start = out->size();
+    out->resize(start + 8 + size);
+    std::copy(data, data + size, out->data() + start + 8);
+    CloseChunk(out, start, type, size);
+}
+
+// PNG's row filters that suit plots; Average and Paeth pack them no better and cost more.
+constexpr std::uint8_t FILTER_NONE = 0;
+constexpr std::uint8_t FILTER_SUB = 1;
+constexpr std::uint8_t FILTER_UP = 2;
+
+unsigned Magnitude(std::uint8_t v) {
+    return v < 128 ? v : 256u - v;
+}
+
+// Each row is written with the filter whose bytes, read as signed, add up to the least in
+// magnitude: libpng's own choice, which keeps flat areas and lines both small.
+Bytes FilteredRows(const PixelRows& pixels) {
+    const std::size_t rgbBytes = 3 * static_cast<std::size_t>(pixels.width);
+    Bytes raw((1 + rgbBytes) * static_cast<std::size_t>(pixels.height));
+    // This row and the one above as RGB; the row above the first is black, as PNG has it.
+    Bytes rows[2] = {Bytes(rgbBytes), Bytes(rgbBytes)};
+    const auto* base = reinterpret_cast<const std::uint8_t*>(pixels.first);
+    for (int y = 0; y < pixels.height; ++y) {
+        std::uint8_t* cur = rows[y % 2].data();
+        const std::uint8_t* above = rows[(y + 1) % 2].data();
+        const auto* row = reinterpret_cast<const std::uint32_t*>(base + y * pixels.strideBytes);
+        for (int x = 0; x < pixels.width; ++x) {
+            cur[3 * x] = static_cast<std::uint8_t>(row[x] >> 16);
+            cur[3 * x + 1] = static_cast<std::uint8_t>(row[x] >> 8);
+            cur[3 * x + 2] = static_cast<std::uint8_t>(row[x]);
+        }
+        unsigned none = 0, sub = 0, up = 0;
+        for (std::size_t i = 0; i < 3; ++i) {  // the first pixel has none on its left
+            none += Magnitude(cur[i]);
+            up += Magnitude(static_cast<std::uint8_t>(cur[i] - above[i]));
+        }
+        sub = none;
+        for (std::size_t i = 3; i < rgbBytes; ++i) {
+            none += Magnitude(cur[i]);
+            sub += Magnitude(static_cast<std::uint8_t>(cur[i] - cur[i - 3]));
+            up += Magnitude(static_cast<std::uint8_t>(cur[i] - above[i]));
+        }
+        std::uint8_t* dst = raw.data() + y * (1 + rgbBytes);
+        if (none <= sub && none <= up) {
+            *dst = FILTER_NONE;
+            std::copy(cur, cur + rgbBytes, dst + 1);
+        } else if (sub <= up) {
+            *dst = FILTER_SUB;
+            std::copy(cur, cur + 3, dst + 1);
+            for (std::size_t i = 3; i < rgbBytes; ++i)
+                dst[1 + i] = static_cast<std::uint8_t>(cur[i] - cur[i - 3]);
+        } else {
+            *dst = FILTER_UP;
+            for (std::size_t i = 0; i < rgbBytes; ++i)
+                dst[1 + i] = static_cast<std::uint8_t>(cur[i] - above[i]);
+        }
+    }
+    return raw;
+}
+
+struct CompressorDeleter {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+
+}  // namespace
+
+bool EncodePng(const PixelRows& pixels, Bytes* out, int level) {
+    if (pixels.width <= 0 || pixels.height <= 0 || !pixels.first) return false;
+    const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
+        libdeflate_alloc_compressor(level));
+    if (!compressor) return false;
+    const Bytes raw = FilteredRows(pixels);
+
+    out->assign({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
+    std::uint8_t header[13] = {};
+    PutU32(header, static_cast<std::uint32_t>(pixels.width));
+    PutU32(header + 4, static_cast<std::uint32_t>(pixels.height));
+    header[8] = 8;  // bits per sample; then colour type RGB, deflate, adaptive, no interlace
+    header[9] = 2;
+    PutChunk(out, "IHDR", header, sizeof header);
+
+    const std::size_t start = out->size();
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), raw.size());
+    out->resize(start + 8 + bound);
+    const std::size_t size = libdeflate_zlib_compress(compressor.get(), raw.data(), raw.size(),
+                                                      out->data() + start + 8, bound);
+    if (size == 0) return false;
+    CloseChunk(out, start, "IDAT", size);
+    PutChunk(out, "IEND", nullptr, 0);
+    return true;
+}
+
+}  // namespace lab
