@@ -1,9 +1,14 @@
 # Each folder is one static library made of every source file below it, so adding a file never
-# means editing a shared list.
+# means editing a shared list. ONLY keeps the files whose path matches one of its expressions
+# (a program's Qt-free part); EXCLUDE drops those matching one of its own.
 function(lab_library name)
-    cmake_parse_arguments(ARG "QT" "" "DEPS;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "" "DEPS;EXCLUDE;ONLY" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    if(ARG_ONLY)
+        list(JOIN ARG_ONLY "|" only)
+        list(FILTER sources INCLUDE REGEX "${only}")
+    endif()
     foreach(ex IN LISTS ARG_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX "${ex}")
     endforeach()
@@ -52,27 +57,17 @@ function(lab_program_module target file source lib)
     install(TARGETS ${target} LIBRARY DESTINATION ${LAB_MODULE_INSTALL_DIR} COMPONENT Runtime)
 endfunction()
 
-function(lab_program name lib)
+function(lab_program name lib files_lib)
     lab_program_module(${name}_gui ${name}-gui WindowModuleMain.cpp ${lib})
     lab_program_module(${name}_render ${name}-render RenderModuleMain.cpp ${lib})
 
-    # The launcher takes the archives' objects only, without the libraries' usage requirements:
-    # those carry Qt (and its resource objects), which the launcher must not load.
+    # The launcher links the program's Qt-free library and the launch library only: no Qt
+    # library comes with them, so the verbs it answers itself load none.
     add_executable(${name} main.cpp)
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-    set(archives ${lib} lab_ui lab_launch lab_plot lab_instruments lab_fit lab_core)
-    set(archive_files)
-    foreach(a IN LISTS archives)
-        list(APPEND archive_files $<TARGET_FILE:${a}>)
-    endforeach()
-    add_dependencies(${name} ${archives})
-    target_link_libraries(${name} PRIVATE -Wl,--start-group ${archive_files} -Wl,--end-group
-        ${CMAKE_DL_LIBS})
+    target_link_libraries(${name} PRIVATE ${files_lib} lab_launch)
     file(RELATIVE_PATH module_dir ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
         ${CMAKE_INSTALL_PREFIX}/${LAB_MODULE_INSTALL_DIR})
     target_compile_definitions(${name} PRIVATE LAB_MODULE_DIR="${module_dir}")
-    # Without --as-needed every Qt library of the static library's interface would be loaded
-    # at start although the launcher calls none of them.
     target_link_options(${name} PRIVATE -Wl,--as-needed -Wl,-O1)
     add_dependencies(${name} ${name}_gui ${name}_render)
 endfunction()

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     // The file verbs run here before any Qt library is loaded; the windows and the drawing
     // verbs are in the window module.
-    return lab::LaunchProgram(
-        argc, argv,
-        {goniax::kBatchVerbs, "goniax", goniax::kHelpText, "goniax-gui.so", LAB_MODULE_DIR});
+    return lab::LaunchProgram(argc, argv,
+                              {goniax::kBatchVerbs, "goniax", goniax::kHelpText, "goniax-gui.so",
+                               LAB_MODULE_DIR, goniax::kVersionNote});
 }

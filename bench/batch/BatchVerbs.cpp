@@ -15,9 +15,15 @@ constexpr lab::BatchVerb kVerbs[] = {
 const std::span<const lab::BatchVerb> kBatchVerbs(kVerbs);
 
 const char* const kHelpText =
-    "Usage: vex [--simulate] [--bus sim|direct|device] [FICHIER]\n"
-    "       vex --export-txt ...\n"
-    "       vex --render ...\n"
-    "       vex --help | --version\n";
+    "Usage: vex [--simulate] [--bus sim|direct|device] [--] [FICHIER]\n"
+    "Banc de test laser : ouvre le document FICHIER (.ban), ou un document vide.\n"
+    "\n"
+    "  --simulate            carte A/N et puissance-mètre simulés\n"
+    "  --bus sim|direct|device  ports de la carte simulés, directs ou par DriverX (défaut)\n"
+    "  --                    la suite est un nom de fichier, même commençant par -\n"
+    "  --export-txt ENTREE.ban SORTIE.txt  écrit le tableau en texte, sans fenêtre\n"
+    "  --render ENTREE.ban SORTIE.png|SORTIE.pdf [--graph N]  dessine le graphe N (0 à 4)\n"
+    "  --help                affiche cette aide\n"
+    "  --version             affiche la version du programme\n";
 
 }  // namespace vex

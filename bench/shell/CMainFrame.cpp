@@ -2,7 +2,9 @@
 
 #include <QMdiArea>
 
+#include "bench/batch/BatchVerbTable.h"
 #include "bench/shell/CVexApp.h"
+#include "shared/ui/shell/DesktopKeys.h"
 
 namespace vex {
 
@@ -12,6 +14,7 @@ CMainFrame::CMainFrame(CVexApp& app, const QString& profilePath)
         if (auto* frame = qobject_cast<CChildFrame*>(sub); frame && frame->View())
             frame->View()->OnActivateView(true);
     });
+    lab::InstallManualCommand(*this, "vex", kHelpText);
 }
 
 const CVexDoc* CMainFrame::PaneDocument() const {

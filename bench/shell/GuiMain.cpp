@@ -2,11 +2,12 @@
 
 #include <cstdio>
 
-#include "bench/shell/AcquisitionCommands.h"
 #include "bench/batch/BatchVerbs.h"
+#include "bench/shell/AcquisitionCommands.h"
 #include "bench/shell/CMainFrame.h"
 #include "bench/shell/CShellApp.h"
 #include "shared/instruments/InstrumentSetup.h"
+#include "shared/launch/CommandLine.h"
 #include "shared/ui/framework/FilePath.h"
 #include "shared/ui/framework/FrenchTranslations.h"
 #include "shared/ui/shell/GuiArguments.h"
@@ -21,8 +22,7 @@ int RunGui(QApplication& app) {
     lab::InstallFrenchTranslations();
     const lab::GuiArguments args = lab::ParseGuiArguments(lab::ProgramArguments());
     if (!args.unknown.isEmpty()) {
-        std::fprintf(stderr, "Option inconnue : %s (voir vex --help)\n",
-                     args.unknown.toLocal8Bit().constData());
+        std::fputs(lab::RefusalText(lab::PathBytes(args.unknown), "vex").c_str(), stderr);
         return 2;
     }
     lab::CardTransport cards;

@@ -1,6 +1,7 @@
 #include "bench/shell/ShellResources.h"
 
 #include "bench/shell/BenchCommands.h"
+#include "shared/ui/shell/DesktopKeys.h"
 #include "shared/ui/shell/StandardCommands.h"
 
 namespace vex {
@@ -88,11 +89,14 @@ lab::ShellResources BenchResources(const QString& profilePath) {
          "Edition des valeurs contenues dans le tableau d'acquisition\nEdition acq..."},
     };
     r.accelerators = lab::StandardAccelerators();
+    r.accelerators.insert(r.accelerators.end(), lab::DesktopAccelerators().begin(),
+                          lab::DesktopAccelerators().end());
     r.fileFilter = QStringLiteral("Fichiers (*.ban) | *.ban |Tous les fichiers (*.*) | *.* ||");
     r.defaultSuffix = QStringLiteral("ban");
     r.recentCount = 4;
     r.profilePath = profilePath;
-    r.aboutText = QStringLiteral("Logiciel banc de test laser");
+    // The build's version under the program's name, so that a report names it.
+    r.aboutText = QStringLiteral("Logiciel banc de test laser\nVersion " LAB_VERSION);
     r.ownerText = QStringLiteral("Vexlab");
     r.history = {
         QStringLiteral("18/12/26: Nouvelle interface multi-documents, 8 documents au plus"),

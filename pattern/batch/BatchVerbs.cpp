@@ -15,11 +15,19 @@ constexpr lab::BatchVerb kVerbs[] = {
 
 const std::span<const lab::BatchVerb> kBatchVerbs(kVerbs);
 
+const char* const kVersionNote = "format de document V4.0";
+
 const char* const kHelpText =
-    "Usage: goniax [--simulate] [--bus sim|direct|device] [FICHIER]\n"
-    "       goniax --export-txt ...\n"
-    "       goniax --render ...\n"
-    "       goniax --export-xlsx ...\n"
-    "       goniax --help | --version\n";
+    "Usage: goniax [--simulate] [--bus sim|direct|device] [--] [FICHIER]\n"
+    "Diagramme de rayonnement : ouvre le document FICHIER (.dia), ou un document vide.\n"
+    "\n"
+    "  --simulate            platine, carte A/N et puissance-mètre simulés\n"
+    "  --bus sim|direct|device  ports des cartes simulés, directs ou par DriverX (défaut)\n"
+    "  --                    la suite est un nom de fichier, même commençant par -\n"
+    "  --export-txt ENTREE.dia SORTIE.txt  écrit le tableau en texte, sans fenêtre\n"
+    "  --render ENTREE.dia SORTIE.png|SORTIE.pdf  dessine le diagramme dans un fichier\n"
+    "  --export-xlsx ENTREE.dia SORTIE.xlsx  écrit le classeur \"Valeurs\" et \"Graphe\"\n"
+    "  --help                affiche cette aide\n"
+    "  --version             affiche la version du programme et du format de document\n";
 
 }  // namespace goniax

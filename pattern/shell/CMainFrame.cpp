@@ -1,11 +1,15 @@
 #include "pattern/shell/CMainFrame.h"
 
+#include "pattern/batch/BatchVerbTable.h"
 #include "pattern/shell/PatternCommands.h"
+#include "shared/ui/shell/DesktopKeys.h"
 
 namespace goniax {
 
 CMainFrame::CMainFrame(CVexApp& app, const QString& profilePath)
-    : ShellMainFrame(app, profilePath) {}
+    : ShellMainFrame(app, profilePath) {
+    lab::InstallManualCommand(*this, "goniax", kHelpText);
+}
 
 bool CMainFrame::UpdateCommand(int id, lab::CommandState& state) {
     return PatternCommands().frame.Update(*this, id, state) ||

@@ -5,6 +5,7 @@
 #include "pattern/batch/BatchVerbs.h"
 #include "pattern/shell/CMainFrame.h"
 #include "pattern/shell/CShellApp.h"
+#include "shared/launch/CommandLine.h"
 #include "shared/ui/framework/FilePath.h"
 #include "shared/ui/framework/FrenchTranslations.h"
 #include "shared/ui/shell/GuiArguments.h"
@@ -19,8 +20,7 @@ int RunGui(QApplication& app) {
     lab::InstallFrenchTranslations();
     const lab::GuiArguments args = lab::ParseGuiArguments(lab::ProgramArguments());
     if (!args.unknown.isEmpty()) {
-        std::fprintf(stderr, "Option inconnue : %s (voir goniax --help)\n",
-                     args.unknown.toLocal8Bit().constData());
+        std::fputs(lab::RefusalText(lab::PathBytes(args.unknown), "goniax").c_str(), stderr);
         return 2;
     }
     lab::CardTransport cards;

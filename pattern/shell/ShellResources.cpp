@@ -1,6 +1,8 @@
 #include "pattern/shell/ShellResources.h"
 
+#include "pattern/batch/BatchVerbTable.h"
 #include "pattern/shell/PatternCommands.h"
+#include "shared/ui/shell/DesktopKeys.h"
 #include "shared/ui/shell/StandardCommands.h"
 
 namespace goniax {
@@ -83,11 +85,16 @@ lab::ShellResources PatternResources(const QString& profilePath) {
         {ID_COPY_PASTE, "Copier de mesures dans une autre fenêtre\nCopier/Coller..."},
     };
     r.accelerators = lab::StandardAccelerators();
+    r.accelerators.insert(r.accelerators.end(), lab::DesktopAccelerators().begin(),
+                          lab::DesktopAccelerators().end());
     r.fileFilter = QStringLiteral("Fichiers (*.dia) | *.dia |Tous les fichiers (*.*) | *.* ||");
     r.defaultSuffix = QStringLiteral("dia");
     r.recentCount = 4;
     r.profilePath = profilePath;
-    r.aboutText = QString::fromUtf8(kMessageTitle);
+    // The build's version under the program's name, so that a report names both.
+    r.aboutText =
+        QString::fromUtf8(kMessageTitle) +
+        QStringLiteral("\nVersion " LAB_VERSION ", %1").arg(QString::fromUtf8(kVersionNote));
     r.ownerText = QStringLiteral("Vexlab");
     r.history = {
         QStringLiteral("18/12/26: Lecture polaire et relative dans la barre d'état"),

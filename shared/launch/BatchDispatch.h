@@ -5,9 +5,10 @@
 //     constexpr lab::BatchVerb kVerbs[] = {{"--export-txt", &RunExportTxt}, ...};
 //     lab::RunBatchVerb(args, kVerbs, "vex", kHelpText);
 //
-// "--help" prints the help text, "--version" the program name and version; any other verb
-// runs with the arguments that follow it. This file uses no Qt: the program's launcher answers
-// the verbs that need none before any Qt library is loaded.
+// "--help" prints the help text, "--version" the program name and version (with a note such as
+// the document format's version when given); any other verb runs with the arguments that
+// follow it. Words after "--" are file names, never verbs. This file uses no Qt: the program's
+// launcher answers the verbs that need none before any Qt library is loaded.
 
 #include <optional>
 #include <span>
@@ -39,7 +40,8 @@ const BatchVerb* NamedBatchVerb(int argc, char** argv, std::span<const BatchVerb
 // Runs the first verb named in args (args[0] is the program) and returns its exit status;
 // nothing when no verb is named.
 std::optional<int> RunBatchVerb(const CommandWords& args, std::span<const BatchVerb> verbs,
-                                const char* program, const char* helpText);
+                                const char* program, const char* helpText,
+                                const char* versionNote = nullptr);
 
 CommandWords ToCommandWords(int argc, char** argv);
 

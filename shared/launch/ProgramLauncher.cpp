@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "shared/launch/CommandLine.h"
 #include "shared/launch/FontPreparation.h"
 
 namespace lab {
@@ -43,9 +44,17 @@ int LaunchProgram(int argc, char** argv, const ProgramLaunch& launch) {
         const BatchVerb* verb = NamedBatchVerb(argc, argv, launch.verbs);
         if (!verb || verb->run)
             return *RunBatchVerb(ToCommandWords(argc, argv), launch.verbs, launch.program,
-                                 launch.helpText);
+                                 launch.helpText, launch.versionNote);
         if (verb->module) file = verb->module;
         drawsText = verb->drawsText;
+    } else {
+        // Refused here, before the window module starts Qt, which without a display would
+        // abort before any option is looked at.
+        const CommandLine line = ParseCommandLine(ToCommandWords(argc, argv));
+        if (!line.refused.empty()) {
+            std::fputs(RefusalText(line.refused, launch.program).c_str(), stderr);
+            return 2;
+        }
     }
     std::string reason;
     ModuleMain entry = nullptr;

@@ -21,8 +21,9 @@ struct ProgramLaunch {
     std::span<const BatchVerb> verbs;  // every verb, run here or by the module it names
     const char* program;
     const char* helpText;
-    const char* moduleFile;          // file name of the window module
-    const char* installedModuleDir;  // its folder relative to the installed executable's
+    const char* moduleFile;             // file name of the window module
+    const char* installedModuleDir;     // its folder relative to the installed executable's
+    const char* versionNote = nullptr;  // added to --version's line, "format de document V4.0"
 };
 
 int LaunchProgram(int argc, char** argv, const ProgramLaunch& launch);

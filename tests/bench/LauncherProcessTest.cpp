@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
 #include "tests/support/TestPaths.h"
 
 // The real executable, started as a user would: which libraries each verb loads, its output
@@ -96,6 +96,43 @@ TEST(Launcher, FileVerbsAnswerWithoutLoadingQt) {
     QFile exported(txt);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     EXPECT_TRUE(exported.readAll().startsWith("LOGICIEL BANC DE TEST LASER\r\n"));
+}
+
+// Without a display the window module would abort inside Qt; the launcher refuses a wrong
+// command line first, and never takes a dash word for a document.
+TEST(Launcher, RefusesUnknownOptionsBeforeQtStarts) {
+    const std::string dir = labtest::TempDir();
+    struct Case {
+        QStringList args;
+        QString err;
+    } cases[] = {
+        {{"--bogus"}, "Option inconnue : --bogus"},
+        {{"-h"}, "Option inconnue : -h"},
+        {{"--bus", "foo"}, "Option inconnue : --bus foo"},
+        {{"--simulate", "mesure.ban", "--bus"}, "Option inconnue : --bus"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Outcome run = Start(c.args, dir);
+        EXPECT_EQ(run.status, 2) << run.err.toStdString();
+        EXPECT_TRUE(HasLineStarting(run.err, c.err)) << run.err.toStdString();
+        EXPECT_TRUE(HasLineStarting(run.err, "Voir vex --help")) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        ASSERT_TRUE(run.loaded.contains("libc.so")) << "no loader trace";
+        EXPECT_FALSE(run.loaded.contains("libQt6")) << run.loaded.toStdString();
+    }
+}
+
+TEST(Launcher, HelpListsEveryOptionOnALineOfItsOwn) {
+    const Outcome run = Start({"--help"}, labtest::TempDir());
+    ASSERT_EQ(run.status, 0);
+    for (const char* option :
+         {"--simulate ", "--bus sim|direct|device ", "-- ", "--export-txt ENTREE.ban SORTIE.txt ",
+          "--render ENTREE.ban ", "--help ", "--version "}) {
+        SCOPED_TRACE(option);
+        EXPECT_TRUE(HasLineStarting(run.out, QStringLiteral("  ") + option))
+            << run.out.toStdString();
+    }
 }
 
 TEST(Launcher, RenderDrawsOffscreenWithoutTheWidgets) {

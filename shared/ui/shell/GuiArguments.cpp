@@ -1,21 +1,17 @@
 #include "shared/ui/shell/GuiArguments.h"
 
+#include "shared/launch/CommandLine.h"
+#include "shared/ui/framework/QtCommandWords.h"
+
 namespace lab {
 
+// The launcher's own reading of the command line, so the windows take what it let through.
 GuiArguments ParseGuiArguments(const QStringList& arguments) {
+    const CommandLine line = ParseCommandLine(ToCommandWords(arguments));
     GuiArguments result;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& arg = arguments[i];
-        if (arg.startsWith(QLatin1String("--"))) {
-            result.options << arg;
-            const bool known = arg == QLatin1String("--simulate") || arg == QLatin1String("--bus");
-            if (!known && result.unknown.isEmpty()) result.unknown = arg;
-            if (arg == QLatin1String("--bus") && i + 1 < arguments.size())
-                result.options << arguments[++i];
-        } else if (result.file.isEmpty()) {
-            result.file = arg;
-        }
-    }
+    result.file = PathText(line.file);
+    for (const std::string& option : line.options) result.options << PathText(option);
+    result.unknown = PathText(line.refused);
     return result;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The windowed programs' command line: one optional document file, plus options starting with
-// "--" (with "--bus" taking the next word as its value), which are kept for their owners.
+// The windowed programs' command line as the launcher reads it (shared/launch/CommandLine.h):
+// one optional document file and the options, which are kept for their owners.
 //
 //     lab::GuiArguments a = lab::ParseGuiArguments(app.arguments());
 //     a.file      -> "" or the first plain argument

@@ -1,0 +1,33 @@
+#pragma once
+
+// The windowed programs' command line, read by the launcher before any Qt library is loaded so
+// that a mistyped option is refused on any terminal, with or without a display:
+//
+//     const lab::CommandLine line = lab::ParseCommandLine(lab::ToCommandWords(argc, argv));
+//     line.file     -> "" or the first file named
+//     line.options  -> {"--simulate", "--bus", "sim"}: the known options, values kept
+//     line.refused  -> "" or the first word refused ("-h", "--bogus", "--bus foo")
+//
+// Known options: --simulate, --bus sim|direct|device (also --bus=NAME). Any other word that
+// starts with "-" is refused, so it is never taken for a file name; after "--" every word is a
+// file name.
+
+#include <string>
+
+#include "shared/launch/BatchDispatch.h"
+
+namespace lab {
+
+struct CommandLine {
+    std::string file;
+    CommandWords options;
+    std::string refused;
+};
+
+// args[0] is the program.
+CommandLine ParseCommandLine(const CommandWords& args);
+
+// The launcher's refusal of a command line, for standard error: "Option inconnue : ...".
+std::string RefusalText(const std::string& refused, const char* program);
+
+}  // namespace lab

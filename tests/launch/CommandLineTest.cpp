@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shared/launch/BatchDispatch.h"
+#include "shared/launch/CommandLine.h"
+
+namespace {
+
+struct LineCase {
+    lab::CommandWords args;
+    std::string file;
+    lab::CommandWords options;
+    std::string refused;
+};
+
+class CommandLineWords : public testing::TestWithParam<LineCase> {};
+
+TEST_P(CommandLineWords, KeepsTheKnownOptionsAndRefusesTheRest) {
+    const LineCase& c = GetParam();
+    const lab::CommandLine line = lab::ParseCommandLine(c.args);
+    EXPECT_EQ(line.file, c.file);
+    EXPECT_EQ(line.options, c.options);
+    EXPECT_EQ(line.refused, c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, CommandLineWords,
+    testing::Values(LineCase{{"vex"}, "", {}, ""},
+                    LineCase{{"vex", "--bus", "sim", "mesure.ban", "--simulate", "x.ban"},
+                             "mesure.ban",
+                             {"--bus", "sim", "--simulate"},
+                             ""},
+                    LineCase{{"vex", "--bus=direct", "a.ban"}, "a.ban", {"--bus=direct"}, ""},
+                    // A dash word is never a file: -h is an option nobody knows, not a document.
+                    LineCase{{"vex", "-h"}, "", {"-h"}, "-h"},
+                    LineCase{{"vex", "--simulate", "--bogus", "--autre"},
+                             "",
+                             {"--simulate", "--bogus", "--autre"},
+                             "--bogus"},
+                    LineCase{{"vex", "--bus", "foo"}, "", {"--bus", "foo"}, "--bus foo"},
+                    LineCase{{"vex", "--bus=usb"}, "", {"--bus=usb"}, "--bus=usb"},
+                    LineCase{{"vex", "--bus"}, "", {"--bus"}, "--bus"},
+                    // After "--" every word is a file name, dashes and all.
+                    LineCase{{"vex", "--simulate", "--", "-h"}, "-h", {"--simulate"}, ""},
+                    LineCase{{"vex", "--", "--bogus", "--simulate"}, "--bogus", {}, ""},
+                    LineCase{{"vex", "-"}, "-", {}, ""}));
+
+TEST(CommandLine, RefusalNamesTheWordAndWhereTheOptionsAreListed) {
+    EXPECT_EQ(lab::RefusalText("-h", "vex"),
+              "Option inconnue : -h\nVoir vex --help pour la liste des options.\n");
+    EXPECT_EQ(lab::RefusalText("--bus foo", "goniax"),
+              "Option inconnue : --bus foo (attendu : --bus sim, direct ou device)\n"
+              "Voir goniax --help pour la liste des options.\n");
+}
+
+int RunVerb(const lab::CommandWords&) {
+    return 5;
+}
+constexpr lab::BatchVerb kVerbs[] = {{"--export-txt", &RunVerb}};
+
+TEST(CommandLine, WordsAfterTheEndOfOptionsAreNeverVerbs) {
+    std::string words[] = {"vex", "--", "--help", "--export-txt"};
+    char* argv[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data()};
+    EXPECT_FALSE(lab::IsBatchVerbInvocation(4, argv, kVerbs));
+    EXPECT_EQ(lab::NamedBatchVerb(4, argv, kVerbs), nullptr);
+    EXPECT_FALSE(lab::RunBatchVerb({"vex", "--", "--export-txt", "a", "b"}, kVerbs, "vex", ""));
+    EXPECT_EQ(lab::RunBatchVerb({"vex", "--export-txt", "a", "b"}, kVerbs, "vex", ""), 5);
+}
+
+TEST(CommandLine, VersionCarriesTheNoteWhenGiven) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(
+        lab::RunBatchVerb({"goniax", "--version"}, kVerbs, "goniax", "", "format de document V4.0"),
+        0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              std::string("goniax ") + LAB_VERSION + " (format de document V4.0)\n");
+}
+
+}  // namespace
