@@ -11,10 +11,10 @@ namespace lab {
 // lose (their condition number is the square of this one, and powers of x up to x^14 far
 // from 0 overflow it).
 struct CentredQr {
-    int cols = 0;                               // m + 1 unknowns
-    double d[FIT_COEF_COUNT] = {};              // coefficients of t^0 .. t^m
+    int cols = 0;                                   // m + 1 unknowns
+    double d[FIT_COEF_COUNT] = {};                  // coefficients of t^0 .. t^m
     double r[FIT_COEF_COUNT][FIT_COEF_COUNT] = {};  // R, upper triangle (row, column)
-    double residualSquares = 0.0;               // squared norm of Q^T y below row m
+    double residualSquares = 0.0;                   // squared norm of Q^T y below row m
 };
 
 // Solves the problem of order m through `count` points; false when a column of R is

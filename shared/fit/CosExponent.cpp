@@ -11,6 +11,9 @@ namespace {
 constexpr double MODEL_PI = 3.1416;
 constexpr double PI = 3.14159265358979323846;
 constexpr int MAX_ITERATIONS = 200;
+// Beyond these the curve is no cos^m law: flat (or rising off the axis) below, a spike
+// narrower than any sampling above.
+constexpr double MIN_EXPONENT = 1e-6;
 constexpr double MAX_EXPONENT = 1e6;
 
 struct Sample {
@@ -72,7 +75,8 @@ Measure FitCosExponent(std::span<const double> theta, std::span<const double> no
             step *= 0.5;
             next = m + step;
         }
-        if (!(next > 0.0) || next > MAX_EXPONENT) return Measure::Refused(Outcome::NoConvergence);
+        if (!(next > MIN_EXPONENT) || next > MAX_EXPONENT)
+            return Measure::Refused(Outcome::NoConvergence);
         const bool settled = std::fabs(next - m) <= 1e-12 * std::max(1.0, m);
         m = next;
         cost = std::min(cost, nextCost);

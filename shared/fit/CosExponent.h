@@ -18,7 +18,8 @@ Measure CosExponentFromHalfPowerAngle(double fullAngle);
 // normalised[i] the intensity divided by the peak's), by Gauss-Newton from `start` (any
 // positive guess). Samples at 90 degrees or more from the axis are left out: the law has no
 // real value there. The error is the standard error of m. Refused with TooFewPoints below two
-// samples off the axis, NoConvergence when the search runs away.
+// samples off the axis, NoConvergence when the search runs away
+// (towards 0 or past 1e6).
 Measure FitCosExponent(std::span<const double> theta, std::span<const double> normalised,
                        double start);
 

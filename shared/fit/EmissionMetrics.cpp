@@ -15,10 +15,9 @@ std::vector<EmissionSample> CurveSamples(std::span<const float> cells, int colum
         const float* row = cells.data() + static_cast<std::size_t>(r) * columns + angleColumn;
         if (HasValue(row[0]) && HasValue(row[1])) samples.push_back({row[0], row[1]});
     }
-    std::stable_sort(samples.begin(), samples.end(),
-                     [](const EmissionSample& a, const EmissionSample& b) {
-                         return a.angle < b.angle;
-                     });
+    std::stable_sort(
+        samples.begin(), samples.end(),
+        [](const EmissionSample& a, const EmissionSample& b) { return a.angle < b.angle; });
     return samples;
 }
 
@@ -99,7 +98,8 @@ EmissionMetrics ComputeEmissionMetrics(std::span<const EmissionSample> s) {
         theta[i] = s[i].angle - out.peakAngle;
         normalised[i] = s[i].intensity / out.peakIntensity;
     }
-    out.fittedM = FitCosExponent(theta, normalised, out.halfPowerM.Ok() ? out.halfPowerM.value : 1.0);
+    out.fittedM =
+        FitCosExponent(theta, normalised, out.halfPowerM.Ok() ? out.halfPowerM.value : 1.0);
     return out;
 }
 

@@ -39,8 +39,8 @@ struct EmissionMetrics {
     Outcome outcome = Outcome::TooFewPoints;  // of the peak; everything else needs it
     double peakAngle = NO_VALUE;  // vertex of the parabola through the maximum and its neighbours
     double peakIntensity = NO_VALUE;
-    LevelWidth half;  // the full width at half maximum and its sides
-    LevelWidth e2;    // the same at 1/e^2
+    LevelWidth half;     // the full width at half maximum and its sides
+    LevelWidth e2;       // the same at 1/e^2
     Measure centroid;    // intensity-weighted mean angle (trapezoidal integrals)
     Measure fittedM;     // least-squares cos^m of the curve normalised to its peak
     Measure halfPowerM;  // m of the law with the measured full width at half maximum

@@ -7,9 +7,9 @@ namespace lab {
 
 // How well a least-squares polynomial describes its points.
 struct FitStatistics {
-    int degreesOfFreedom = 0;      // points less fitted coefficients
-    double rSquared = 0.0;         // 1 - RSS / TSS; NO_VALUE when every y is equal
-    double residualSd = 0.0;       // sqrt(RSS / degreesOfFreedom); NO_VALUE with none
+    int degreesOfFreedom = 0;  // points less fitted coefficients
+    double rSquared = 0.0;     // 1 - RSS / TSS; NO_VALUE when every y is equal
+    double residualSd = 0.0;   // sqrt(RSS / degreesOfFreedom); NO_VALUE with none
     // Standard errors of a0 .. a_order; NO_VALUE above the order and without any degree
     // of freedom.
     double coefError[FIT_COEF_COUNT] = {};

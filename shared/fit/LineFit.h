@@ -8,8 +8,8 @@ namespace lab {
 struct LineFit {
     double slope = 0.0;
     double intercept = 0.0;
-    double slopeError = 0.0;      // NO_VALUE through two points: no residual to estimate from
-    double interceptError = 0.0;  // likewise
+    double slopeError = 0.0;       // NO_VALUE through two points: no residual to estimate from
+    double interceptError = 0.0;   // likewise
     double residualSquares = 0.0;  // sum of the squared residuals
     int count = 0;
 
