@@ -15,8 +15,19 @@ constexpr const char* VOLTAGE_FORMAT = "%.3f";
 constexpr const char* T0_FORMAT = "%.1f";
 constexpr const char* CELSIUS_FORMAT = "%.1f";
 
-std::string Line(const char* label, const std::string& value) {
-    return std::string("  ") + label + " : " + value + "\n";
+std::string Line(const std::string& label, const std::string& value) {
+    std::string line = "  ";
+    line += label;
+    line += " : ";
+    line += value;
+    line += '\n';
+    return line;
+}
+
+// Appends "\t" and the cell: appending only, the row grows in place.
+void AddCell(std::string& row, const std::string& cell) {
+    row += '\t';
+    row += cell;
 }
 
 }  // namespace
@@ -42,13 +53,15 @@ std::string DiodeResultsText(std::span<const DiodeSeriesResult> series, const Me
             text += Line("Température", MeasureText(Measure::Of(s.celsius), CELSIUS_FORMAT, "°C"));
         // A series refused as a whole gives its reason once.
         if (!s.values.slopeEfficiency.Ok()) {
-            text += std::string("  ") + OutcomeText(s.values.slopeEfficiency.outcome) + "\n";
+            text += "  ";
+            text += OutcomeText(s.values.slopeEfficiency.outcome);
+            text += '\n';
             continue;
         }
         for (int m = 0; m < THRESHOLD_METHODS; ++m) {
-            const std::string label =
-                "Seuil Ith, " + ThresholdMethodName(static_cast<ThresholdMethod>(m));
-            text += Line(label.c_str(), MeasureText(s.values.threshold[m], CURRENT_FORMAT, "mA"));
+            std::string label = "Seuil Ith, ";
+            label += ThresholdMethodName(static_cast<ThresholdMethod>(m));
+            text += Line(label, MeasureText(s.values.threshold[m], CURRENT_FORMAT, "mA"));
         }
         text += Line("Rendement dP/dI au-dessus du seuil",
                      MeasureText(s.values.slopeEfficiency, EFFICIENCY_FORMAT, "mW/mA"));
@@ -57,7 +70,9 @@ std::string DiodeResultsText(std::span<const DiodeSeriesResult> series, const Me
         text += Line("Tension de coude (V à I = 0)",
                      MeasureText(s.values.turnOnVoltage, VOLTAGE_FORMAT, "V"));
     }
-    text += "Température caractéristique T0 : " + MeasureText(t0, T0_FORMAT, "K") + "\n";
+    text += "Température caractéristique T0 : ";
+    text += MeasureText(t0, T0_FORMAT, "K");
+    text += '\n';
     return text;
 }
 
@@ -70,14 +85,16 @@ std::string DiodeResultsTsv(std::span<const DiodeSeriesResult> series, const Mea
         const DiodeCharacteristics& v = s.values;
         text += CrtFormat("%d\t%d\t", s.number, s.pointCount);
         if (!IsNoValue(s.celsius)) text += CrtFormat(CELSIUS_FORMAT, s.celsius);
-        for (const Measure& m : v.threshold) text += "\t" + MeasureCell(m, CURRENT_FORMAT);
-        text += "\t" + MeasureCell(v.slopeEfficiency, EFFICIENCY_FORMAT) + "\t" +
-                ErrorCell(v.slopeEfficiency, EFFICIENCY_FORMAT);
-        text += "\t" + MeasureCell(v.seriesResistance, RESISTANCE_FORMAT) + "\t" +
-                ErrorCell(v.seriesResistance, RESISTANCE_FORMAT);
-        text += "\t" + MeasureCell(v.turnOnVoltage, VOLTAGE_FORMAT) + "\t" +
-                ErrorCell(v.turnOnVoltage, VOLTAGE_FORMAT);
-        text += "\t" + MeasureCell(t0, T0_FORMAT) + "\t" + ErrorCell(t0, T0_FORMAT) + "\n";
+        for (const Measure& m : v.threshold) AddCell(text, MeasureCell(m, CURRENT_FORMAT));
+        AddCell(text, MeasureCell(v.slopeEfficiency, EFFICIENCY_FORMAT));
+        AddCell(text, ErrorCell(v.slopeEfficiency, EFFICIENCY_FORMAT));
+        AddCell(text, MeasureCell(v.seriesResistance, RESISTANCE_FORMAT));
+        AddCell(text, ErrorCell(v.seriesResistance, RESISTANCE_FORMAT));
+        AddCell(text, MeasureCell(v.turnOnVoltage, VOLTAGE_FORMAT));
+        AddCell(text, ErrorCell(v.turnOnVoltage, VOLTAGE_FORMAT));
+        AddCell(text, MeasureCell(t0, T0_FORMAT));
+        AddCell(text, ErrorCell(t0, T0_FORMAT));
+        text += '\n';
     }
     return text;
 }

@@ -13,7 +13,18 @@ constexpr const char* EXPONENT_FORMAT = "%.2f";
 constexpr int TSV_COLUMNS = 16;
 
 std::string Line(const char* label, const std::string& value) {
-    return std::string("  ") + label + " : " + value + "\n";
+    std::string line = "  ";
+    line += label;
+    line += " : ";
+    line += value;
+    line += '\n';
+    return line;
+}
+
+// Appends "\t" and the cell: appending only, the row grows in place.
+void AddCell(std::string& row, const std::string& cell) {
+    row += '\t';
+    row += cell;
 }
 
 std::string AngleText(double value) {
@@ -23,22 +34,31 @@ std::string AngleText(double value) {
 // "-12.34° et 12.34°, largeur 24.68°", or the reason when a side is missing.
 std::string WidthText(const LevelWidth& w) {
     if (w.outcome != Outcome::Computed) return OutcomeText(w.outcome);
-    return AngleText(w.left) + " et " + AngleText(w.right) + ", largeur " + AngleText(w.width);
+    std::string text = AngleText(w.left);
+    text += " et ";
+    text += AngleText(w.right);
+    text += ", largeur ";
+    text += AngleText(w.width);
+    return text;
 }
 
 std::string SidesText(const LevelWidth& w) {
-    return "gauche " + AngleText(w.leftHalfWidth) + ", droite " + AngleText(w.rightHalfWidth);
+    std::string text = "gauche ";
+    text += AngleText(w.leftHalfWidth);
+    text += ", droite ";
+    text += AngleText(w.rightHalfWidth);
+    return text;
 }
 
 std::string Cell(double value, const char* format) {
     return IsNoValue(value) ? std::string() : CrtFormat(format, value);
 }
 
-std::string LevelCells(const LevelWidth& w) {
-    std::string cells =
-        "\t" + Cell(w.left, ANGLE_FORMAT) + "\t" + Cell(w.right, ANGLE_FORMAT) + "\t";
-    cells += w.outcome == Outcome::Computed ? Cell(w.width, ANGLE_FORMAT) : OutcomeText(w.outcome);
-    return cells;
+void AddLevelCells(std::string& row, const LevelWidth& w) {
+    AddCell(row, Cell(w.left, ANGLE_FORMAT));
+    AddCell(row, Cell(w.right, ANGLE_FORMAT));
+    AddCell(row,
+            w.outcome == Outcome::Computed ? Cell(w.width, ANGLE_FORMAT) : OutcomeText(w.outcome));
 }
 
 }  // namespace
@@ -76,18 +96,22 @@ std::string EmissionResultsTsv(std::span<const EmissionCurveResult> curves) {
         text += CrtFormat("%d\t%d\t", c.number, c.pointCount);
         if (v.outcome != Outcome::Computed) {
             // The reason under Imax, the row's other cells empty.
-            text += OutcomeText(v.outcome) + std::string(TSV_COLUMNS - 3, '\t') + "\n";
+            text += OutcomeText(v.outcome);
+            text.append(TSV_COLUMNS - 3, '\t');
+            text += '\n';
             continue;
         }
-        text += Cell(v.peakIntensity, INTENSITY_FORMAT) + "\t" + Cell(v.peakAngle, ANGLE_FORMAT);
-        text += LevelCells(v.half);
-        text += "\t" + Cell(v.half.leftHalfWidth, ANGLE_FORMAT) + "\t" +
-                Cell(v.half.rightHalfWidth, ANGLE_FORMAT);
-        text += LevelCells(v.e2);
-        text += "\t" + MeasureCell(v.centroid, ANGLE_FORMAT);
-        text += "\t" + MeasureCell(v.fittedM, EXPONENT_FORMAT) + "\t" +
-                ErrorCell(v.fittedM, EXPONENT_FORMAT);
-        text += "\t" + MeasureCell(v.halfPowerM, EXPONENT_FORMAT) + "\n";
+        text += Cell(v.peakIntensity, INTENSITY_FORMAT);
+        AddCell(text, Cell(v.peakAngle, ANGLE_FORMAT));
+        AddLevelCells(text, v.half);
+        AddCell(text, Cell(v.half.leftHalfWidth, ANGLE_FORMAT));
+        AddCell(text, Cell(v.half.rightHalfWidth, ANGLE_FORMAT));
+        AddLevelCells(text, v.e2);
+        AddCell(text, MeasureCell(v.centroid, ANGLE_FORMAT));
+        AddCell(text, MeasureCell(v.fittedM, EXPONENT_FORMAT));
+        AddCell(text, ErrorCell(v.fittedM, EXPONENT_FORMAT));
+        AddCell(text, MeasureCell(v.halfPowerM, EXPONENT_FORMAT));
+        text += '\n';
     }
     return text;
 }

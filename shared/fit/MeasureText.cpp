@@ -7,8 +7,14 @@ namespace lab {
 std::string MeasureText(const Measure& m, const char* format, const char* unit) {
     if (!m.Ok()) return OutcomeText(m.outcome);
     std::string text = CrtFormat(format, m.value);
-    if (!IsNoValue(m.error)) text += " ± " + CrtFormat(format, m.error);
-    if (unit[0] != '\0') text += std::string(" ") + unit;
+    if (!IsNoValue(m.error)) {
+        text += " ± ";
+        text += CrtFormat(format, m.error);
+    }
+    if (unit[0] != '\0') {
+        text += ' ';
+        text += unit;
+    }
     return text;
 }
 
