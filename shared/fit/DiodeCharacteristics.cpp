@@ -10,6 +10,7 @@ namespace lab {
 std::vector<DiodePoint> SeriesPoints(std::span<const float> cells, int columns, int rows,
                                      int firstColumn) {
     std::vector<DiodePoint> points;
+    if (columns <= 0) return points;
     rows = std::min<int>(rows, static_cast<int>(cells.size() / static_cast<std::size_t>(columns)));
     for (int r = 0; r < rows; ++r) {
         const float* row = cells.data() + static_cast<std::size_t>(r) * columns + firstColumn;

@@ -10,6 +10,7 @@ namespace lab {
 std::vector<EmissionSample> CurveSamples(std::span<const float> cells, int columns, int rows,
                                          int angleColumn) {
     std::vector<EmissionSample> samples;
+    if (columns <= 0) return samples;
     rows = std::min<int>(rows, static_cast<int>(cells.size() / static_cast<std::size_t>(columns)));
     for (int r = 0; r < rows; ++r) {
         const float* row = cells.data() + static_cast<std::size_t>(r) * columns + angleColumn;
