@@ -1,4 +1,5 @@
 #include "bench/batch/BatchVerbTable.h"
+#include "bench/batch/CharacteristicsVerb.h"
 
 // Nothing here may use Qt: the launcher links this table without loading any Qt library.
 
@@ -7,6 +8,7 @@ namespace {
 
 constexpr lab::BatchVerb kVerbs[] = {
     {"--export-txt", &RunExportTxt},
+    {"--characteristics", &RunCharacteristics},
     {"--render", nullptr, "vex-render.so", true},
 };
 
@@ -22,6 +24,7 @@ const char* const kHelpText =
     "  --bus sim|direct|device  ports de la carte simulés, directs ou par DriverX (défaut)\n"
     "  --                    la suite est un nom de fichier, même commençant par -\n"
     "  --export-txt ENTREE.ban SORTIE.txt  écrit le tableau en texte, sans fenêtre\n"
+    "  --characteristics ENTREE.ban  affiche les caractéristiques des séries, sans fenêtre\n"
     "  --render ENTREE.ban SORTIE.png|SORTIE.pdf [--graph N]  dessine le graphe N (0 à 4)\n"
     "  --help                affiche cette aide\n"
     "  --version             affiche la version du programme\n";

@@ -1,4 +1,5 @@
 #include "pattern/batch/BatchVerbTable.h"
+#include "pattern/batch/CharacteristicsVerb.h"
 
 // Nothing here may use Qt: the launcher links this table without loading any Qt library.
 
@@ -7,6 +8,7 @@ namespace {
 
 constexpr lab::BatchVerb kVerbs[] = {
     {"--export-txt", &RunExportTxt},
+    {"--characteristics", &RunCharacteristics},
     {"--render", nullptr, "goniax-render.so", true},
     {"--export-xlsx", nullptr, "goniax-xlsx.so"},
 };
@@ -25,6 +27,7 @@ const char* const kHelpText =
     "  --bus sim|direct|device  ports des cartes simulés, directs ou par DriverX (défaut)\n"
     "  --                    la suite est un nom de fichier, même commençant par -\n"
     "  --export-txt ENTREE.dia SORTIE.txt  écrit le tableau en texte, sans fenêtre\n"
+    "  --characteristics ENTREE.dia  affiche les caractéristiques des courbes, sans fenêtre\n"
     "  --render ENTREE.dia SORTIE.png|SORTIE.pdf  dessine le diagramme dans un fichier\n"
     "  --export-xlsx ENTREE.dia SORTIE.xlsx  écrit le classeur \"Valeurs\" et \"Graphe\"\n"
     "  --help                affiche cette aide\n"

@@ -1,0 +1,40 @@
+#include "bench/batch/CharacteristicsVerb.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
+#include "shared/fit/CharacteristicTemperature.h"
+#include "shared/fit/DiodeReport.h"
+
+namespace vex {
+
+std::string CharacteristicsText(const CVexDoc& doc) {
+    std::vector<lab::DiodeSeriesResult> series;
+    for (int s = 0; s < 3; ++s) {
+        const auto points = lab::SeriesPoints(doc.m_values, kTableCols, doc.m_rowCount, 3 * s);
+        if (points.empty()) continue;
+        series.push_back({s + 1, static_cast<int>(points.size()), lab::NO_VALUE,
+                          lab::ComputeDiodeCharacteristics(points)});
+    }
+    return lab::DiodeResultsText(series, lab::CharacteristicTemperature({}));
+}
+
+int RunCharacteristics(const lab::CommandWords& args) {
+    if (args.size() != 1) {
+        std::fputs("Usage: vex --characteristics ENTREE.ban\n", stderr);
+        return 2;
+    }
+    CVexApp app;
+    lab::FileResult result;
+    const auto doc = CVexDoc::OpenDocument(app, args[0], &result);
+    if (!doc) {
+        std::fprintf(stderr, "%s\n", result.OneLine().c_str());
+        return 1;
+    }
+    std::fputs(CharacteristicsText(*doc).c_str(), stdout);
+    return 0;
+}
+
+}  // namespace vex

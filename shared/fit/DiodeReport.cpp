@@ -1,0 +1,102 @@
+#include "shared/fit/DiodeReport.h"
+
+#include "shared/core/CrtFormat.h"
+#include "shared/fit/MeasureText.h"
+#include "shared/fit/SavitzkyGolay.h"
+
+namespace lab {
+
+namespace {
+
+constexpr const char* CURRENT_FORMAT = "%.2f";
+constexpr const char* EFFICIENCY_FORMAT = "%.4f";
+constexpr const char* RESISTANCE_FORMAT = "%.2f";
+constexpr const char* VOLTAGE_FORMAT = "%.3f";
+constexpr const char* T0_FORMAT = "%.1f";
+constexpr const char* CELSIUS_FORMAT = "%.1f";
+
+std::string Line(const std::string& label, const std::string& value) {
+    std::string line = "  ";
+    line += label;
+    line += " : ";
+    line += value;
+    line += '\n';
+    return line;
+}
+
+// Appends "\t" and the cell: appending only, the row grows in place.
+void AddCell(std::string& row, const std::string& cell) {
+    row += '\t';
+    row += cell;
+}
+
+}  // namespace
+
+std::string ThresholdMethodName(ThresholdMethod method) {
+    switch (method) {
+        case ThresholdMethod::TwoLines:
+            return "intersection des deux droites";
+        case ThresholdMethod::SecondDerivative:
+            return CrtFormat("pic de d²P/dI² (lissage de Savitzky-Golay, %d points, ordre %d)",
+                             SAVITZKY_GOLAY_WINDOW, SAVITZKY_GOLAY_ORDER);
+        case ThresholdMethod::Extrapolation:
+            return "extrapolation de la droite laser à P = 0";
+    }
+    return "";
+}
+
+std::string DiodeResultsText(std::span<const DiodeSeriesResult> series, const Measure& t0) {
+    std::string text = "Caractéristiques de la diode\n";
+    for (const DiodeSeriesResult& s : series) {
+        text += CrtFormat("Série %d (%d points)\n", s.number, s.pointCount);
+        if (!IsNoValue(s.celsius))
+            text += Line("Température", MeasureText(Measure::Of(s.celsius), CELSIUS_FORMAT, "°C"));
+        // A series refused as a whole gives its reason once.
+        if (!s.values.slopeEfficiency.Ok()) {
+            text += "  ";
+            text += OutcomeText(s.values.slopeEfficiency.outcome);
+            text += '\n';
+            continue;
+        }
+        for (int m = 0; m < THRESHOLD_METHODS; ++m) {
+            std::string label = "Seuil Ith, ";
+            label += ThresholdMethodName(static_cast<ThresholdMethod>(m));
+            text += Line(label, MeasureText(s.values.threshold[m], CURRENT_FORMAT, "mA"));
+        }
+        text += Line("Rendement dP/dI au-dessus du seuil",
+                     MeasureText(s.values.slopeEfficiency, EFFICIENCY_FORMAT, "mW/mA"));
+        text += Line("Résistance série dV/dI au-dessus du seuil",
+                     MeasureText(s.values.seriesResistance, RESISTANCE_FORMAT, "Ω"));
+        text += Line("Tension de coude (V à I = 0)",
+                     MeasureText(s.values.turnOnVoltage, VOLTAGE_FORMAT, "V"));
+    }
+    text += "Température caractéristique T0 : ";
+    text += MeasureText(t0, T0_FORMAT, "K");
+    text += '\n';
+    return text;
+}
+
+std::string DiodeResultsTsv(std::span<const DiodeSeriesResult> series, const Measure& t0) {
+    std::string text =
+        "Série\tPoints\tT (°C)\tIth droites (mA)\tIth d²P/dI² (mA)\tIth extrapolation (mA)"
+        "\tdP/dI (mW/mA)\tErreur dP/dI (mW/mA)\tRs (Ω)\tErreur Rs (Ω)\tV coude (V)"
+        "\tErreur V coude (V)\tT0 (K)\tErreur T0 (K)\n";
+    for (const DiodeSeriesResult& s : series) {
+        const DiodeCharacteristics& v = s.values;
+        text += CrtFormat("%d\t%d\t", s.number, s.pointCount);
+        if (!IsNoValue(s.celsius)) text += CrtFormat(CELSIUS_FORMAT, s.celsius);
+        for (const Measure& m : v.threshold) AddCell(text, MeasureCell(m, CURRENT_FORMAT));
+        AddCell(text, MeasureCell(v.slopeEfficiency, EFFICIENCY_FORMAT));
+        AddCell(text, ErrorCell(v.slopeEfficiency, EFFICIENCY_FORMAT));
+        AddCell(text, MeasureCell(v.seriesResistance, RESISTANCE_FORMAT));
+        AddCell(text, ErrorCell(v.seriesResistance, RESISTANCE_FORMAT));
+        AddCell(text, MeasureCell(v.turnOnVoltage, VOLTAGE_FORMAT));
+        AddCell(text, ErrorCell(v.turnOnVoltage, VOLTAGE_FORMAT));
+        AddCell(text, MeasureCell(t0, T0_FORMAT));
+        AddCell(text, ErrorCell(t0, T0_FORMAT));
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace lab
