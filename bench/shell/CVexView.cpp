@@ -23,12 +23,16 @@
 #include "bench/shell/DocumentViews.h"
 #include "bench/shell/ShellResources.h"
 #include "bench/batch/TextExport.h"
+#include "bench/document/BenchPlotSource.h"
 #include "shared/core/NoValue.h"
+#include "shared/plot/CPlot.h"
+#include "shared/plot/RecordingDrawContext.h"
 #include "shared/ui/framework/FilePath.h"
 #include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/framework/MenuResource.h"
 #include "shared/ui/framework/Prompt.h"
 #include "shared/ui/output/QtDrawContext.h"
+#include "shared/ui/shell/MdiMainWindow.h"
 
 namespace vex {
 
@@ -36,6 +40,19 @@ namespace {
 
 constexpr const char* kTextFilter =
     "Fichiers texte (*.txt) | *.txt |Tous les fichiers (*.*) | *.* ||";
+
+constexpr const char* ZOOM_REFUSED_TEXT =
+    "Zoom impossible : le rectangle contient moins de deux points d'une courbe";
+
+// Whether the current graph keeps two points of one curve inside the raw window, as the plot
+// engine needs to draw it.
+bool GraphDrawableIn(CVexDoc& doc, const RawWindow& w) {
+    BenchPlotSource source(doc);
+    lab::RecordingDrawContext unused;
+    lab::CPlot plot(unused, source, lab::BENCH_STYLE, lab::CPlot::SCREEN_UNITS_PER_MM);
+    plot.SetWindow(w.xMin, w.yMin, w.xMax, w.yMax);
+    return plot.HasCartesianPoints(doc.m_graphType);
+}
 
 }  // namespace
 
@@ -134,7 +151,7 @@ void CVexView::OnPrint(QPainter& painter, QPrinter& printer) {
 void CVexView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
-    OnDraw(painter, lab::ScreenPlotMapping(width(), height(), *m_pDoc));
+    OnDraw(painter, lab::WindowPlotMapping(width(), height(), *m_pDoc));
     // While a zoom rectangle is dragged it shows as a rubber band over the graph.
     if (!m_pFitDlg && m_tracker.CurrentGesture() != lab::RectTracker::Gesture::None)
         m_tracker.Draw(painter);
@@ -218,6 +235,16 @@ void CVexView::FinishZoom() {
     const RawWindow w = WindowFromCorners(a, b);
     // The rectangle belongs to the scale it was dragged at; a fit selection must not grab it.
     m_tracker.m_rect = QRect();
+    if (!GraphDrawableIn(*m_pDoc, w)) {
+        // Zooming there would leave an empty view: the graph stays as it was and the user
+        // learns why.
+        m_zoomArm = -1;
+        m_zoomUsed = false;
+        if (auto* frame = qobject_cast<lab::MdiMainWindow*>(window()))
+            frame->SetPaneText(0, QString::fromUtf8(ZOOM_REFUSED_TEXT));
+        UpdateAllViews(*m_pDoc);
+        return;
+    }
     m_zoomXMin = w.xMin;
     m_zoomXMax = w.xMax;
     m_zoomYMin = w.yMin;

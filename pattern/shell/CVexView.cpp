@@ -104,7 +104,7 @@ void CVexView::OnDraw(QPainter& painter, bool printing) {
     const lab::DataWindow zoom{m_zoomXMin, m_zoomYMin, m_zoomXMax, m_zoomYMax};
     const lab::PlotMapping mapping = printing
                                          ? lab::PrintPlotMapping(painter.device()->logicalDpiX())
-                                         : lab::ScreenPlotMapping(width(), height(), *m_pDoc);
+                                         : lab::WindowPlotMapping(width(), height(), *m_pDoc);
     const bool drawn = DrawPatternDocument(painter, *m_pDoc, mapping, zoom,
                                            m_pCursor && m_pCursor->HasPoint()) == 0;
     // A zoom is used once: the drawing after its rectangle ends the arm.

@@ -36,6 +36,9 @@ public:
     int16_t DrawCartesian(int16_t graph, const std::string& title);  // bench graph set
     int16_t DrawCartesian();                                         // curve slots
     int16_t DrawPolar(float radiansPerUnit);
+    // Whether DrawCartesian(graph, ...) would draw with the window set: some slot keeps two
+    // points. Nothing is drawn.
+    bool HasCartesianPoints(int16_t graph) const;
 
     void DrawCursorMark(Rgb colour, float x, float y);
     void DrawPolarCursorMark(Rgb colour, float x, float y);
@@ -82,6 +85,9 @@ private:
         DrawObject gridPen;
     };
 
+    bool BenchSlots(int16_t graph, Slot* slots) const;
+    // The extent of the points inside the window; false when no slot keeps two.
+    bool GatherCartesian(const Slot* slots, int count, int graph, DataExtent& extent) const;
     int16_t DrawCartesianSlots(const Slot* slots, int count, int graph, const std::string& title);
     void DrawCartesianCurves(const Slot* slots, int count, int graph);
     void PatternSlots(Slot slots[SLOTS]) const;
@@ -101,6 +107,8 @@ private:
     // Axis names in the slot colours and the title; bareWhenUnity leaves out a unit multiplier.
     void DrawNamesAndTitle(PlotResources& res, const Slot* slots, int count, const AxisBox& box,
                            bool bareWhenUnity, const std::string& title);
+    // Start of a left-aligned label text at x, moved left where it would cross the frame.
+    float LeftOfPageEdge(float x, const std::string& text);
     bool ColumnUsable(int column) const;
     int Rows() const;
     float Cell(int row, int column) const { return m_doc.Value(row, column); }

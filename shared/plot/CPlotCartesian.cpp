@@ -13,9 +13,20 @@ constexpr int kBenchSlots = 4;
 }  // namespace
 
 int16_t CPlot::DrawCartesian(int16_t graph, const std::string& title) {
-    const BenchGraphSource* graphs = m_doc.Graphs();
-    if (!graphs) return 1;
     Slot slots[kBenchSlots];
+    if (!BenchSlots(graph, slots)) return 1;
+    return DrawCartesianSlots(slots, kBenchSlots, graph, title);
+}
+
+bool CPlot::HasCartesianPoints(int16_t graph) const {
+    Slot slots[kBenchSlots];
+    DataExtent extent;
+    return BenchSlots(graph, slots) && GatherCartesian(slots, kBenchSlots, graph, extent);
+}
+
+bool CPlot::BenchSlots(int16_t graph, Slot* slots) const {
+    const BenchGraphSource* graphs = m_doc.Graphs();
+    if (!graphs) return false;
     for (int k = 0; k < kBenchSlots; ++k) {
         const int x = graphs->XColumn(graph, k);
         const int y = graphs->YColumn(graph, k);
@@ -24,7 +35,7 @@ int16_t CPlot::DrawCartesian(int16_t graph, const std::string& title) {
         slots[k].xName = graphs->XName(graph, k);
         slots[k].yName = graphs->YName(graph, k);
     }
-    return DrawCartesianSlots(slots, kBenchSlots, graph, title);
+    return true;
 }
 
 int16_t CPlot::DrawCartesian() {
@@ -51,10 +62,7 @@ std::string CPlot::AxisName(int slot, const std::string& name, float unit,
     return CrtFormat("%s*%5.0e", name.c_str(), reciprocal);
 }
 
-int16_t CPlot::DrawCartesianSlots(const Slot* slots, int count, int graph,
-                                  const std::string& title) {
-    // Extent of the points inside the window.
-    DataExtent extent;
+bool CPlot::GatherCartesian(const Slot* slots, int count, int graph, DataExtent& extent) const {
     int kept[SLOTS] = {};
     const int rows = Rows();
     for (int p = 0; p < rows; ++p) {
@@ -71,13 +79,24 @@ int16_t CPlot::DrawCartesianSlots(const Slot* slots, int count, int graph,
     }
     bool any = false;
     for (int k = 0; k < count; ++k) any = any || kept[k] >= 2;
-    if (!any) return 1;
+    return any;
+}
+
+int16_t CPlot::DrawCartesianSlots(const Slot* slots, int count, int graph,
+                                  const std::string& title) {
+    // Extent of the points inside the window.
+    DataExtent extent;
+    if (!GatherCartesian(slots, count, graph, extent)) return 1;
 
     CartesianOptions options;
     options.width = m_xMax - m_xMin;
     options.height = m_yMax - m_yMin;
     options.equalScales = m_style.equalScalesFlag && (FlagOf(0, 0, 0) & PF_EQUALSCALES);
     options.doubleStepCandidates = m_style.doubleStepCandidates;
+    const FontSpec labelFont = Font(1.0f);
+    options.labelWidth = [&](const std::string& text) {
+        return static_cast<float>(m_dc.TextWidth(labelFont, text)) / m_unitsPerMm;
+    };
     const CartesianLayout layout = ComputeCartesianLayout(extent, options);
     const AxisBox& box = layout.box;
     UseGeometry(layout.frame, layout.scaleX, layout.scaleY, layout.originX, layout.originY,

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "shared/core/CrtFormat.h"
 #include "shared/plot/CPlot.h"
 #include "shared/plot/PlotResources.h"
@@ -91,14 +93,23 @@ void CPlot::DrawNamesAndTitle(PlotResources& res, const Slot* slots, int count, 
     y = box.top - 5;
     m_dc.SetTextAlign(ALIGN_LEFT | ALIGN_BASELINE);
     res.TextColour(RGB_BLACK);
-    Text(3, y, title);
+    Text(LeftOfPageEdge(3, title), y, title);
     y -= 5;
     for (int k = 0; k < count; ++k) {
         if (slots[k].yColumn < 0) continue;
         res.TextColour(m_style.SlotColour(k));
-        Text(3, y, AxisName(k, slots[k].yName, m_unitY, bareWhenUnity));
+        const std::string name = AxisName(k, slots[k].yName, m_unitY, bareWhenUnity);
+        Text(LeftOfPageEdge(3, name), y, name);
         y -= 5;
     }
+}
+
+float CPlot::LeftOfPageEdge(float x, const std::string& text) {
+    // A y axis near the frame's right edge leaves no room right of it: the text moves left
+    // until it ends 1 mm inside the frame, but never past its left edge.
+    const float width = static_cast<float>(m_dc.TextWidth(Font(1.0f), text)) / m_unitsPerMm;
+    if (x + width <= m_xMax - 1) return x;
+    return std::max(m_xMin + 1, m_xMax - 1 - width);
 }
 
 }  // namespace lab

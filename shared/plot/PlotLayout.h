@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ struct CartesianOptions {
     float width = 0, height = 0;  // frame size, mm
     bool equalScales = false;
     bool doubleStepCandidates = false;
+    // Width on the page (mm) of an x tick label as the surface draws it; without it labels
+    // are not measured and the x step is never doubled for room.
+    std::function<float(const std::string&)> labelWidth;
 };
 
 // Everything a polar diagram places before drawing; one scale and one step for both axes.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -178,6 +179,42 @@ TEST_F(ViewTest, ArrowKeysDoNothingWithoutACursor) {
     EXPECT_EQ(doc->m_markX, 1.5f);
 }
 
+// A rectangle that holds fewer than two points would leave nothing to draw: the view keeps its
+// graph and the status bar says why; the next "Zoom fenêtre" works again.
+TEST_F(ViewTest, ZoomOnFewerThanTwoPointsKeepsTheView) {
+    const lab::DrawingState before = *doc;
+    struct Case {
+        const char* what;
+        QPoint from, to;
+    };
+    const Case cases[] = {
+        {"one point", PixelOf(28.0f, 3.0f), PixelOf(32.0f, 6.0f)},
+        {"no point", PixelOf(32.0f, 5.0f), PixelOf(38.0f, 7.0f)},
+    };
+    for (const Case& c : cases) {
+        frame->SetPaneText(0, QString());
+        ASSERT_TRUE(view->OnCommand(32771)) << c.what;
+        Drag(c.from, c.to);
+        Redraw();
+        EXPECT_EQ(view->m_zoomXMin, -1e10f) << c.what;
+        EXPECT_EQ(view->m_zoomXMax, 1e10f) << c.what;
+        EXPECT_EQ(view->m_zoomYMin, -1e10f) << c.what;
+        EXPECT_EQ(view->m_zoomYMax, 1e10f) << c.what;
+        EXPECT_EQ(view->m_zoomArm, -1) << c.what;
+        EXPECT_EQ(frame->Pane(0)->text(),
+                  QString::fromUtf8("Zoom impossible : le rectangle contient moins de deux "
+                                    "points d'une courbe"))
+            << c.what;
+        // Still the whole graph: same scales as before the drag.
+        EXPECT_EQ(doc->m_scaleX, before.m_scaleX) << c.what;
+        EXPECT_EQ(doc->m_scaleY, before.m_scaleY) << c.what;
+    }
+    view->OnCommand(32771);
+    const QPoint a = PixelOf(20.0f, 1.0f), b = PixelOf(52.0f, 14.0f);
+    Drag(a, b);
+    EXPECT_GT(view->m_zoomXMin, -1e9f);
+}
+
 TEST_F(ViewTest, TwoZoomRectanglesNarrowTwice) {
     ASSERT_TRUE(view->OnCommand(32771));
     EXPECT_EQ(view->m_zoomArm, 0);
@@ -194,7 +231,8 @@ TEST_F(ViewTest, TwoZoomRectanglesNarrowTwice) {
     EXPECT_EQ(view->m_zoomArm, -1);  // one rectangle per "Zoom fenêtre"
 
     view->OnCommand(32771);
-    const QPoint c = PixelOf(40.0f, 10.0f), d = PixelOf(60.0f, 20.0f);
+    // Rows 5 and 6 inside: two points, so the graph can be drawn there.
+    const QPoint c = PixelOf(40.0f, 10.0f), d = PixelOf(62.0f, 20.0f);
     const PointF rc = RawAt(c), rd = RawAt(d);
     Drag(d, c);
     EXPECT_EQ(view->m_zoomXMin, rc.x);
