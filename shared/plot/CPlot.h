@@ -65,6 +65,7 @@ public:
     int ToLogical(float v) const;
 
     // Working geometry (what SaveState writes).
+    const PageMap& Map() const { return m_map; }
     DrawingState Geometry() const;
 
 private:
@@ -94,8 +95,7 @@ private:
     void DrawPolarCurves(const Slot* slots, float radiansPerUnit);
 
     // Steps shared by the cartesian graph and the polar diagram.
-    void UseGeometry(const PageFrame& frame, float scaleX, float scaleY, float originX,
-                     float originY, float unitX, float unitY);
+    void UseGeometry(const PageMap& map);
     PageObjects CreatePageObjects(PlotResources& res) const;
     void DrawFrames(PlotResources& res, const PageObjects& objects, const AxisBox& box,
                     bool filled);
@@ -128,10 +128,7 @@ private:
     PlotStyle m_style;
 
     float m_winXMin = 0, m_winXMax = 0, m_winYMin = 0, m_winYMax = 0;
-    float m_unitX = 1.0f, m_unitY = 1.0f;
-    float m_xMin, m_xMax, m_yMin, m_yMax;
-    float m_originX = 0.0f, m_originY = 0.0f;
-    float m_scaleX = 1.0f, m_scaleY = 1.0f;
+    PageMap m_map;  // the frame from the document until a layout gives the whole mapping
     float m_unitsPerMm;
     float m_fontSize = 4.5f;
 

@@ -102,6 +102,9 @@ PolarLayout ComputePolarLayout(DataExtent e, float width, float height) {
         l.radii.push_back(r);
     l.radii.push_back(50 * scale);
 
+    l.scaleX = l.scaleY = scale;
+    l.unitX = l.unitY = l.unit;
+
     l.xLabelled = l.originX == 0;
     l.yLabelled = l.originY == 0;
     if (l.xLabelled) l.xTicks = RadiusTicks(l, l.originX, f.xMin + 5, f.xMax - 5, false, true);
