@@ -105,28 +105,32 @@ void CVexView::SelectThisDocument() {
     m_pApp->m_curDoc = m_pDoc->m_docIndex;
 }
 
-PointF CVexView::PixelToLogical(float px, float py) const {
-    return vex::PixelToLogical(*m_pDoc, width(), height(), px, py);
+lab::PageMap CVexView::Map() const {
+    return lab::PageMap::From(*m_pDoc);
 }
 
-PointF CVexView::LogicalToData(PointF l) const {
-    return vex::LogicalToData(*m_pDoc, l);
+lab::PlotPoint CVexView::PixelToLogical(float px, float py) const {
+    return Map().PixelToPage(width(), height(), px, py);
 }
 
-PointF CVexView::DataToRaw(PointF d) const {
-    return vex::DataToRaw(*m_pDoc, d);
+lab::PlotPoint CVexView::LogicalToData(lab::PlotPoint l) const {
+    return Map().PageToData(l);
 }
 
-PointF CVexView::RawToData(PointF r) const {
-    return vex::RawToData(*m_pDoc, r);
+lab::PlotPoint CVexView::DataToRaw(lab::PlotPoint d) const {
+    return Map().DataToRaw(d);
 }
 
-PointF CVexView::DataToLogical(PointF d) const {
-    return vex::DataToLogical(*m_pDoc, d);
+lab::PlotPoint CVexView::RawToData(lab::PlotPoint r) const {
+    return Map().RawToData(r);
 }
 
-PixelPoint CVexView::LogicalToPixel(PointF l) const {
-    return vex::LogicalToPixel(*m_pDoc, width(), height(), l);
+lab::PlotPoint CVexView::DataToLogical(lab::PlotPoint d) const {
+    return Map().DataToPage(d);
+}
+
+lab::PixelPoint CVexView::LogicalToPixel(lab::PlotPoint l) const {
+    return Map().PageToPixel(width(), height(), l);
 }
 
 void CVexView::InvalidateMark(float x, float y) {
@@ -159,7 +163,7 @@ void CVexView::paintEvent(QPaintEvent* event) {
 
 void CVexView::OnLButtonDown(QPoint point) {
     SelectThisDocument();
-    const PointF d = LogicalToData(PixelToLogical(point.x(), point.y()));
+    const lab::PlotPoint d = LogicalToData(PixelToLogical(point.x(), point.y()));
     if (m_pFitDlg) {
         const int16_t r = m_pGraphs->ToggleNearPoint(m_pFitDlg->m_pickMode, m_pDoc->m_graphType,
                                                      m_pDoc->m_curve, d.x, d.y, 0.03f);
@@ -220,8 +224,8 @@ void CVexView::OnLButtonUp(QPoint point) {
 void CVexView::FinishSelection() {
     if (!m_pFitDlg) return;
     const QRect r = m_tracker.m_rect;
-    const PointF lowLeft = LogicalToData(PixelToLogical(r.left(), r.bottom()));
-    const PointF upRight = LogicalToData(PixelToLogical(r.right(), r.top()));
+    const lab::PlotPoint lowLeft = LogicalToData(PixelToLogical(r.left(), r.bottom()));
+    const lab::PlotPoint upRight = LogicalToData(PixelToLogical(r.right(), r.top()));
     const int16_t count =
         m_pGraphs->SelectInRect(m_pFitDlg->m_pickMode, m_pDoc->m_graphType, m_pDoc->m_curve,
                                 lowLeft.x, lowLeft.y, upRight.x, upRight.y);
@@ -230,8 +234,8 @@ void CVexView::FinishSelection() {
 
 void CVexView::FinishZoom() {
     const QRect r = m_tracker.m_rect;
-    const PointF a = DataToRaw(LogicalToData(PixelToLogical(r.left(), r.top())));
-    const PointF b = DataToRaw(LogicalToData(PixelToLogical(r.right(), r.bottom())));
+    const lab::PlotPoint a = DataToRaw(LogicalToData(PixelToLogical(r.left(), r.top())));
+    const lab::PlotPoint b = DataToRaw(LogicalToData(PixelToLogical(r.right(), r.bottom())));
     const RawWindow w = WindowFromCorners(a, b);
     // The rectangle belongs to the scale it was dragged at; a fit selection must not grab it.
     m_tracker.m_rect = QRect();

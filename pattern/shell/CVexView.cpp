@@ -82,9 +82,9 @@ void CVexView::MoveFrameToTopLeft() {
     Invalidate();
 }
 
-lab::DataPoint CVexView::PixelToData(int px, int py) const {
-    return lab::PixelToData(*m_pDoc, width(), height(), static_cast<float>(px),
-                            static_cast<float>(py));
+lab::PlotPoint CVexView::PixelToData(int px, int py) const {
+    return lab::PageMap::From(*m_pDoc).PixelToData(width(), height(), static_cast<float>(px),
+                                                   static_cast<float>(py));
 }
 
 void CVexView::Invalidate() {
@@ -145,7 +145,7 @@ void CVexView::contextMenuEvent(QContextMenuEvent* event) {
 void CVexView::OnLButtonDown(QPoint p) {
     m_pDoc->m_window.m_refX = static_cast<int16_t>(p.x());
     m_pDoc->m_window.m_refY = static_cast<int16_t>(p.y());
-    lab::DataPoint d = PixelToData(p.x(), p.y());
+    lab::PlotPoint d = PixelToData(p.x(), p.y());
     if (m_zoomMode != 0) {
         if (m_pDoc->m_shownMask >= 0 && m_pCursor->FindPoint(d.x, d.y, kClickTolerance))
             d = {m_pCursor->m_cursorX * m_pDoc->m_unitX, m_pCursor->m_cursorY * m_pDoc->m_unitY};
@@ -175,8 +175,8 @@ void CVexView::OnLButtonUp(QPoint p) {
     // leaves no rectangle and the zoom window as it was.
     const QRect r = m_tracker.m_rect;
     if (r.right() > r.left() && r.bottom() > r.top()) {
-        const lab::DataPoint a = PixelToData(r.left(), r.top());
-        const lab::DataPoint b = PixelToData(r.right(), r.bottom());
+        const lab::PlotPoint a = PixelToData(r.left(), r.top());
+        const lab::PlotPoint b = PixelToData(r.right(), r.bottom());
         const float ax = a.x / m_pDoc->m_unitX, bx = b.x / m_pDoc->m_unitX;
         const float ay = a.y / m_pDoc->m_unitY, by = b.y / m_pDoc->m_unitY;
         m_zoomXMin = std::min(ax, bx);

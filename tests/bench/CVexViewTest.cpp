@@ -75,11 +75,11 @@ protected:
     }
     // Client pixel of a table point of the current graph.
     QPoint PixelOf(float rawX, float rawY) {
-        const PixelPoint p =
+        const lab::PixelPoint p =
             view->LogicalToPixel(view->DataToLogical(view->RawToData({rawX, rawY})));
         return QPoint(p.x, p.y);
     }
-    PointF RawAt(QPoint p) {
+    lab::PlotPoint RawAt(QPoint p) {
         return view->DataToRaw(view->LogicalToData(view->PixelToLogical(p.x(), p.y())));
     }
     void Click(QPoint p) { QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, p); }
@@ -142,7 +142,7 @@ TEST_F(ViewTest, ClickAwayFromThePointsMarksTheClickedPosition) {
     Click(p);
     EXPECT_FALSE(Graphs().HasCursor());
     EXPECT_EQ(doc->m_refX, p.x());
-    const PointF d = view->LogicalToData(view->PixelToLogical(p.x(), p.y()));
+    const lab::PlotPoint d = view->LogicalToData(view->PixelToLogical(p.x(), p.y()));
     EXPECT_EQ(doc->m_markX, d.x);
     EXPECT_EQ(doc->m_markY, d.y);
 }
@@ -221,7 +221,7 @@ TEST_F(ViewTest, TwoZoomRectanglesNarrowTwice) {
     frame->IdleUpdate();
     EXPECT_TRUE(lab::FindCommand(frame, 32771)->isChecked());
     const QPoint a = PixelOf(20.0f, 5.0f), b = PixelOf(80.0f, 35.0f);
-    const PointF ra = RawAt(a), rb = RawAt(b);
+    const lab::PlotPoint ra = RawAt(a), rb = RawAt(b);
     Drag(a, b);
     EXPECT_EQ(view->m_zoomXMin, ra.x);
     EXPECT_EQ(view->m_zoomXMax, rb.x);
@@ -233,7 +233,7 @@ TEST_F(ViewTest, TwoZoomRectanglesNarrowTwice) {
     view->OnCommand(32771);
     // Rows 5 and 6 inside: two points, so the graph can be drawn there.
     const QPoint c = PixelOf(40.0f, 10.0f), d = PixelOf(62.0f, 20.0f);
-    const PointF rc = RawAt(c), rd = RawAt(d);
+    const lab::PlotPoint rc = RawAt(c), rd = RawAt(d);
     Drag(d, c);
     EXPECT_EQ(view->m_zoomXMin, rc.x);
     EXPECT_EQ(view->m_zoomXMax, rd.x);
