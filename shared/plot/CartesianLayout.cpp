@@ -15,24 +15,13 @@ namespace {
 // page position scale x v stays inside the limits, then towards negative values.
 AxisTicks CartesianTicks(float step, float scale, float origin, float unit, float lowLimit,
                          float highLimit, bool labelCrossing, bool upwards) {
-    TickRuns runs;
-    std::vector<float> up, down;
+    TickWalk walk;
     if (upwards)
-        for (float v = labelCrossing ? 0.0f : step; scale * v <= highLimit; v += step) {
-            up.push_back(scale * v);
-            runs.up.push_back((origin + v) * unit);
-        }
-    for (float v = -step; scale * v >= lowLimit; v -= step) {
-        down.push_back(scale * v);
-        runs.down.push_back((origin + v) * unit);
-    }
-    AxisTicks axis;
-    axis.decimals = LabelDecimals(runs);
-    for (std::size_t i = 0; i < up.size(); ++i)
-        axis.ticks.push_back({up[i], LabelText(runs.up[i], axis.decimals)});
-    for (std::size_t i = 0; i < down.size(); ++i)
-        axis.ticks.push_back({down[i], LabelText(runs.down[i], axis.decimals)});
-    return axis;
+        for (float v = labelCrossing ? 0.0f : step; scale * v <= highLimit; v += step)
+            walk.Up(scale * v, (origin + v) * unit);
+    for (float v = -step; scale * v >= lowLimit; v -= step)
+        walk.Down(scale * v, (origin + v) * unit);
+    return walk.Labelled();
 }
 
 // Neighbouring labels closer than this (mm) read as one number.
