@@ -181,8 +181,9 @@ void CVexView::OnLButtonDown(QPoint point) {
         m_pDoc->m_refY = static_cast<int16_t>(point.y());
         InvalidateMark(m_pDoc->m_markX, m_pDoc->m_markY);
         if (m_pGraphs->FindPoint(d.x, d.y, 0.02f)) {
-            m_pDoc->m_markX = m_pGraphs->CursorX() * m_pDoc->m_unitX;
-            m_pDoc->m_markY = m_pGraphs->CursorY() * m_pDoc->m_unitY;
+            const lab::PlotPoint mark = RawToData({m_pGraphs->CursorX(), m_pGraphs->CursorY()});
+            m_pDoc->m_markX = mark.x;
+            m_pDoc->m_markY = mark.y;
             if (m_pEditDlg) m_pEditDlg->ShowRow(m_pGraphs->CursorRow());
         } else {
             m_pDoc->m_markX = d.x;
@@ -274,7 +275,8 @@ void CVexView::OnKeyDown(int key, int repeat) {
             m_pGraphs->CursorNext();
     }
     if (!lab::HasValue(m_pGraphs->CursorX()) || !lab::HasValue(m_pGraphs->CursorY())) return;
-    MoveMark(m_pGraphs->CursorX() * m_pDoc->m_unitX, m_pGraphs->CursorY() * m_pDoc->m_unitY);
+    const lab::PlotPoint mark = RawToData({m_pGraphs->CursorX(), m_pGraphs->CursorY()});
+    MoveMark(mark.x, mark.y);
     if (m_pEditDlg) m_pEditDlg->ShowRow(m_pGraphs->CursorRow());
 }
 

@@ -148,7 +148,7 @@ void CVexView::OnLButtonDown(QPoint p) {
     lab::PlotPoint d = PixelToData(p.x(), p.y());
     if (m_zoomMode != 0) {
         if (m_pDoc->m_shownMask >= 0 && m_pCursor->FindPoint(d.x, d.y, kClickTolerance))
-            d = {m_pCursor->m_cursorX * m_pDoc->m_unitX, m_pCursor->m_cursorY * m_pDoc->m_unitY};
+            d = lab::PageMap::From(*m_pDoc).RawToData({m_pCursor->m_cursorX, m_pCursor->m_cursorY});
         m_pDoc->m_window.m_markX = d.x;
         m_pDoc->m_window.m_markY = d.y;
         Invalidate();
@@ -175,14 +175,13 @@ void CVexView::OnLButtonUp(QPoint p) {
     // leaves no rectangle and the zoom window as it was.
     const QRect r = m_tracker.m_rect;
     if (r.right() > r.left() && r.bottom() > r.top()) {
-        const lab::PlotPoint a = PixelToData(r.left(), r.top());
-        const lab::PlotPoint b = PixelToData(r.right(), r.bottom());
-        const float ax = a.x / m_pDoc->m_unitX, bx = b.x / m_pDoc->m_unitX;
-        const float ay = a.y / m_pDoc->m_unitY, by = b.y / m_pDoc->m_unitY;
-        m_zoomXMin = std::min(ax, bx);
-        m_zoomXMax = std::max(ax, bx);
-        m_zoomYMin = std::min(ay, by);
-        m_zoomYMax = std::max(ay, by);
+        const lab::PageMap map = lab::PageMap::From(*m_pDoc);
+        const lab::PlotPoint a = map.DataToRaw(PixelToData(r.left(), r.top()));
+        const lab::PlotPoint b = map.DataToRaw(PixelToData(r.right(), r.bottom()));
+        m_zoomXMin = std::min(a.x, b.x);
+        m_zoomXMax = std::max(a.x, b.x);
+        m_zoomYMin = std::min(a.y, b.y);
+        m_zoomYMax = std::max(a.y, b.y);
         m_zoomUsed = true;
     }
     Invalidate();
@@ -204,8 +203,9 @@ void CVexView::OnKeyDown(int key, int repeat) {
         for (int i = 0; i < repeat; ++i) back ? m_pCursor->Next() : m_pCursor->Previous();
         return;
     }
-    m_pDoc->m_window.m_markX = x * m_pDoc->m_unitX;
-    m_pDoc->m_window.m_markY = y * m_pDoc->m_unitY;
+    const lab::PlotPoint mark = lab::PageMap::From(*m_pDoc).RawToData({x, y});
+    m_pDoc->m_window.m_markX = mark.x;
+    m_pDoc->m_window.m_markY = mark.y;
     Invalidate();
 }
 
