@@ -51,8 +51,8 @@ struct Bench {
     // The middle of the curve's last segment: every earlier segment is sampled first.
     QPoint LastSegment() const {
         auto pixel = [&](int r) {
-            const vex::PointF d{doc->Cell(r, 0) * doc->m_unitX, doc->Cell(r, 2) * doc->m_unitY};
-            const vex::PixelPoint p = view->LogicalToPixel(view->DataToLogical(d));
+            const lab::PlotPoint d{doc->Cell(r, 0) * doc->m_unitX, doc->Cell(r, 2) * doc->m_unitY};
+            const lab::PixelPoint p = view->LogicalToPixel(view->DataToLogical(d));
             return QPoint(p.x, p.y);
         };
         return (pixel(vex::kTableRows - 2) + pixel(vex::kTableRows - 1)) / 2;

@@ -23,12 +23,16 @@
 #include "bench/shell/DocumentViews.h"
 #include "bench/shell/ShellResources.h"
 #include "bench/batch/TextExport.h"
+#include "bench/document/BenchPlotSource.h"
 #include "shared/core/NoValue.h"
+#include "shared/plot/CPlot.h"
+#include "shared/plot/RecordingDrawContext.h"
 #include "shared/ui/framework/FilePath.h"
 #include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/framework/MenuResource.h"
 #include "shared/ui/framework/Prompt.h"
 #include "shared/ui/output/QtDrawContext.h"
+#include "shared/ui/shell/MdiMainWindow.h"
 
 namespace vex {
 
@@ -36,6 +40,19 @@ namespace {
 
 constexpr const char* kTextFilter =
     "Fichiers texte (*.txt) | *.txt |Tous les fichiers (*.*) | *.* ||";
+
+constexpr const char* ZOOM_REFUSED_TEXT =
+    "Zoom impossible : le rectangle contient moins de deux points d'une courbe";
+
+// Whether the current graph keeps two points of one curve inside the raw window, as the plot
+// engine needs to draw it.
+bool GraphDrawableIn(CVexDoc& doc, const RawWindow& w) {
+    BenchPlotSource source(doc);
+    lab::RecordingDrawContext unused;
+    lab::CPlot plot(unused, source, lab::BENCH_STYLE, lab::CPlot::SCREEN_UNITS_PER_MM);
+    plot.SetWindow(w.xMin, w.yMin, w.xMax, w.yMax);
+    return plot.HasCartesianPoints(doc.m_graphType);
+}
 
 }  // namespace
 
@@ -88,28 +105,32 @@ void CVexView::SelectThisDocument() {
     m_pApp->m_curDoc = m_pDoc->m_docIndex;
 }
 
-PointF CVexView::PixelToLogical(float px, float py) const {
-    return vex::PixelToLogical(*m_pDoc, width(), height(), px, py);
+lab::PageMap CVexView::Map() const {
+    return lab::PageMap::From(*m_pDoc);
 }
 
-PointF CVexView::LogicalToData(PointF l) const {
-    return vex::LogicalToData(*m_pDoc, l);
+lab::PlotPoint CVexView::PixelToLogical(float px, float py) const {
+    return Map().PixelToPage(width(), height(), px, py);
 }
 
-PointF CVexView::DataToRaw(PointF d) const {
-    return vex::DataToRaw(*m_pDoc, d);
+lab::PlotPoint CVexView::LogicalToData(lab::PlotPoint l) const {
+    return Map().PageToData(l);
 }
 
-PointF CVexView::RawToData(PointF r) const {
-    return vex::RawToData(*m_pDoc, r);
+lab::PlotPoint CVexView::DataToRaw(lab::PlotPoint d) const {
+    return Map().DataToRaw(d);
 }
 
-PointF CVexView::DataToLogical(PointF d) const {
-    return vex::DataToLogical(*m_pDoc, d);
+lab::PlotPoint CVexView::RawToData(lab::PlotPoint r) const {
+    return Map().RawToData(r);
 }
 
-PixelPoint CVexView::LogicalToPixel(PointF l) const {
-    return vex::LogicalToPixel(*m_pDoc, width(), height(), l);
+lab::PlotPoint CVexView::DataToLogical(lab::PlotPoint d) const {
+    return Map().DataToPage(d);
+}
+
+lab::PixelPoint CVexView::LogicalToPixel(lab::PlotPoint l) const {
+    return Map().PageToPixel(width(), height(), l);
 }
 
 void CVexView::InvalidateMark(float x, float y) {
@@ -134,7 +155,7 @@ void CVexView::OnPrint(QPainter& painter, QPrinter& printer) {
 void CVexView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
-    OnDraw(painter, lab::ScreenPlotMapping(width(), height(), *m_pDoc));
+    OnDraw(painter, lab::WindowPlotMapping(width(), height(), *m_pDoc));
     // While a zoom rectangle is dragged it shows as a rubber band over the graph.
     if (!m_pFitDlg && m_tracker.CurrentGesture() != lab::RectTracker::Gesture::None)
         m_tracker.Draw(painter);
@@ -142,7 +163,7 @@ void CVexView::paintEvent(QPaintEvent* event) {
 
 void CVexView::OnLButtonDown(QPoint point) {
     SelectThisDocument();
-    const PointF d = LogicalToData(PixelToLogical(point.x(), point.y()));
+    const lab::PlotPoint d = LogicalToData(PixelToLogical(point.x(), point.y()));
     if (m_pFitDlg) {
         const int16_t r = m_pGraphs->ToggleNearPoint(m_pFitDlg->m_pickMode, m_pDoc->m_graphType,
                                                      m_pDoc->m_curve, d.x, d.y, 0.03f);
@@ -160,8 +181,9 @@ void CVexView::OnLButtonDown(QPoint point) {
         m_pDoc->m_refY = static_cast<int16_t>(point.y());
         InvalidateMark(m_pDoc->m_markX, m_pDoc->m_markY);
         if (m_pGraphs->FindPoint(d.x, d.y, 0.02f)) {
-            m_pDoc->m_markX = m_pGraphs->CursorX() * m_pDoc->m_unitX;
-            m_pDoc->m_markY = m_pGraphs->CursorY() * m_pDoc->m_unitY;
+            const lab::PlotPoint mark = RawToData({m_pGraphs->CursorX(), m_pGraphs->CursorY()});
+            m_pDoc->m_markX = mark.x;
+            m_pDoc->m_markY = mark.y;
             if (m_pEditDlg) m_pEditDlg->ShowRow(m_pGraphs->CursorRow());
         } else {
             m_pDoc->m_markX = d.x;
@@ -203,8 +225,8 @@ void CVexView::OnLButtonUp(QPoint point) {
 void CVexView::FinishSelection() {
     if (!m_pFitDlg) return;
     const QRect r = m_tracker.m_rect;
-    const PointF lowLeft = LogicalToData(PixelToLogical(r.left(), r.bottom()));
-    const PointF upRight = LogicalToData(PixelToLogical(r.right(), r.top()));
+    const lab::PlotPoint lowLeft = LogicalToData(PixelToLogical(r.left(), r.bottom()));
+    const lab::PlotPoint upRight = LogicalToData(PixelToLogical(r.right(), r.top()));
     const int16_t count =
         m_pGraphs->SelectInRect(m_pFitDlg->m_pickMode, m_pDoc->m_graphType, m_pDoc->m_curve,
                                 lowLeft.x, lowLeft.y, upRight.x, upRight.y);
@@ -213,11 +235,21 @@ void CVexView::FinishSelection() {
 
 void CVexView::FinishZoom() {
     const QRect r = m_tracker.m_rect;
-    const PointF a = DataToRaw(LogicalToData(PixelToLogical(r.left(), r.top())));
-    const PointF b = DataToRaw(LogicalToData(PixelToLogical(r.right(), r.bottom())));
+    const lab::PlotPoint a = DataToRaw(LogicalToData(PixelToLogical(r.left(), r.top())));
+    const lab::PlotPoint b = DataToRaw(LogicalToData(PixelToLogical(r.right(), r.bottom())));
     const RawWindow w = WindowFromCorners(a, b);
     // The rectangle belongs to the scale it was dragged at; a fit selection must not grab it.
     m_tracker.m_rect = QRect();
+    if (!GraphDrawableIn(*m_pDoc, w)) {
+        // Zooming there would leave an empty view: the graph stays as it was and the user
+        // learns why.
+        m_zoomArm = -1;
+        m_zoomUsed = false;
+        if (auto* frame = qobject_cast<lab::MdiMainWindow*>(window()))
+            frame->SetPaneText(0, QString::fromUtf8(ZOOM_REFUSED_TEXT));
+        UpdateAllViews(*m_pDoc);
+        return;
+    }
     m_zoomXMin = w.xMin;
     m_zoomXMax = w.xMax;
     m_zoomYMin = w.yMin;
@@ -243,7 +275,8 @@ void CVexView::OnKeyDown(int key, int repeat) {
             m_pGraphs->CursorNext();
     }
     if (!lab::HasValue(m_pGraphs->CursorX()) || !lab::HasValue(m_pGraphs->CursorY())) return;
-    MoveMark(m_pGraphs->CursorX() * m_pDoc->m_unitX, m_pGraphs->CursorY() * m_pDoc->m_unitY);
+    const lab::PlotPoint mark = RawToData({m_pGraphs->CursorX(), m_pGraphs->CursorY()});
+    MoveMark(mark.x, mark.y);
     if (m_pEditDlg) m_pEditDlg->ShowRow(m_pGraphs->CursorRow());
 }
 

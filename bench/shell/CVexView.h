@@ -43,13 +43,16 @@ public:
     void OnDraw(QPainter& painter, const lab::PlotMapping& mapping);
     void OnPrint(QPainter& painter, QPrinter& printer) override;
 
-    // Coordinate conversions (see ViewGeometry.h), with this view's document and client area.
-    PointF PixelToLogical(float px, float py) const;
-    PointF LogicalToData(PointF logical) const;
-    PointF DataToRaw(PointF data) const;
-    PointF RawToData(PointF raw) const;
-    PointF DataToLogical(PointF data) const;
-    PixelPoint LogicalToPixel(PointF logical) const;
+    // The page mapping of the last drawing, shown on this view's client area.
+    lab::PageMap Map() const;
+    // Its conversions with this view's client area: pixels, page millimetres ("logical"),
+    // displayed units ("data") and raw table values.
+    lab::PlotPoint PixelToLogical(float px, float py) const;
+    lab::PlotPoint LogicalToData(lab::PlotPoint logical) const;
+    lab::PlotPoint DataToRaw(lab::PlotPoint data) const;
+    lab::PlotPoint RawToData(lab::PlotPoint raw) const;
+    lab::PlotPoint DataToLogical(lab::PlotPoint data) const;
+    lab::PixelPoint LogicalToPixel(lab::PlotPoint logical) const;
     // Repaints the area of the mark at display point (x, y).
     void InvalidateMark(float x, float y);
 

@@ -2,13 +2,13 @@
 
 #include "bench/document/CVexDoc.h"
 #include "shared/core/CrtFormat.h"
-#include "shared/ui/framework/PixelToData.h"
+#include "shared/plot/PageMap.h"
 
 namespace vex {
 
 QString CoordinateText(const CVexDoc& doc, int clientWidth, int clientHeight) {
-    const lab::DataPoint p =
-        lab::PixelToData(doc, clientWidth, clientHeight, doc.m_mouseX, doc.m_mouseY);
+    const lab::PageMap map = lab::PageMap::From(doc);
+    const lab::PlotPoint p = map.PixelToData(clientWidth, clientHeight, doc.m_mouseX, doc.m_mouseY);
     if (!lab::IsFinite(p)) return QString();
     std::string a;
     std::string b;
@@ -16,8 +16,7 @@ QString CoordinateText(const CVexDoc& doc, int clientWidth, int clientHeight) {
         a = lab::CrtFormat("X:%1.3f", static_cast<double>(p.x));
         b = lab::CrtFormat("Y:%1.3f", static_cast<double>(p.y));
     } else {
-        const lab::DataPoint r =
-            lab::PixelToData(doc, clientWidth, clientHeight, doc.m_refX, doc.m_refY);
+        const lab::PlotPoint r = map.PixelToData(clientWidth, clientHeight, doc.m_refX, doc.m_refY);
         if (!lab::IsFinite(r)) return QString();
         a = lab::CrtFormat("dX:%1.3f", static_cast<double>(p.x - r.x));
         b = lab::CrtFormat("dY:%1.3f", static_cast<double>(p.y - r.y));

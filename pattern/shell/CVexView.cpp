@@ -82,9 +82,9 @@ void CVexView::MoveFrameToTopLeft() {
     Invalidate();
 }
 
-lab::DataPoint CVexView::PixelToData(int px, int py) const {
-    return lab::PixelToData(*m_pDoc, width(), height(), static_cast<float>(px),
-                            static_cast<float>(py));
+lab::PlotPoint CVexView::PixelToData(int px, int py) const {
+    return lab::PageMap::From(*m_pDoc).PixelToData(width(), height(), static_cast<float>(px),
+                                                   static_cast<float>(py));
 }
 
 void CVexView::Invalidate() {
@@ -104,7 +104,7 @@ void CVexView::OnDraw(QPainter& painter, bool printing) {
     const lab::DataWindow zoom{m_zoomXMin, m_zoomYMin, m_zoomXMax, m_zoomYMax};
     const lab::PlotMapping mapping = printing
                                          ? lab::PrintPlotMapping(painter.device()->logicalDpiX())
-                                         : lab::ScreenPlotMapping(width(), height(), *m_pDoc);
+                                         : lab::WindowPlotMapping(width(), height(), *m_pDoc);
     const bool drawn = DrawPatternDocument(painter, *m_pDoc, mapping, zoom,
                                            m_pCursor && m_pCursor->HasPoint()) == 0;
     // A zoom is used once: the drawing after its rectangle ends the arm.
@@ -145,10 +145,10 @@ void CVexView::contextMenuEvent(QContextMenuEvent* event) {
 void CVexView::OnLButtonDown(QPoint p) {
     m_pDoc->m_window.m_refX = static_cast<int16_t>(p.x());
     m_pDoc->m_window.m_refY = static_cast<int16_t>(p.y());
-    lab::DataPoint d = PixelToData(p.x(), p.y());
+    lab::PlotPoint d = PixelToData(p.x(), p.y());
     if (m_zoomMode != 0) {
         if (m_pDoc->m_shownMask >= 0 && m_pCursor->FindPoint(d.x, d.y, kClickTolerance))
-            d = {m_pCursor->m_cursorX * m_pDoc->m_unitX, m_pCursor->m_cursorY * m_pDoc->m_unitY};
+            d = lab::PageMap::From(*m_pDoc).RawToData({m_pCursor->m_cursorX, m_pCursor->m_cursorY});
         m_pDoc->m_window.m_markX = d.x;
         m_pDoc->m_window.m_markY = d.y;
         Invalidate();
@@ -175,14 +175,13 @@ void CVexView::OnLButtonUp(QPoint p) {
     // leaves no rectangle and the zoom window as it was.
     const QRect r = m_tracker.m_rect;
     if (r.right() > r.left() && r.bottom() > r.top()) {
-        const lab::DataPoint a = PixelToData(r.left(), r.top());
-        const lab::DataPoint b = PixelToData(r.right(), r.bottom());
-        const float ax = a.x / m_pDoc->m_unitX, bx = b.x / m_pDoc->m_unitX;
-        const float ay = a.y / m_pDoc->m_unitY, by = b.y / m_pDoc->m_unitY;
-        m_zoomXMin = std::min(ax, bx);
-        m_zoomXMax = std::max(ax, bx);
-        m_zoomYMin = std::min(ay, by);
-        m_zoomYMax = std::max(ay, by);
+        const lab::PageMap map = lab::PageMap::From(*m_pDoc);
+        const lab::PlotPoint a = map.DataToRaw(PixelToData(r.left(), r.top()));
+        const lab::PlotPoint b = map.DataToRaw(PixelToData(r.right(), r.bottom()));
+        m_zoomXMin = std::min(a.x, b.x);
+        m_zoomXMax = std::max(a.x, b.x);
+        m_zoomYMin = std::min(a.y, b.y);
+        m_zoomYMax = std::max(a.y, b.y);
         m_zoomUsed = true;
     }
     Invalidate();
@@ -204,8 +203,9 @@ void CVexView::OnKeyDown(int key, int repeat) {
         for (int i = 0; i < repeat; ++i) back ? m_pCursor->Next() : m_pCursor->Previous();
         return;
     }
-    m_pDoc->m_window.m_markX = x * m_pDoc->m_unitX;
-    m_pDoc->m_window.m_markY = y * m_pDoc->m_unitY;
+    const lab::PlotPoint mark = lab::PageMap::From(*m_pDoc).RawToData({x, y});
+    m_pDoc->m_window.m_markX = mark.x;
+    m_pDoc->m_window.m_markY = mark.y;
     Invalidate();
 }
 

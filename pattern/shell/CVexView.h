@@ -7,7 +7,7 @@
 
 #include "pattern/document/CPointCursor.h"
 #include "shared/ui/framework/CommandTarget.h"
-#include "shared/ui/framework/PixelToData.h"
+#include "shared/plot/PageMap.h"
 #include "shared/ui/output/Printing.h"
 #include "shared/ui/framework/RectTracker.h"
 
@@ -38,7 +38,7 @@ public:
     void OnDraw(QPainter& painter, bool printing);
     void OnPrint(QPainter& painter, QPrinter& printer) override;
     // Displayed data units of a client pixel (table value times the axis multiplier).
-    lab::DataPoint PixelToData(int px, int py) const;
+    lab::PlotPoint PixelToData(int px, int py) const;
     // Repaints this view (the document's only one).
     void Invalidate();
 

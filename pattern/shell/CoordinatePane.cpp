@@ -5,7 +5,7 @@
 
 #include "pattern/document/CVexDoc.h"
 #include "shared/core/CrtFormat.h"
-#include "shared/ui/framework/PixelToData.h"
+#include "shared/plot/PageMap.h"
 
 namespace goniax {
 namespace {
@@ -51,10 +51,11 @@ QString Readout(float x, float y, bool hasReference, float xr, float yr, bool po
 }
 
 QString CoordinateText(const CVexDoc& doc, int clientWidth, int clientHeight) {
-    const lab::DataPoint p = lab::PixelToData(doc, clientWidth, clientHeight, doc.m_window.m_mouseX,
-                                              doc.m_window.m_mouseY);
-    const lab::DataPoint r =
-        lab::PixelToData(doc, clientWidth, clientHeight, doc.m_window.m_refX, doc.m_window.m_refY);
+    const lab::PageMap map = lab::PageMap::From(doc);
+    const lab::PlotPoint p =
+        map.PixelToData(clientWidth, clientHeight, doc.m_window.m_mouseX, doc.m_window.m_mouseY);
+    const lab::PlotPoint r =
+        map.PixelToData(clientWidth, clientHeight, doc.m_window.m_refX, doc.m_window.m_refY);
     if (!lab::IsFinite(p) || (doc.m_window.m_refX != 0 && !lab::IsFinite(r))) return QString();
     return Readout(p.x, p.y, doc.m_window.m_refX != 0, r.x, r.y, doc.m_shownMask < 0);
 }

@@ -1,6 +1,50 @@
 #include "shared/plot/BasicDrawContext.h"
 
 namespace lab {
+namespace {
+
+// Arial's metrics in its own units: 2048 to the em, a character cell (ascent + descent) of
+// 2288, and the advances of the characters the engine writes most.
+constexpr int ARIAL_CELL = 2288;
+
+int ArialAdvance(unsigned char c) {
+    if (c >= '0' && c <= '9') return 1139;
+    switch (c) {
+        case '.':
+        case ',':
+        case ' ':
+        case ':':
+        case 'I':
+        case 'f':
+        case 't':
+            return 569;
+        case '-':
+        case '(':
+        case ')':
+        case 'r':
+            return 682;
+        case 'i':
+        case 'l':
+        case 'j':
+            return 455;
+        case '*':
+            return 797;
+        case '=':
+        case '+':
+            return 1196;
+        case 'm':
+        case 'M':
+            return 1706;
+        case 'W':
+            return 1933;
+        case 'w':
+            return 1479;
+        default:
+            return c >= 'A' && c <= 'Z' ? 1366 : 1139;
+    }
+}
+
+}  // namespace
 
 BasicDrawContext::BasicDrawContext() {
     m_objects.emplace(STOCK_FONT, FontSpec{"System", 16, 700});
@@ -84,6 +128,16 @@ void BasicDrawContext::LineTo(int x, int y) {
     DrawSegment(m_posX, m_posY, x, y);
     m_posX = x;
     m_posY = y;
+}
+
+int BasicDrawContext::TextWidth(const FontSpec& font, const std::string& text) {
+    long advance = 0;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c & 0xC0) == 0x80) continue;  // the rest of a UTF-8 sequence
+        advance += ArialAdvance(c);
+    }
+    return static_cast<int>(advance * font.height / ARIAL_CELL);
 }
 
 const FontSpec& BasicDrawContext::CurrentFont() const {

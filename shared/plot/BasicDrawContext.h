@@ -24,6 +24,9 @@ public:
     void SetWindowOrigin(int x, int y) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    // Arial's advances: surfaces without font metrics of their own measure like the face the
+    // engine asks for.
+    int TextWidth(const FontSpec& font, const std::string& text) override;
 
     const FontSpec& CurrentFont() const;
     const PenSpec& CurrentPen() const;

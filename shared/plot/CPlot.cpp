@@ -19,14 +19,9 @@ int16_t ClampIndex(int16_t v) {
 }  // namespace
 
 CPlot::CPlot(DrawContext& dc, PlotDocument& doc, const PlotStyle& style, float unitsPerMm)
-    : m_dc(dc),
-      m_doc(doc),
-      m_style(style),
-      m_xMin(doc.State().m_xMin),
-      m_xMax(doc.State().m_xMax),
-      m_yMin(doc.State().m_yMin),
-      m_yMax(doc.State().m_yMax),
-      m_unitsPerMm(unitsPerMm) {
+    : m_dc(dc), m_doc(doc), m_style(style), m_unitsPerMm(unitsPerMm) {
+    // Only the frame comes from the document; the rest is this drawing's own.
+    m_map.frame = PageMap::From(doc.State()).frame;
     ResetWindow();
     std::fill(std::begin(m_xColumn), std::end(m_xColumn), int16_t{-1});
     std::fill(std::begin(m_yColumn), std::end(m_yColumn), int16_t{-1});
@@ -63,16 +58,7 @@ void CPlot::SaveState() {
 
 DrawingState CPlot::Geometry() const {
     DrawingState s;
-    s.m_xMin = m_xMin;
-    s.m_xMax = m_xMax;
-    s.m_yMin = m_yMin;
-    s.m_yMax = m_yMax;
-    s.m_scaleX = m_scaleX;
-    s.m_scaleY = m_scaleY;
-    s.m_originX = m_originX;
-    s.m_originY = m_originY;
-    s.m_unitX = m_unitX;
-    s.m_unitY = m_unitY;
+    m_map.SaveTo(s);
     return s;
 }
 

@@ -36,6 +36,9 @@ public:
     int16_t DrawCartesian(int16_t graph, const std::string& title);  // bench graph set
     int16_t DrawCartesian();                                         // curve slots
     int16_t DrawPolar(float radiansPerUnit);
+    // Whether DrawCartesian(graph, ...) would draw with the window set: some slot keeps two
+    // points. Nothing is drawn.
+    bool HasCartesianPoints(int16_t graph) const;
 
     void DrawCursorMark(Rgb colour, float x, float y);
     void DrawPolarCursorMark(Rgb colour, float x, float y);
@@ -62,6 +65,7 @@ public:
     int ToLogical(float v) const;
 
     // Working geometry (what SaveState writes).
+    const PageMap& Map() const { return m_map; }
     DrawingState Geometry() const;
 
 private:
@@ -82,14 +86,16 @@ private:
         DrawObject gridPen;
     };
 
+    bool BenchSlots(int16_t graph, Slot* slots) const;
+    // The extent of the points inside the window; false when no slot keeps two.
+    bool GatherCartesian(const Slot* slots, int count, int graph, DataExtent& extent) const;
     int16_t DrawCartesianSlots(const Slot* slots, int count, int graph, const std::string& title);
     void DrawCartesianCurves(const Slot* slots, int count, int graph);
     void PatternSlots(Slot slots[SLOTS]) const;
     void DrawPolarCurves(const Slot* slots, float radiansPerUnit);
 
     // Steps shared by the cartesian graph and the polar diagram.
-    void UseGeometry(const PageFrame& frame, float scaleX, float scaleY, float originX,
-                     float originY, float unitX, float unitY);
+    void UseGeometry(const PageMap& map);
     PageObjects CreatePageObjects(PlotResources& res) const;
     void DrawFrames(PlotResources& res, const PageObjects& objects, const AxisBox& box,
                     bool filled);
@@ -101,6 +107,8 @@ private:
     // Axis names in the slot colours and the title; bareWhenUnity leaves out a unit multiplier.
     void DrawNamesAndTitle(PlotResources& res, const Slot* slots, int count, const AxisBox& box,
                            bool bareWhenUnity, const std::string& title);
+    // Start of a left-aligned label text at x, moved left where it would cross the frame.
+    float LeftOfPageEdge(float x, const std::string& text);
     bool ColumnUsable(int column) const;
     int Rows() const;
     float Cell(int row, int column) const { return m_doc.Value(row, column); }
@@ -120,10 +128,7 @@ private:
     PlotStyle m_style;
 
     float m_winXMin = 0, m_winXMax = 0, m_winYMin = 0, m_winYMax = 0;
-    float m_unitX = 1.0f, m_unitY = 1.0f;
-    float m_xMin, m_xMax, m_yMin, m_yMax;
-    float m_originX = 0.0f, m_originY = 0.0f;
-    float m_scaleX = 1.0f, m_scaleY = 1.0f;
+    PageMap m_map;  // the frame from the document until a layout gives the whole mapping
     float m_unitsPerMm;
     float m_fontSize = 4.5f;
 

@@ -13,9 +13,20 @@ constexpr int kBenchSlots = 4;
 }  // namespace
 
 int16_t CPlot::DrawCartesian(int16_t graph, const std::string& title) {
-    const BenchGraphSource* graphs = m_doc.Graphs();
-    if (!graphs) return 1;
     Slot slots[kBenchSlots];
+    if (!BenchSlots(graph, slots)) return 1;
+    return DrawCartesianSlots(slots, kBenchSlots, graph, title);
+}
+
+bool CPlot::HasCartesianPoints(int16_t graph) const {
+    Slot slots[kBenchSlots];
+    DataExtent extent;
+    return BenchSlots(graph, slots) && GatherCartesian(slots, kBenchSlots, graph, extent);
+}
+
+bool CPlot::BenchSlots(int16_t graph, Slot* slots) const {
+    const BenchGraphSource* graphs = m_doc.Graphs();
+    if (!graphs) return false;
     for (int k = 0; k < kBenchSlots; ++k) {
         const int x = graphs->XColumn(graph, k);
         const int y = graphs->YColumn(graph, k);
@@ -24,7 +35,7 @@ int16_t CPlot::DrawCartesian(int16_t graph, const std::string& title) {
         slots[k].xName = graphs->XName(graph, k);
         slots[k].yName = graphs->YName(graph, k);
     }
-    return DrawCartesianSlots(slots, kBenchSlots, graph, title);
+    return true;
 }
 
 int16_t CPlot::DrawCartesian() {
@@ -44,17 +55,14 @@ void CPlot::PatternSlots(Slot slots[SLOTS]) const {
 
 std::string CPlot::AxisName(int slot, const std::string& name, float unit,
                             bool bareWhenUnity) const {
-    if (bareWhenUnity && 0.9999 < m_unitX && m_unitX < 1.0001) return name;
+    if (bareWhenUnity && 0.9999 < m_map.unitX && m_map.unitX < 1.0001) return name;
     const float reciprocal = 1 / unit;
     if (m_style.numberedAxisNames)
         return CrtFormat("(%d) %s*%5.0e", slot, name.c_str(), reciprocal);
     return CrtFormat("%s*%5.0e", name.c_str(), reciprocal);
 }
 
-int16_t CPlot::DrawCartesianSlots(const Slot* slots, int count, int graph,
-                                  const std::string& title) {
-    // Extent of the points inside the window.
-    DataExtent extent;
+bool CPlot::GatherCartesian(const Slot* slots, int count, int graph, DataExtent& extent) const {
     int kept[SLOTS] = {};
     const int rows = Rows();
     for (int p = 0; p < rows; ++p) {
@@ -71,23 +79,33 @@ int16_t CPlot::DrawCartesianSlots(const Slot* slots, int count, int graph,
     }
     bool any = false;
     for (int k = 0; k < count; ++k) any = any || kept[k] >= 2;
-    if (!any) return 1;
+    return any;
+}
+
+int16_t CPlot::DrawCartesianSlots(const Slot* slots, int count, int graph,
+                                  const std::string& title) {
+    // Extent of the points inside the window.
+    DataExtent extent;
+    if (!GatherCartesian(slots, count, graph, extent)) return 1;
 
     CartesianOptions options;
-    options.width = m_xMax - m_xMin;
-    options.height = m_yMax - m_yMin;
+    options.width = m_map.frame.xMax - m_map.frame.xMin;
+    options.height = m_map.frame.yMax - m_map.frame.yMin;
     options.equalScales = m_style.equalScalesFlag && (FlagOf(0, 0, 0) & PF_EQUALSCALES);
     options.doubleStepCandidates = m_style.doubleStepCandidates;
+    const FontSpec labelFont = Font(1.0f);
+    options.labelWidth = [&](const std::string& text) {
+        return static_cast<float>(m_dc.TextWidth(labelFont, text)) / m_unitsPerMm;
+    };
     const CartesianLayout layout = ComputeCartesianLayout(extent, options);
     const AxisBox& box = layout.box;
-    UseGeometry(layout.frame, layout.scaleX, layout.scaleY, layout.originX, layout.originY,
-                layout.unitX, layout.unitY);
+    UseGeometry(layout);
 
     PlotResources res(m_dc);
     const PageObjects objects = CreatePageObjects(res);
     DrawFrames(res, objects, box, m_style.filledFrames);
     DrawOwnerLine();
-    DrawFooterDate(m_xMax - 1, static_cast<float>(m_yMin + 4.5));
+    DrawFooterDate(m_map.frame.xMax - 1, static_cast<float>(m_map.frame.yMin + 4.5));
     Line(box.left, 0, box.right, 0);
     Line(0, box.bottom, 0, box.top);
 
@@ -103,7 +121,7 @@ int16_t CPlot::DrawCartesianSlots(const Slot* slots, int count, int graph,
         Line(0, pos, box.right, pos);
     });
 
-    DrawScaleLine(box, CrtFormat("Echx:%7.2e / Echy:%7.2e", m_scaleX, m_scaleY));
+    DrawScaleLine(box, CrtFormat("Echx:%7.2e / Echy:%7.2e", m_map.scaleX, m_map.scaleY));
     DrawNamesAndTitle(res, slots, count, box, false, title);
     DrawCartesianCurves(slots, count, graph);
     return 0;
@@ -119,7 +137,8 @@ void CPlot::DrawCartesianCurves(const Slot* slots, int count, int graph) {
     const DrawObject blackPen = graph >= 0 ? res.Pen({width, RGB_BLACK}) : 0;
     DrawObject current = 0;
 
-    const float left = m_xMin + 5, right = m_xMax - 5, bottom = m_yMin + 5, top = m_yMax - 5;
+    const float left = m_map.frame.xMin + 5, right = m_map.frame.xMax - 5,
+                bottom = m_map.frame.yMin + 5, top = m_map.frame.yMax - 5;
     const auto inside = [&](float X, float Y) {
         return left < X && X < right && bottom < Y && Y < top;
     };
@@ -141,8 +160,8 @@ void CPlot::DrawCartesianCurves(const Slot* slots, int count, int graph) {
                 res.Select(pen);
                 current = pen;
             }
-            const float X0 = (x0 - m_originX) * m_scaleX, Y0 = (y0 - m_originY) * m_scaleY;
-            const float X1 = (x1 - m_originX) * m_scaleX, Y1 = (y1 - m_originY) * m_scaleY;
+            const float X0 = m_map.PageX(x0), Y0 = m_map.PageY(y0);
+            const float X1 = m_map.PageX(x1), Y1 = m_map.PageY(y1);
             if (!inside(X0, Y0) || !inside(X1, Y1)) continue;
             if (flag & PF_BARS) {
                 for (const auto& [X, Y] : {std::pair{X0, Y0}, std::pair{X1, Y1}}) {

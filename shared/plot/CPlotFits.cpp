@@ -65,10 +65,10 @@ bool ClipSegment(Segment& s, float left, float bottom, float right, float top) {
 
 void CPlot::DrawClippedLine(float slope, float intercept, float ends[4], bool& drawn) {
     CLineTool lines;
-    const float x0 = -m_originX * m_scaleX;
-    const float y0 = (intercept - m_originY) * m_scaleY;
-    const float angle = static_cast<float>(std::atan((m_scaleY / m_scaleX) * slope));
-    const float top = m_yMax - 5, bottom = m_yMin + 5;
+    const float x0 = -m_map.originX * m_map.scaleX;
+    const float y0 = m_map.PageY(intercept);
+    const float angle = static_cast<float>(std::atan((m_map.scaleY / m_map.scaleX) * slope));
+    const float top = m_map.frame.yMax - 5, bottom = m_map.frame.yMin + 5;
     const auto end = [&](float edgeX, float& x, float& y) {
         lines.IntersectLines(x0, y0, angle, edgeX, 0, kVertical, x, y);
         if (y > top)
@@ -77,8 +77,8 @@ void CPlot::DrawClippedLine(float slope, float intercept, float ends[4], bool& d
             lines.IntersectLines(x0, y0, angle, 0, bottom, 0, x, y);
         return x != NO_VALUE && y != NO_VALUE;
     };
-    const bool left = end(m_xMin + 5, ends[0], ends[1]);
-    const bool right = end(m_xMax - 5, ends[2], ends[3]);
+    const bool left = end(m_map.frame.xMin + 5, ends[0], ends[1]);
+    const bool right = end(m_map.frame.xMax - 5, ends[2], ends[3]);
     drawn = left && right;
     if (drawn) Line(ends[0], ends[1], ends[2], ends[3]);
 }
@@ -89,7 +89,8 @@ void CPlot::DrawFittedRows(int graph, int curve, const double coef[8]) {
     const BenchGraphSource& graphs = *m_doc.Graphs();
     const int xc = graphs.XColumn(graph, curve);
     const int yc = graphs.YColumn(graph, curve);
-    const float left = m_xMin + 5, right = m_xMax - 5, bottom = m_yMin + 5, top = m_yMax - 5;
+    const float left = m_map.frame.xMin + 5, right = m_map.frame.xMax - 5,
+                bottom = m_map.frame.yMin + 5, top = m_map.frame.yMax - 5;
     bool havePrevious = false;
     bool penAtPrevious = false;
     float prevX = 0, prevY = 0;
@@ -99,8 +100,8 @@ void CPlot::DrawFittedRows(int graph, int curve, const double coef[8]) {
         const float x = Cell(p, xc);
         const float y = Cell(p, yc);
         if (!IsDefinedCell(x) || !IsDefinedCell(y)) continue;
-        const float X = (x - m_originX) * m_scaleX;
-        const float Y = static_cast<float>((EvaluatePolynomial(coef, x) - m_originY) * m_scaleY);
+        const float X = m_map.PageX(x);
+        const float Y = static_cast<float>(m_map.PageY(EvaluatePolynomial(coef, x)));
         if (havePrevious) {
             Segment s{prevX, prevY, X, Y};
             const bool visible = ClipSegment(s, left, bottom, right, top);
@@ -147,9 +148,9 @@ void CPlot::DrawFits(int16_t graph) {
         int j = 0;
         for (double a : coef) j += Listed(a) ? 1 : 0;
         if (j == 0) continue;
-        const float x0 = m_xMax - 40 * (c + 1);
+        const float x0 = m_map.frame.xMax - 40 * (c + 1);
         const float x1 = x0 + 35;
-        const float yTop = m_yMax - 5;
+        const float yTop = m_map.frame.yMax - 5;
         const float yBottom = static_cast<float>(yTop - (m_fontSize + 0.8) * (j + 1));
         Box(x0, yBottom, x1, yTop);
         const float l0 = static_cast<float>(yTop - m_fontSize - 0.8);
@@ -183,7 +184,7 @@ void CPlot::DrawFitLine(int16_t fit, float slope, float intercept) {
         Text(ends[0], ends[1], label);
         Text(ends[2], ends[3], label);
     }
-    Text(m_xMax - 1, static_cast<float>(m_yMax - 6 - (m_fontSize + 0.5) * fit),
+    Text(m_map.frame.xMax - 1, static_cast<float>(m_map.frame.yMax - 6 - (m_fontSize + 0.5) * fit),
          CrtFormat("DMC %d: y=%1.3ex%-+1.3e", fit, slope, intercept));
 }
 
@@ -205,7 +206,8 @@ void CPlot::DrawFitCurve(int16_t fit, PatternFitSource& fitSet) {
 
     const float x1 = p1.x, x2 = p2.x;
     if (x1 != x2) {
-        const float left = m_xMin + 5, right = m_xMax - 5, bottom = m_yMin + 5, top = m_yMax - 5;
+        const float left = m_map.frame.xMin + 5, right = m_map.frame.xMax - 5,
+                    bottom = m_map.frame.yMin + 5, top = m_map.frame.yMax - 5;
         const auto inside = [&](float X, float Y) {
             return left < X && X < right && bottom < Y && Y < top;
         };
@@ -213,9 +215,8 @@ void CPlot::DrawFitCurve(int16_t fit, PatternFitSource& fitSet) {
         float prevX = 0, prevY = 0;
         bool first = true;
         for (double x = x1; x <= x2; x += dx) {
-            const float X = static_cast<float>((x - m_originX) * m_scaleX);
-            const float Y =
-                static_cast<float>((EvaluatePolynomial(coef, x) - m_originY) * m_scaleY);
+            const float X = static_cast<float>(m_map.PageX(x));
+            const float Y = static_cast<float>(m_map.PageY(EvaluatePolynomial(coef, x)));
             if (!first && inside(prevX, prevY) && inside(X, Y)) Line(prevX, prevY, X, Y);
             prevX = X;
             prevY = Y;
@@ -224,7 +225,8 @@ void CPlot::DrawFitCurve(int16_t fit, PatternFitSource& fitSet) {
     }
     for (int k = 0; k < kCoefs; ++k) {
         if (!Listed(coef[k])) continue;
-        Text(m_xMax - 50 * (fit + 1), static_cast<float>(m_yMax - 6 - (m_fontSize + 0.5) * k),
+        Text(m_map.frame.xMax - 50 * (fit + 1),
+             static_cast<float>(m_map.frame.yMax - 6 - (m_fontSize + 0.5) * k),
              CrtFormat("a%d[%d]=%12.3e", k, fit, coef[k]));
     }
 }

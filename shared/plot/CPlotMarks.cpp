@@ -22,8 +22,7 @@ void CPlot::DrawCursorMark(Rgb colour, float x, float y) {
     m_dc.SetTextAlign(ALIGN_CENTRE | ALIGN_BOTTOM);
     res.TextColour(colour);
     const std::string text = CrtFormat("%1.3f, %1.3f", x, y);
-    const float X = (x / m_unitX - m_originX) * m_scaleX;
-    const float Y = (y / m_unitY - m_originY) * m_scaleY;
+    const auto [X, Y] = m_map.DataToPage({x, y});
     Text(X, static_cast<float>(Y + 1.5), text);
     DrawMark(colour, X, Y);
 }
@@ -37,14 +36,14 @@ void CPlot::DrawPolarCursorMark(Rgb colour, float x, float y) {
     res.Select(res.Font(Font(0.85f)));
     m_dc.SetTextAlign(ALIGN_CENTRE | ALIGN_BOTTOM);
     res.TextColour(colour);
-    const float X = (x / m_unitX - m_originX) * m_scaleX;
-    const float Y = (y / m_unitY - m_originY) * m_scaleY;
+    const auto [X, Y] = m_map.DataToPage({x, y});
     Text(X, static_cast<float>(Y + 1.5), CrtFormat("%1.3f < %1.3f", radius, angle));
     DrawMark(colour, X, Y);
 }
 
 void CPlot::DrawPointMark(Rgb colour, float x, float y) {
-    DrawMark(colour, (x - m_originX) * m_scaleX, (y - m_originY) * m_scaleY);
+    const PlotPoint page = m_map.RawToPage({x, y});
+    DrawMark(colour, page.x, page.y);
 }
 
 }  // namespace lab

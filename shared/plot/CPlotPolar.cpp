@@ -69,10 +69,10 @@ int16_t CPlot::DrawPolar(float radiansPerUnit) {
     for (int k = 0; k < SLOTS; ++k) any = any || kept[k] >= 2;
     if (!any) return 1;
 
-    const PolarLayout layout = ComputePolarLayout(extent, m_xMax - m_xMin, m_yMax - m_yMin);
+    const PolarLayout layout = ComputePolarLayout(extent, m_map.frame.xMax - m_map.frame.xMin,
+                                                  m_map.frame.yMax - m_map.frame.yMin);
     const AxisBox& box = layout.box;
-    UseGeometry(layout.frame, layout.scale, layout.scale, layout.originX, layout.originY,
-                layout.unit, layout.unit);
+    UseGeometry(layout);
 
     PlotResources res(m_dc);
     const PageObjects objects = CreatePageObjects(res);
@@ -80,7 +80,7 @@ int16_t CPlot::DrawPolar(float radiansPerUnit) {
     DrawOwnerLine();
     for (float r : layout.radii)
         ClippedCircle(layout.centreX, layout.centreY, r, box.left, box.bottom, box.right, box.top);
-    DrawFooterDate(m_xMax - 1, static_cast<float>(m_yMin + 4.5));
+    DrawFooterDate(m_map.frame.xMax - 1, static_cast<float>(m_map.frame.yMin + 4.5));
 
     // Radius labels where the centre lies on an axis; the circles stand for the grid.
     BeginTickLabels(res, objects);
@@ -116,8 +116,7 @@ void CPlot::DrawPolarCurves(const Slot* slots, float radiansPerUnit) {
             const float a1 = Cell(p, slots[k].xColumn), r1 = Cell(p, slots[k].yColumn);
             const Projected P1 = Project(a1, r1, radiansPerUnit);
             if (IsDefinedCell(a0) && IsDefinedCell(r0) && IsDefinedCell(a1) && IsDefinedCell(r1))
-                Line((P0.x - m_originX) * m_scaleX, (P0.y - m_originY) * m_scaleY,
-                     (P1.x - m_originX) * m_scaleX, (P1.y - m_originY) * m_scaleY);
+                Line(m_map.PageX(P0.x), m_map.PageY(P0.y), m_map.PageX(P1.x), m_map.PageY(P1.y));
             a0 = a1;
             r0 = r1;
             P0 = P1;

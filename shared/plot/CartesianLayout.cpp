@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "shared/plot/AxisSteps.h"
 #include "shared/plot/DataSpan.h"
@@ -13,53 +15,34 @@ namespace {
 // page position scale x v stays inside the limits, then towards negative values.
 AxisTicks CartesianTicks(float step, float scale, float origin, float unit, float lowLimit,
                          float highLimit, bool labelCrossing, bool upwards) {
-    TickRuns runs;
-    std::vector<float> up, down;
+    TickWalk walk;
     if (upwards)
-        for (float v = labelCrossing ? 0.0f : step; scale * v <= highLimit; v += step) {
-            up.push_back(scale * v);
-            runs.up.push_back((origin + v) * unit);
-        }
-    for (float v = -step; scale * v >= lowLimit; v -= step) {
-        down.push_back(scale * v);
-        runs.down.push_back((origin + v) * unit);
-    }
-    AxisTicks axis;
-    axis.decimals = LabelDecimals(runs);
-    for (std::size_t i = 0; i < up.size(); ++i)
-        axis.ticks.push_back({up[i], LabelText(runs.up[i], axis.decimals)});
-    for (std::size_t i = 0; i < down.size(); ++i)
-        axis.ticks.push_back({down[i], LabelText(runs.down[i], axis.decimals)});
-    return axis;
+        for (float v = labelCrossing ? 0.0f : step; scale * v <= highLimit; v += step)
+            walk.Up(scale * v, (origin + v) * unit);
+    for (float v = -step; scale * v >= lowLimit; v -= step)
+        walk.Down(scale * v, (origin + v) * unit);
+    return walk.Labelled();
 }
 
-}  // namespace
+// Neighbouring labels closer than this (mm) read as one number.
+constexpr float LABEL_GAP = 1.0f;
+// A bound for absurd measures only; real labels part after two or three doublings.
+constexpr int MAX_DOUBLINGS = 32;
 
-CartesianLayout ComputeCartesianLayout(DataExtent e, const CartesianOptions& options) {
-    CartesianLayout l;
-    // The data span gets the frame less 70 mm.
-    OpenFlatSpan(e.yLo, e.yHi);
-    OpenFlatSpan(e.xLo, e.xHi);
-    l.scaleX = (options.width - 70) / (e.xHi - e.xLo);
-    l.scaleY = (options.height - 70) / (e.yHi - e.yLo);
-    if (options.equalScales) {
-        if (l.scaleX < l.scaleY)
-            l.scaleY = l.scaleX;
-        else
-            l.scaleX = l.scaleY;
-    }
+// Whether two neighbouring x labels, centred on their ticks, leave less than LABEL_GAP free.
+bool LabelsCrowd(const AxisTicks& axis, const std::function<float(const std::string&)>& width) {
+    std::vector<std::pair<float, float>> spans;  // position, half width
+    for (const Tick& t : axis.ticks) spans.emplace_back(t.pos, width(t.text) / 2);
+    std::sort(spans.begin(), spans.end());
+    for (std::size_t i = 1; i < spans.size(); ++i)
+        if (spans[i].first - spans[i - 1].first - spans[i].second - spans[i - 1].second < LABEL_GAP)
+            return true;
+    return false;
+}
 
-    // Tick steps: the first power of ten longer than 1 mm on the page, times 5 on x, 10 on y.
-    if (options.doubleStepCandidates) {
-        l.stepX = static_cast<float>(5 * FirstDoublePowerAbove(l.scaleX));
-        l.stepY = static_cast<float>(10 * FirstDoublePowerAbove(l.scaleY));
-    } else {
-        l.stepX = 5 * FirstFloatPowerAbove(l.scaleX);
-        l.stepY = 10 * FirstFloatPowerAbove(l.scaleY);
-    }
-    l.stepX = ReduceStep(l.stepX, e.xHi - e.xLo, true);
-    l.stepY = ReduceStep(l.stepY, e.yHi - e.yLo, false);
-
+// Everything that follows from the data extent, the unshrunk scales and the steps: multipliers,
+// crossing, frame, the shrink, the axis box and the ticks.
+void PlaceAxes(CartesianLayout& l, const DataExtent& e, const CartesianOptions& options) {
     // Multipliers from the value of larger magnitude.
     l.unitX = AxisMultiplier(std::fabs(e.xLo) <= std::fabs(e.xHi) ? e.xHi : e.xLo);
     l.unitY = AxisMultiplier(std::fabs(e.yLo) <= std::fabs(e.yHi) ? e.yHi : e.yLo);
@@ -89,6 +72,47 @@ CartesianLayout ComputeCartesianLayout(DataExtent e, const CartesianOptions& opt
         CartesianTicks(l.stepX, l.scaleX, l.originX, l.unitX, f.xMin + 5, f.xMax - 5, false, true);
     l.yTicks = CartesianTicks(l.stepY, l.scaleY, l.originY, l.unitY, f.yMin + 5, f.yMax - 5, true,
                               f.yMax - 5 >= 0);
+}
+
+}  // namespace
+
+CartesianLayout ComputeCartesianLayout(DataExtent e, const CartesianOptions& options) {
+    CartesianLayout l;
+    // The data span gets the frame less 70 mm.
+    OpenFlatSpan(e.yLo, e.yHi);
+    OpenFlatSpan(e.xLo, e.xHi);
+    l.scaleX = (options.width - 70) / (e.xHi - e.xLo);
+    l.scaleY = (options.height - 70) / (e.yHi - e.yLo);
+    if (options.equalScales) {
+        if (l.scaleX < l.scaleY)
+            l.scaleY = l.scaleX;
+        else
+            l.scaleX = l.scaleY;
+    }
+
+    // Tick steps: the first power of ten longer than 1 mm on the page, times 5 on x, 10 on y.
+    if (options.doubleStepCandidates) {
+        l.stepX = static_cast<float>(5 * FirstDoublePowerAbove(l.scaleX));
+        l.stepY = static_cast<float>(10 * FirstDoublePowerAbove(l.scaleY));
+    } else {
+        l.stepX = 5 * FirstFloatPowerAbove(l.scaleX);
+        l.stepY = 10 * FirstFloatPowerAbove(l.scaleY);
+    }
+    l.stepX = ReduceStep(l.stepX, e.xHi - e.xLo, true);
+    l.stepY = ReduceStep(l.stepY, e.yHi - e.yLo, false);
+
+    const float scaleX = l.scaleX, scaleY = l.scaleY;
+    PlaceAxes(l, e, options);
+    // Labels that would still run into each other get a step twice as long, until they part;
+    // each doubling halves their number, so few rounds are ever needed.
+    for (int round = 0;
+         round < MAX_DOUBLINGS && options.labelWidth && LabelsCrowd(l.xTicks, options.labelWidth);
+         ++round) {
+        l.scaleX = scaleX;
+        l.scaleY = scaleY;
+        l.stepX = static_cast<float>(l.stepX * 2);
+        PlaceAxes(l, e, options);
+    }
     return l;
 }
 

@@ -63,6 +63,9 @@ public:
                      int16_t startY, int16_t endX, int16_t endY) = 0;
     // UTF-8 text at (x, y) with the current font, text colour and alignment.
     virtual void TextOut(int x, int y, const std::string& text) = 0;
+    // Advance width, in logical units, of the text drawn in the font; a measurement only,
+    // nothing is selected or drawn.
+    virtual int TextWidth(const FontSpec& font, const std::string& text) = 0;
 };
 
 }  // namespace lab

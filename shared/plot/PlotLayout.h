@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "shared/plot/PageMap.h"
 
 namespace lab {
 
@@ -11,11 +14,6 @@ struct DataExtent {
     float xHi = -1e10f;
     float yLo = 1e10f;
     float yHi = -1e10f;
-};
-
-// Frame edges on the page, millimetres.
-struct PageFrame {
-    float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
 };
 
 // Axis box edges on the page, millimetres from the axis crossing.
@@ -36,13 +34,10 @@ struct AxisTicks {
     int decimals = 2;  // of every label on the axis
 };
 
-// Everything a cartesian graph places before a single primitive is drawn.
-struct CartesianLayout {
-    float scaleX = 1, scaleY = 1;  // mm per data unit, after the final shrink
-    float stepX = 0, stepY = 0;    // tick steps, data units
-    float unitX = 1, unitY = 1;    // axis multipliers
-    float originX = 0, originY = 0;
-    PageFrame frame;
+// Everything a cartesian graph places before a single primitive is drawn: its page mapping
+// (scales after the final shrink), tick steps, axis box and ticks.
+struct CartesianLayout : PageMap {
+    float stepX = 0, stepY = 0;  // tick steps, data units
     AxisBox box;
     AxisTicks xTicks;  // none at the crossing
     AxisTicks yTicks;  // the crossing included
@@ -52,16 +47,18 @@ struct CartesianOptions {
     float width = 0, height = 0;  // frame size, mm
     bool equalScales = false;
     bool doubleStepCandidates = false;
+    // Width on the page (mm) of an x tick label as the surface draws it; without it labels
+    // are not measured and the x step is never doubled for room.
+    std::function<float(const std::string&)> labelWidth;
 };
 
-// Everything a polar diagram places before drawing; one scale and one step for both axes.
-struct PolarLayout {
+// Everything a polar diagram places before drawing; one scale, one multiplier and one step for
+// both axes, which its page mapping repeats on each axis.
+struct PolarLayout : PageMap {
     float scale = 1;    // mm per data unit, after the final shrink
     float step = 0;     // data units
     float spacing = 0;  // step on the page, mm
     float unit = 1;     // multiplier of both axes
-    float originX = 0, originY = 0;
-    PageFrame frame;
     AxisBox box;
     float centreX = 0, centreY = 0;  // polar centre on the page
     std::vector<float> radii;        // circles, mm; the last one is intensity 50

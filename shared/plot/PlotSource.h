@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shared/core/DrawingState.h"
+#include "shared/plot/PageMap.h"
 
 namespace lab {
 
@@ -50,11 +51,6 @@ public:
     virtual bool FitShown(int graph, int curve) const = 0;
     virtual int FitType(int graph, int curve) const = 0;                // 0 = straight line
     virtual double Coefficient(int graph, int curve, int k) const = 0;  // a0..a7
-};
-
-struct PlotPoint {
-    float x;
-    float y;
 };
 
 // The three fits of a pattern document, as drawn over its graph.

@@ -15,28 +15,17 @@ namespace {
 // absolute values, so radii read positive on both sides.
 AxisTicks RadiusTicks(const PolarLayout& l, float origin, float lowLimit, float highLimit,
                       bool fromCrossing, bool upwards) {
-    TickRuns runs;
-    std::vector<float> up, down;
+    TickWalk walk;
     if (upwards) {
         float v = fromCrossing ? 0.0f : l.step;
         for (float pos = fromCrossing ? 0.0f : l.spacing; pos <= highLimit;
-             pos += l.spacing, v += l.step) {
-            up.push_back(pos);
-            runs.up.push_back((origin + v) * l.unit);
-        }
+             pos += l.spacing, v += l.step)
+            walk.Up(pos, (origin + v) * l.unit);
     }
     float v = -l.step;
-    for (float pos = -l.spacing; pos >= lowLimit; pos -= l.spacing, v -= l.step) {
-        down.push_back(pos);
-        runs.down.push_back(std::fabs((origin + v) * l.unit));
-    }
-    AxisTicks axis;
-    axis.decimals = LabelDecimals(runs);
-    for (std::size_t i = 0; i < up.size(); ++i)
-        axis.ticks.push_back({up[i], LabelText(runs.up[i], axis.decimals)});
-    for (std::size_t i = 0; i < down.size(); ++i)
-        axis.ticks.push_back({down[i], LabelText(runs.down[i], axis.decimals)});
-    return axis;
+    for (float pos = -l.spacing; pos >= lowLimit; pos -= l.spacing, v -= l.step)
+        walk.Down(pos, std::fabs((origin + v) * l.unit));
+    return walk.Labelled();
 }
 
 }  // namespace
@@ -101,6 +90,9 @@ PolarLayout ComputePolarLayout(DataExtent e, float width, float height) {
     for (float r = l.spacing; r <= rMax && r <= reach + l.spacing; r += l.spacing)
         l.radii.push_back(r);
     l.radii.push_back(50 * scale);
+
+    l.scaleX = l.scaleY = scale;
+    l.unitX = l.unitY = l.unit;
 
     l.xLabelled = l.originX == 0;
     l.yLabelled = l.originY == 0;

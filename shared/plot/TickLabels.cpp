@@ -48,4 +48,14 @@ std::string LabelText(float value, int decimals) {
     return CrtFormat("%1.*f", decimals, value);
 }
 
+AxisTicks TickWalk::Labelled() const {
+    AxisTicks axis;
+    axis.decimals = LabelDecimals(m_runs);
+    for (std::size_t i = 0; i < m_up.size(); ++i)
+        axis.ticks.push_back({m_up[i], LabelText(m_runs.up[i], axis.decimals)});
+    for (std::size_t i = 0; i < m_down.size(); ++i)
+        axis.ticks.push_back({m_down[i], LabelText(m_runs.down[i], axis.decimals)});
+    return axis;
+}
+
 }  // namespace lab

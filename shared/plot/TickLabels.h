@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/plot/PlotLayout.h"
+
 namespace lab {
 
 // Labels of one axis. Each run holds the values shown, starting next to the axis crossing;
@@ -19,5 +21,25 @@ int LabelDecimals(const TickRuns& runs);
 
 // "%1.<decimals>f" of the value.
 std::string LabelText(float value, int decimals);
+
+// The labelled ticks of one axis as its walk finds them, each with its page position and the
+// value it shows; Labelled gives them their common decimals and texts, in drawing order (the
+// run towards positive values first).
+class TickWalk {
+public:
+    void Up(float pos, float value) {
+        m_up.push_back(pos);
+        m_runs.up.push_back(value);
+    }
+    void Down(float pos, float value) {
+        m_down.push_back(pos);
+        m_runs.down.push_back(value);
+    }
+    AxisTicks Labelled() const;
+
+private:
+    std::vector<float> m_up, m_down;
+    TickRuns m_runs;
+};
 
 }  // namespace lab

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -74,11 +75,11 @@ protected:
     }
     // Client pixel of a table point of the current graph.
     QPoint PixelOf(float rawX, float rawY) {
-        const PixelPoint p =
+        const lab::PixelPoint p =
             view->LogicalToPixel(view->DataToLogical(view->RawToData({rawX, rawY})));
         return QPoint(p.x, p.y);
     }
-    PointF RawAt(QPoint p) {
+    lab::PlotPoint RawAt(QPoint p) {
         return view->DataToRaw(view->LogicalToData(view->PixelToLogical(p.x(), p.y())));
     }
     void Click(QPoint p) { QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, p); }
@@ -141,7 +142,7 @@ TEST_F(ViewTest, ClickAwayFromThePointsMarksTheClickedPosition) {
     Click(p);
     EXPECT_FALSE(Graphs().HasCursor());
     EXPECT_EQ(doc->m_refX, p.x());
-    const PointF d = view->LogicalToData(view->PixelToLogical(p.x(), p.y()));
+    const lab::PlotPoint d = view->LogicalToData(view->PixelToLogical(p.x(), p.y()));
     EXPECT_EQ(doc->m_markX, d.x);
     EXPECT_EQ(doc->m_markY, d.y);
 }
@@ -178,13 +179,49 @@ TEST_F(ViewTest, ArrowKeysDoNothingWithoutACursor) {
     EXPECT_EQ(doc->m_markX, 1.5f);
 }
 
+// A rectangle that holds fewer than two points would leave nothing to draw: the view keeps its
+// graph and the status bar says why; the next "Zoom fenêtre" works again.
+TEST_F(ViewTest, ZoomOnFewerThanTwoPointsKeepsTheView) {
+    const lab::DrawingState before = *doc;
+    struct Case {
+        const char* what;
+        QPoint from, to;
+    };
+    const Case cases[] = {
+        {"one point", PixelOf(28.0f, 3.0f), PixelOf(32.0f, 6.0f)},
+        {"no point", PixelOf(32.0f, 5.0f), PixelOf(38.0f, 7.0f)},
+    };
+    for (const Case& c : cases) {
+        frame->SetPaneText(0, QString());
+        ASSERT_TRUE(view->OnCommand(32771)) << c.what;
+        Drag(c.from, c.to);
+        Redraw();
+        EXPECT_EQ(view->m_zoomXMin, -1e10f) << c.what;
+        EXPECT_EQ(view->m_zoomXMax, 1e10f) << c.what;
+        EXPECT_EQ(view->m_zoomYMin, -1e10f) << c.what;
+        EXPECT_EQ(view->m_zoomYMax, 1e10f) << c.what;
+        EXPECT_EQ(view->m_zoomArm, -1) << c.what;
+        EXPECT_EQ(frame->Pane(0)->text(),
+                  QString::fromUtf8("Zoom impossible : le rectangle contient moins de deux "
+                                    "points d'une courbe"))
+            << c.what;
+        // Still the whole graph: same scales as before the drag.
+        EXPECT_EQ(doc->m_scaleX, before.m_scaleX) << c.what;
+        EXPECT_EQ(doc->m_scaleY, before.m_scaleY) << c.what;
+    }
+    view->OnCommand(32771);
+    const QPoint a = PixelOf(20.0f, 1.0f), b = PixelOf(52.0f, 14.0f);
+    Drag(a, b);
+    EXPECT_GT(view->m_zoomXMin, -1e9f);
+}
+
 TEST_F(ViewTest, TwoZoomRectanglesNarrowTwice) {
     ASSERT_TRUE(view->OnCommand(32771));
     EXPECT_EQ(view->m_zoomArm, 0);
     frame->IdleUpdate();
     EXPECT_TRUE(lab::FindCommand(frame, 32771)->isChecked());
     const QPoint a = PixelOf(20.0f, 5.0f), b = PixelOf(80.0f, 35.0f);
-    const PointF ra = RawAt(a), rb = RawAt(b);
+    const lab::PlotPoint ra = RawAt(a), rb = RawAt(b);
     Drag(a, b);
     EXPECT_EQ(view->m_zoomXMin, ra.x);
     EXPECT_EQ(view->m_zoomXMax, rb.x);
@@ -194,8 +231,9 @@ TEST_F(ViewTest, TwoZoomRectanglesNarrowTwice) {
     EXPECT_EQ(view->m_zoomArm, -1);  // one rectangle per "Zoom fenêtre"
 
     view->OnCommand(32771);
-    const QPoint c = PixelOf(40.0f, 10.0f), d = PixelOf(60.0f, 20.0f);
-    const PointF rc = RawAt(c), rd = RawAt(d);
+    // Rows 5 and 6 inside: two points, so the graph can be drawn there.
+    const QPoint c = PixelOf(40.0f, 10.0f), d = PixelOf(62.0f, 20.0f);
+    const lab::PlotPoint rc = RawAt(c), rd = RawAt(d);
     Drag(d, c);
     EXPECT_EQ(view->m_zoomXMin, rc.x);
     EXPECT_EQ(view->m_zoomXMax, rd.x);

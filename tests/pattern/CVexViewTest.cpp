@@ -57,7 +57,7 @@ TEST_F(ViewTest, FirstUpdateSizesTheClientAreaAndLinksTheDocument) {
 
 TEST_F(ViewTest, NewDocumentIsBlankAndAClickOnlyStoresTheMark) {
     EXPECT_TRUE(Blank(Render()));
-    const lab::DataPoint at = View().PixelToData(120, 80);
+    const lab::PlotPoint at = View().PixelToData(120, 80);
     Click(QPoint(120, 80));
     EXPECT_EQ(Doc().m_window.m_refX, 120);
     EXPECT_EQ(Doc().m_window.m_refY, 80);
@@ -81,7 +81,7 @@ TEST_F(ViewTest, ShownMaskChoosesCartesianOrPolar) {
 
     // In polar form a click is not matched against the table.
     const QPoint p(400, 300);
-    const lab::DataPoint at = View().PixelToData(p.x(), p.y());
+    const lab::PlotPoint at = View().PixelToData(p.x(), p.y());
     Click(p);
     EXPECT_EQ(Doc().m_window.m_markX, at.x);
     EXPECT_FALSE(View().m_pCursor->HasPoint());
@@ -161,8 +161,8 @@ TEST_F(ViewTest, ZoomWindowTwiceThenZoomAll) {
     EXPECT_TRUE(Frame().Router().StateOf(32771).checked);
 
     const QPoint a(300, 100), b(500, 400);
-    const lab::DataPoint da = View().PixelToData(a.x(), a.y());
-    const lab::DataPoint db = View().PixelToData(b.x(), b.y());
+    const lab::PlotPoint da = View().PixelToData(a.x(), a.y());
+    const lab::PlotPoint db = View().PixelToData(b.x(), b.y());
     Drag(a, b);
     EXPECT_FLOAT_EQ(View().m_zoomXMin, da.x / Doc().m_unitX);
     EXPECT_FLOAT_EQ(View().m_zoomXMax, db.x / Doc().m_unitX);

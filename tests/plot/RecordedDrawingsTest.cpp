@@ -319,7 +319,8 @@ std::vector<Case> Cases() {
              }
              return DrawBench(b, {.graph = 4, .title = "PELTIER OFF: Ilaser=f(t)"});
          },
-         0xb7b1c8cff6b996f8ull, 169},
+         // "-0.10" and "-0.20" would stand 0.6 mm apart: the x step is doubled.
+         0xd36ff0b9c88f80c4ull, 127},
         {"bench Vlaser=f(Ilaser) over 1.0 to 1.00009 V",
          [] {
              Bench b;

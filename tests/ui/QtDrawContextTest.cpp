@@ -143,3 +143,65 @@ TEST(QtDrawContextTest, CartesianGraphReachesTheImage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ink height of "H" drawn in a 4.5 mm font under a mapping.
+int CapitalHeight(const lab::PlotMapping& m) {
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        lab::QtDrawContext dc(painter, m);
+        dc.SetWindowOrigin(0, 0);
+        const lab::DrawObject font = dc.CreateFont({"Arial", 450, 500});
+        const lab::DrawObject old = dc.SelectObject(font);
+        dc.SetTextAlign(lab::ALIGN_LEFT | lab::ALIGN_TOP);
+        dc.TextOut(static_cast<int>(20 / m.devicePerUnit), static_cast<int>(-20 / m.devicePerUnit),
+                   "HHH");
+        dc.SelectObject(old);
+        dc.DeleteObject(font);
+    }
+    return InkBox(image).height();
+}
+
+// A document window tiled small keeps its text legible; the same mapping for a file or the
+// printer keeps fonts at the page's scale, and a large window is not touched.
+TEST(QtDrawContextTest, WindowTextKeepsAMinimumHeight) {
+    lab::DrawingState frame;  // 270 x 195 mm
+    struct Case {
+        const char* what;
+        int width, height;
+    };
+    for (const Case c : {Case{"mosaic of eight", 200, 150}, Case{"a quarter", 400, 300}}) {
+        const lab::PlotMapping file = lab::ScreenPlotMapping(c.width, c.height, frame);
+        const lab::PlotMapping window = lab::WindowPlotMapping(c.width, c.height, frame);
+        EXPECT_EQ(window.devicePerUnit, file.devicePerUnit) << c.what;
+        EXPECT_EQ(file.minCellPixels, 0) << c.what;
+        // Arial's capitals fill about 64 % of the cell: 10 pixels give 6.
+        EXPECT_GE(CapitalHeight(window), 6) << c.what;
+        EXPECT_LT(CapitalHeight(file), 6) << c.what;
+    }
+    const lab::PlotMapping large = lab::ScreenPlotMapping(1200, 900, frame);
+    EXPECT_EQ(CapitalHeight(lab::WindowPlotMapping(1200, 900, frame)), CapitalHeight(large));
+    EXPECT_EQ(lab::PrintPlotMapping(300).minCellPixels, 0);
+}
+
+// The surface measures text with the font it draws with, at least the window's minimum.
+TEST(QtDrawContextTest, TextWidthIsTheDrawnAdvance) {
+    lab::DrawingState frame;
+    QImage image(200, 150, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const lab::PlotMapping file = lab::ScreenPlotMapping(200, 150, frame);
+    const lab::PlotMapping window = lab::WindowPlotMapping(200, 150, frame);
+    lab::QtDrawContext fileDc(painter, file);
+    lab::QtDrawContext windowDc(painter, window);
+    const lab::FontSpec font{"Arial", 450, 500};
+    const int atScale = fileDc.TextWidth(font, "-0.20");
+    // About 2.28 em of a font whose cell is 4.5 mm.
+    EXPECT_NEAR(atScale, 2.28 * 450 / 1.117, 60);
+    EXPECT_GT(windowDc.TextWidth(font, "-0.20"), atScale * 3 / 2);
+    EXPECT_EQ(fileDc.TextWidth(font, ""), 0);
+}
+
+}  // namespace

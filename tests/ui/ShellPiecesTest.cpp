@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <ostream>
 
+#include "shared/plot/PageMap.h"
 #include "shared/ui/dialogs/CAboutDlg.h"
 #include "shared/ui/shell/GuiArguments.h"
-#include "shared/ui/framework/PixelToData.h"
 #include "shared/ui/output/Printing.h"
 #include "shared/ui/shell/RecentFileList.h"
 #include "tests/support/TestPaths.h"
@@ -44,7 +44,8 @@ class PixelToDataTest : public ::testing::TestWithParam<PixelCase> {};
 
 TEST_P(PixelToDataTest, UsesTheSmallerScaleAndTheDrawingState) {
     const PixelCase c = GetParam();
-    const lab::DataPoint p = lab::PixelToData(c.state, c.width, c.height, c.px, c.py);
+    const lab::PlotPoint p =
+        lab::PageMap::From(c.state).PixelToData(c.width, c.height, c.px, c.py);
     EXPECT_FLOAT_EQ(p.x, c.x);
     EXPECT_FLOAT_EQ(p.y, c.y);
 }

@@ -8,6 +8,10 @@
 namespace lab {
 namespace {
 
+// A character cell of 10 pixels keeps digits readable; smaller windows get it at the cost of
+// names stacked 5 mm apart touching each other.
+constexpr int WINDOW_MIN_CELL_PIXELS = 10;
+
 QColor ToQColor(Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
@@ -24,6 +28,12 @@ PlotMapping ScreenPlotMapping(int clientWidth, int clientHeight, const DrawingSt
                                    static_cast<double>(clientHeight) / windowY);
     else
         m.devicePerUnit = 0.01;
+    return m;
+}
+
+PlotMapping WindowPlotMapping(int clientWidth, int clientHeight, const DrawingState& frame) {
+    PlotMapping m = ScreenPlotMapping(clientWidth, clientHeight, frame);
+    m.minCellPixels = WINDOW_MIN_CELL_PIXELS;
     return m;
 }
 
@@ -134,7 +144,8 @@ const QtDrawContext::CachedFont& QtDrawContext::FontFor(const FontSpec& wanted) 
     probe.setWeight(static_cast<QFont::Weight>(std::clamp(wanted.weight, 1, 1000)));
     probe.setPixelSize(1000);
     const QFontMetricsF pm(probe, m_painter.device());
-    const double cell = std::max(1.0, wanted.height * m_mapping.devicePerUnit);
+    const double cell = std::max({1.0, wanted.height * m_mapping.devicePerUnit,
+                                  static_cast<double>(m_mapping.minCellPixels)});
     QFont font = probe;
     font.setPixelSize(
         std::max(1, static_cast<int>(std::lround(cell * 1000.0 / (pm.ascent() + pm.descent())))));
@@ -163,6 +174,13 @@ void QtDrawContext::TextOut(int x, int y, const std::string& text) {
     m_painter.setPen(ToQColor(TextColour()));
     m_penApplied = false;
     m_painter.drawText(p, s);
+}
+
+int QtDrawContext::TextWidth(const FontSpec& font, const std::string& text) {
+    const CachedFont& f = FontFor(font);
+    const double width =
+        QFontMetricsF(f.font, m_painter.device()).horizontalAdvance(QString::fromStdString(text));
+    return static_cast<int>(std::lround(width / m_mapping.devicePerUnit));
 }
 
 PlotPaintPass::PlotPaintPass(QPainter& painter, const PlotMapping& mapping,

@@ -15,11 +15,17 @@ struct PlotMapping {
     float unitsPerMm = 100.0f;   // the engine's units: 100 on screen, 56.692913 printing
     double devicePerUnit = 1.0;  // device pixels per logical unit
     bool printing = false;
+    // Smallest character cell, device pixels, a font is drawn with; 0 keeps every font at the
+    // page's scale (printing, files).
+    int minCellPixels = 0;
 };
 
 // Screen: isotropic mapping of the document's frame (100 units per mm) onto the client area,
 // anchored at its top-left corner.
 PlotMapping ScreenPlotMapping(int clientWidth, int clientHeight, const DrawingState& frame);
+// The screen mapping of a document window: the same, with text kept legible however small
+// the window is tiled.
+PlotMapping WindowPlotMapping(int clientWidth, int clientHeight, const DrawingState& frame);
 // Printer or PDF writer: 1440 units per inch (56.692913 per mm), printed at true size.
 PlotMapping PrintPlotMapping(double dotsPerInch);
 
@@ -32,6 +38,7 @@ public:
     void Arc(int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t startX,
              int16_t startY, int16_t endX, int16_t endY) override;
     void TextOut(int x, int y, const std::string& text) override;
+    int TextWidth(const FontSpec& font, const std::string& text) override;
     DrawObject SelectObject(DrawObject object) override;
 
     // Draws the segments still gathered into a polyline; done before anything else is drawn

@@ -49,7 +49,7 @@ protected:
 
     // Client pixel of a table point of the current graph, from the last drawing.
     QPoint PixelOf(float rawX, float rawY) {
-        const vex::PixelPoint p =
+        const lab::PixelPoint p =
             View().LogicalToPixel(View().DataToLogical(View().RawToData({rawX, rawY})));
         return QPoint(p.x, p.y);
     }

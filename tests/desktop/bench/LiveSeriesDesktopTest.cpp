@@ -94,8 +94,8 @@ TEST_F(LiveSeriesDesktopTest, EachClickedPointAppearsInTheViewWhileTheDialogIsOp
         EXPECT_NE(shot, previous) << "the screen changed with point " << n;
         // A curve is drawn from its second point on (segments between stored rows).
         for (int r = 0; n >= 2 && r < n; ++r) {
-            const vex::PointF d{doc.Cell(r, 0) * doc.m_unitX, doc.Cell(r, 2) * doc.m_unitY};
-            const vex::PixelPoint p = view.LogicalToPixel(view.DataToLogical(d));
+            const lab::PlotPoint d{doc.Cell(r, 0) * doc.m_unitX, doc.Cell(r, 2) * doc.m_unitY};
+            const lab::PixelPoint p = view.LogicalToPixel(view.DataToLogical(d));
             EXPECT_TRUE(DrawnNear(shot, view, QPoint(p.x, p.y)))
                 << "point " << r + 1 << " of " << n << " is not drawn at " << p.x << "," << p.y;
         }

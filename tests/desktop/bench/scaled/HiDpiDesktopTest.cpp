@@ -21,7 +21,7 @@ TEST_F(BenchDesktopTest, DocumentWindowFitsTheAreaAndDrawsSharplyAtScaleTwo) {
     EXPECT_GE(View().height(), area.height() - 60);
 
     // The whole page frame is in the view: its far corner maps inside the client area.
-    const vex::PixelPoint corner = View().LogicalToPixel({Doc().m_xMax, Doc().m_yMin});
+    const lab::PixelPoint corner = View().LogicalToPixel({Doc().m_xMax, Doc().m_yMin});
     EXPECT_LE(corner.x, View().width());
     EXPECT_LE(corner.y, View().height());
 
