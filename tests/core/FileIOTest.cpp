@@ -245,9 +245,14 @@ TEST(ReadWholeFile, RefusesWhatIsNotARegularFileWithoutBlocking) {
         EXPECT_EQ(failure.notRegularFile, c.notRegular) << c.path;
         EXPECT_EQ(failure.reason, c.reason) << c.path;
     }
+    // A file longer than the reader takes is refused with the reason, never cut short; one
+    // exactly as long is read whole.
     WriteRaw(dir + "/court.ban", "abcdef");
-    EXPECT_EQ(lab::ReadWholeFile(dir + "/court.ban", 4),
-              std::vector<uint8_t>({'a', 'b', 'c', 'd'}));
+    lab::ReadFailure failure;
+    EXPECT_FALSE(lab::ReadWholeFile(dir + "/court.ban", 4, &failure));
+    EXPECT_EQ(failure.reason, "fichier trop volumineux");
+    EXPECT_EQ(lab::ReadWholeFile(dir + "/court.ban", 6),
+              std::vector<uint8_t>({'a', 'b', 'c', 'd', 'e', 'f'}));
 }
 
 TEST(WriteFileAtomically, FailuresGiveTheStepAndAFrenchReason) {

@@ -8,11 +8,11 @@
 #include <fstream>
 
 #include "shared/core/FileIO.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "shared/ui/shell/DocumentChild.h"
 #include "shared/ui/shell/MdiMainWindow.h"
 #include "shared/ui/shell/RecoveryOffer.h"
 #include "shared/ui/shell/RecoveryStore.h"
-#include "shared/ui/framework/ScriptedPrompt.h"
 #include "shared/ui/shell/StandardCommands.h"
 #include "tests/support/TestPaths.h"
 
@@ -319,9 +319,9 @@ TEST_F(RecoveryTest, StartUpOffersLeftCopiesAndOpensThemAsModifiedDocuments) {
               QStringList{"Des mesures non enregistrées ont été retrouvées. Les récupérer ?"});
     EXPECT_EQ(prompt.Messages()[0].buttons, lab::Buttons::YesNo);
     const QList<lab::MdiChild*> children = frame->Children();
-    ASSERT_EQ(children.size(), 3);
-    auto* named = static_cast<Child*>(children[1]);
-    auto* unnamed = static_cast<Child*>(children[2]);
+    ASSERT_EQ(children.size(), 2) << "the empty start-up document made way";
+    auto* named = static_cast<Child*>(children[0]);
+    auto* unnamed = static_cast<Child*>(children[1]);
     EXPECT_EQ(Bytes(named->TheDoc()->bytes), "Dserie");
     EXPECT_EQ(named->PathName(), "/mesures/diode.ban");
     EXPECT_EQ(lab::ShownTitle(named), "diode.ban*");
