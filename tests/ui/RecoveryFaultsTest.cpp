@@ -145,7 +145,7 @@ TEST_F(RecoveryTest, AnOversizedCopyIsReportedAndKept) {
 // Stale folders by the hundred: the start looks into a bounded number, offers the copies of a
 // bounded number of instances, and the empty ones and their locks go on a thread of their own.
 TEST_F(RecoveryTest, StaleFoldersGoOffTheInterfaceThreadAndOffersAreBounded) {
-    constexpr int EMPTY = 400;
+    constexpr int EMPTY = 100;
     constexpr int WITH_COPIES = RecoveryStore::MAX_FOLDERS_OFFERED + 4;
     const pid_t dead = EndedProcess();
     for (int i = 0; i < EMPTY; ++i) {

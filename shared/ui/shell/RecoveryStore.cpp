@@ -208,6 +208,14 @@ void RecoveryStore::FinishOrphans() {
 void RecoveryStore::CleanStaleFolders() {
     WaitForCleaning();
     m_stopCleaning = false;
+    // The program's end stops the cleaning while Qt is still there for it.
+    if (auto* app = QCoreApplication::instance(); app && !m_quitGuard) {
+        m_quitGuard = std::make_unique<QObject>();
+        QObject::connect(app, &QCoreApplication::aboutToQuit, m_quitGuard.get(), [this] {
+            m_stopCleaning = true;
+            WaitForCleaning();
+        });
+    }
     m_cleaning = std::thread([this, own = m_id] { CleanStale(own, m_stopCleaning); });
 }
 

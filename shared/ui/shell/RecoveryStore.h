@@ -15,6 +15,7 @@
 //     store.Write(key, doc.SaveBytes(), "ban", path, stamp);   // after every change
 //     store.Remove(key);                                       // saved, or closed unsaved
 
+#include <QObject>
 #include <QString>
 
 #include <atomic>
@@ -108,6 +109,7 @@ private:
     std::vector<Taken> m_taken;
     std::atomic<bool> m_stopCleaning{false};
     std::thread m_cleaning;
+    std::unique_ptr<QObject> m_quitGuard;  // context of the stop at the program's end
 };
 
 // Makes store the process's RecoveryStore::Current() while it lives (tests).
