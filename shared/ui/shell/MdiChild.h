@@ -48,7 +48,7 @@ public:
     // True when the document's file is no longer the one it was read from or last saved to.
     virtual bool ChangedByAnotherProgram() const { return false; }
     // Last word before saving to path: may change it to another name; false cancels.
-    virtual bool ConfirmSavePath(QString& /*path*/) { return true; }
+    virtual bool ConfirmSavePath(QString&) { return true; }
     // Said after the title, e.g. that the document is not protected (empty: nothing).
     virtual QString TitleNote() const { return {}; }
     // Called once when the window has agreed to close: destroy the view, then the document,

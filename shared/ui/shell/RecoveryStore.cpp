@@ -124,9 +124,10 @@ bool RecoveryStore::Write(int key, std::span<const uint8_t> bytes, const QString
     // The note first, describing the copy on disk as well: whichever of the two copies a kill
     // leaves, the note describes it.
     const auto previous = m_notes.find(key);
-    const std::optional<RecoveryNote> described = previous != m_notes.end() && m_copies[key] == file
-                                                      ? std::optional(previous->second)
-                                                      : std::nullopt;
+    const auto onDisk = m_copies.find(key);
+    std::optional<RecoveryNote> described;
+    if (previous != m_notes.end() && onDisk != m_copies.end() && onDisk->second == file)
+        described = previous->second;
     if (!WriteWhole(NotePathOf(file), QByteArray::fromStdString(RecoveryNoteText(note, described))))
         return false;
     const QByteArray data(reinterpret_cast<const char*>(bytes.data()),
