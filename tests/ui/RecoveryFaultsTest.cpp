@@ -87,6 +87,49 @@ TEST_F(RecoveryTest, TheNoteKeepsThePathsBytesAndDescribesWhicheverCopyAKillLeft
     }
 }
 
+// Real kills of an instance writing copy after copy: the copy left is one version whole, and
+// its note names that version's file.
+TEST_F(RecoveryTest, AKillDuringCopyWritesLeavesAWholeCopyWithItsOwnNote) {
+    constexpr int KILLS = 12;
+    const QByteArray first = "D" + QByteArray(3000, '1');
+    const QByteArray second = "D" + QByteArray(9000, '2');
+    const QString firstPath = QStringLiteral("/mesures/premier.ban");
+    const QString secondPath = QStringLiteral("/mesures/second.ban");
+    for (int kill = 0; kill < KILLS; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            RecoveryStore running(root);
+            const int key = running.NewKey();
+            for (unsigned n = 0;; ++n) {
+                running.Write(key, Span(n % 2 ? second : first), "ban",
+                              n % 2 ? secondPath : firstPath, std::nullopt);
+                if (n == 0 && ::write(ready[1], "x", 1) != 1) ::_exit(1);
+            }
+        }
+        ::close(ready[1]);
+        char once = 0;
+        // Killed once its first copy is on disk, at a different point of a later write.
+        ASSERT_EQ(::read(ready[0], &once, 1), 1);
+        ::close(ready[0]);
+        ::usleep(static_cast<useconds_t>(700 * kill));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const auto copies = store.TakeOrphans();
+        ASSERT_EQ(copies.size(), 1u) << "kill " << kill;
+        const QByteArray bytes = ReadAll(copies[0].file);
+        ASSERT_TRUE(bytes == first || bytes == second) << "kill " << kill << ": torn copy";
+        EXPECT_EQ(copies[0].originalPath, bytes == first ? firstPath : secondPath)
+            << "kill " << kill;
+        store.Forget(copies[0]);
+        store.FinishOrphans();
+        store.CleanStaleFolders();
+        store.WaitForCleaning();
+    }
+}
+
 // With room for the notes but not the copies (a nearly full disk), a recovered document keeps
 // the copy it came from until its own is written, and says once that it is not protected.
 TEST_F(RecoveryTest, CopiesThatCannotBeWrittenAreSaidAndTheOldCopyStaysUntilOneIs) {
