@@ -1,6 +1,7 @@
 #include "bench/document/CVexDoc.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "bench/shell/CVexApp.h"
 #include "shared/core/Archive.h"
@@ -79,6 +80,20 @@ CVexDoc::~CVexDoc() {
 
 void CVexDoc::OnNewDocument() {
     SetTitle(lab::CrtFormat("%d", m_docIndex));
+}
+
+void CVexDoc::TakeUntitledName(const std::string& title) {
+    int slot = -1;
+    char rest = 0;
+    const int slots = std::min<int>(m_app->m_maxDocs, CVexApp::kDocSlots);
+    if (std::sscanf(title.c_str(), "%d%c", &slot, &rest) != 1 || slot < 0 || slot >= slots ||
+        m_app->m_docs[slot])
+        return;
+    m_app->m_docs[m_docIndex] = nullptr;
+    m_docIndex = static_cast<int16_t>(slot);
+    m_app->m_docs[slot] = this;
+    m_app->m_curDoc = m_docIndex;
+    OnNewDocument();
 }
 
 lab::FileResult CVexDoc::OnOpenDocument(const std::string& path) {

@@ -44,6 +44,8 @@ public:
     CVexDoc& operator=(const CVexDoc&) = delete;
 
     void OnNewDocument();
+    // Moves to the slot the title numbers, when it is free.
+    void TakeUntitledName(const std::string& title) override;
     // Reads the file into this document and the application's settings; on failure both are
     // left as they were.
     lab::FileResult OnOpenDocument(const std::string& path);

@@ -13,10 +13,14 @@
 #include "shared/core/CrtFormat.h"
 #include "shared/core/FileIO.h"
 #include "shared/core/NoValue.h"
+#include "shared/core/ScratchFolder.h"
 #include "shared/core/SystemReason.h"
 
 namespace goniax {
 namespace {
+
+// The scratch folders of exports, "<prefix>.<pid>.<n>" in the temporary folder.
+constexpr const char* SCRATCH_PREFIX = ".~goniax-xlsx";
 
 constexpr const char* kValuesSheet = "Valeurs";
 constexpr const char* kChartSheet = "Graphe";
@@ -98,15 +102,14 @@ private:
     int m_saved;
 };
 
-// A file without a name in the temporary folder, reached through /proc while it is open.
+// A file without a name in the export's scratch folder, reached through /proc while it is
+// open.
 class ScratchFile {
 public:
-    ScratchFile() {
-        const char* env = std::getenv("TMPDIR");
-        const std::string dir = env && *env ? env : "/tmp";
+    explicit ScratchFile(const std::string& dir) {
         m_fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
         if (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-            std::string name = dir + "/.~xlsx.XXXXXX";
+            std::string name = dir + "/classeur.XXXXXX";
             m_fd = ::mkostemp(name.data(), O_CLOEXEC);
             if (m_fd >= 0) ::unlink(name.c_str());
         }
@@ -151,11 +154,13 @@ std::string WorkbookReason(lxw_error error, int err) {
     }
 }
 
-lxw_error Build(const CVexDoc& doc, const std::string& file) {
+lxw_error Build(const CVexDoc& doc, const std::string& file, std::string scratchDir) {
     // The library prints cell numbers and chart settings with the C run-time.
     const lab::CLocaleScope numbers;
     const int rows = std::clamp<int>(doc.m_rowCount, 0, kTableRows);
-    lxw_workbook* wb = workbook_new(file.c_str());
+    lxw_workbook_options options{};
+    options.tmpdir = scratchDir.data();
+    lxw_workbook* wb = workbook_new_opt(file.c_str(), &options);
     if (!wb) return LXW_ERROR_CREATING_XLSX_FILE;
     // The chart sheet comes first and is the one shown, as a spreadsheet places a chart sheet
     // before the sheet that was active when it was added.
@@ -178,15 +183,18 @@ lab::FileResult WriteWorkbook(const CVexDoc& doc, const std::string& path) {
     };
     // The library writes to a file name; the workbook is built in a scratch file that has no
     // name, then written to the target like every other file (links followed, mode kept, the
-    // old file replaced whole).
-    ScratchFile scratch;
+    // old file replaced whole). The library's own scratch files go to a folder of this
+    // export's, which a later export removes when a kill left it behind.
+    const lab::ScratchFolder folder(SCRATCH_PREFIX);
+    if (!folder.Ok()) return failed("fichier temporaire: " + lab::SystemReason(folder.Error()));
+    ScratchFile scratch(folder.Path());
     if (!scratch.Ok()) return failed("fichier temporaire: " + lab::SystemReason(scratch.Error()));
     lxw_error error;
     int err;
     {
         const QuietStandardError quiet;
         errno = 0;
-        error = Build(doc, scratch.Path());
+        error = Build(doc, scratch.Path(), folder.Path());
         err = errno;
     }
     if (error != LXW_NO_ERROR) return failed(WorkbookReason(error, err));

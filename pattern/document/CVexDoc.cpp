@@ -1,5 +1,7 @@
 #include "pattern/document/CVexDoc.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "pattern/shell/CVexApp.h"
@@ -52,6 +54,17 @@ void CVexDoc::RefreshTitle() {
     if (!GetPathName().empty() && m_strName.empty()) m_strName = GetPathName();
     m_strName = FileNameOf(m_strName);
     SetTitle(m_strName);
+}
+
+void CVexDoc::TakeUntitledName(const std::string& title) {
+    int number = 0;
+    if (std::sscanf(title.c_str(), "SansNom%d", &number) == 1 && number >= 0 &&
+        number < INT16_MAX) {
+        m_docNumber = static_cast<int16_t>(number);
+        m_pApp->m_docCounter = std::max<int16_t>(m_pApp->m_docCounter, m_docNumber + 1);
+    }
+    m_strName = title;
+    RefreshTitle();
 }
 
 void CVexDoc::RenameTo(const std::string& path) {

@@ -45,6 +45,8 @@ public:
     void RefreshTitle();
     // The path becomes the file and the name shown.
     void RenameTo(const std::string& path) override;
+    // "SansNom<n>" again; later documents are numbered after it.
+    void TakeUntitledName(const std::string& title) override;
 
     // The .dia byte stream.
     void Serialize(lab::ArchiveWriter& ar) const;

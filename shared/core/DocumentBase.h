@@ -67,6 +67,9 @@ public:
     // Makes path the document's file and its name, as a save under that name would; a
     // document that keeps a name of its own refreshes it too.
     virtual void RenameTo(const std::string& path) { SetPathName(path); }
+    // A recovered document never saved takes back the title it had (and, where the title is
+    // a number, that number).
+    virtual void TakeUntitledName(const std::string& title) { SetTitle(title); }
 
     bool IsModified() const { return m_bModified; }
     // Tells the listener each time, even when the flag already had that value: an edit made

@@ -4,43 +4,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <string_view>
 
+#include "shared/core/Descriptor.h"
+#include "shared/core/InPlaceRewrite.h"
+#include "shared/core/SaveTemporary.h"
 #include "shared/core/SystemReason.h"
 
 namespace lab {
 namespace {
 
-constexpr int kMaxLinkDepth = 40;
-constexpr mode_t kNewFileMode = 0644;
-
-// Closes a descriptor once, keeping errno as the failure that led here left it.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (m_fd >= 0) {
-            const int saved = errno;
-            ::close(m_fd);
-            errno = saved;
-        }
-    }
-    int Get() const { return m_fd; }
-    // Closes now and reports the close's own failure (a delayed write error shows there).
-    bool Close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
+// As many links as the kernel itself follows when it opens a path.
+constexpr int MAX_LINK_FOLLOWS = 40;
+constexpr mode_t NEW_FILE_MODE = 0644;
+constexpr int NAME_ATTEMPTS = 100;
 
 std::string FolderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -48,13 +26,19 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string NameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 // The path a write to `path` lands on: symbolic links followed (also to a target that does
 // not exist yet). Fails with ELOOP on a cycle.
 bool ResolveLinks(const std::string& path, std::string& target, int& err) {
     target = path;
-    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+    for (int follows = 0;; ++follows) {
         struct stat st {};
         if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        if (follows == MAX_LINK_FOLLOWS) break;
         std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
         const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
         if (n < 0) {
@@ -72,8 +56,9 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            if (w == 0) errno = ENOSPC;
             return false;
         }
         done += static_cast<std::size_t>(w);
@@ -98,43 +83,38 @@ bool WriteToNode(const std::string& target, std::span<const uint8_t> bytes, int&
     return true;
 }
 
-// Rewrites an existing file where it stands, for a folder that takes no new file.
-bool WriteInPlace(const std::string& target, std::span<const uint8_t> bytes, int& err) {
-    Descriptor fd(::open(target.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC));
-    if (fd.Get() < 0 || !WriteAll(fd.Get(), bytes) || ::fsync(fd.Get()) != 0 || !fd.Close()) {
-        err = errno;
-        return false;
-    }
-    return true;
+// An unnamed file is named later through /proc; without /proc the temporary is named from the
+// start.
+bool CanNameUnnamedFiles() {
+    return ::access("/proc/self/fd", X_OK) == 0;
 }
 
-std::string TemporaryName(const std::string& folder) {
-    static std::atomic<unsigned> counter{0};
-    char name[64];
-    std::snprintf(name, sizeof name, "/.~save.%ld.%u", static_cast<long>(::getpid()),
-                  counter.fetch_add(1));
-    return folder + name;
-}
-
-// A temporary file in the folder: unnamed where the file system allows it, so a killed process
-// leaves nothing behind; named otherwise. `named` is empty for an unnamed one.
-int CreateTemporary(const std::string& folder, std::string& named) {
+// A temporary file in the folder open as dirFd: unnamed where the file system allows it, so a
+// killed process leaves nothing behind; named otherwise. `named` is empty for an unnamed one.
+// Names are relative to the folder, so a target whose path is near the system's limit still
+// gets its temporary.
+int CreateTemporary(int dirFd, std::string& named) {
     named.clear();
-    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode);
-    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
-    std::string tmpl = folder + "/.~save.XXXXXX";
-    const int named_fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-    if (named_fd >= 0) named = std::move(tmpl);
-    return named_fd;
+    if (CanNameUnnamedFiles()) {
+        const int fd = ::openat(dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, NEW_FILE_MODE);
+        if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
+    }
+    for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
+        std::string name = SaveTemporaryName();
+        const int fd = ::openat(dirFd, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd >= 0) named = std::move(name);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 // Gives the unnamed temporary file a name, for the rename over the target.
-bool NameTemporary(int fd, const std::string& folder, std::string& named) {
+bool NameTemporary(int fd, int dirFd, std::string& named) {
     char proc[64];
     std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        named = TemporaryName(folder);
-        if (::linkat(AT_FDCWD, proc, AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
+        named = SaveTemporaryName();
+        if (::linkat(AT_FDCWD, proc, dirFd, named.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
         if (errno != EEXIST) break;
     }
     named.clear();
@@ -142,7 +122,21 @@ bool NameTemporary(int fd, const std::string& folder, std::string& named) {
 }
 
 bool IsFolderRefusal(int err) {
-    return err == EACCES || err == EPERM || err == EROFS;
+    return err == EACCES || err == EPERM;
+}
+
+// Whether the existing file at target may be replaced; err says why not.
+bool MayReplace(const std::string& target, const struct stat& old, int& err) {
+    // A file its owner made read-only is not replaced, even by a user the system would let.
+    if ((old.st_mode & 0222) == 0) {
+        err = EACCES;
+        return false;
+    }
+    if (::access(target.c_str(), W_OK) != 0) {
+        err = errno;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -161,16 +155,36 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
     if (!S_ISREG(st.st_mode)) return fail(true, kReasonNotRegularFile);
     std::vector<uint8_t> bytes;
     uint8_t buf[65536];
-    while (bytes.size() < maxBytes) {
-        const ssize_t n = ::read(fd.Get(), buf, std::min(sizeof buf, maxBytes - bytes.size()));
+    for (;;) {
+        const ssize_t n = ::read(fd.Get(), buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
             return fail(false, SystemReason(errno));
         }
         if (n == 0) break;
+        // A file longer than the reader takes is refused, never read as its beginning.
+        if (static_cast<std::size_t>(n) > maxBytes - bytes.size())
+            return fail(false, SystemReason(EFBIG));
         bytes.insert(bytes.end(), buf, buf + n);
     }
     return bytes;
+}
+
+bool RewritesInPlace(const std::string& path) {
+    std::string target;
+    int err = 0;
+    if (!ResolveLinks(path, target, err)) return false;
+    struct stat old {};
+    if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || !MayReplace(target, old, err))
+        return false;
+    // The save's own first step tells: whether the folder takes a temporary file.
+    Descriptor dir(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0) return false;
+    std::string named;
+    Descriptor fd(CreateTemporary(dir.Get(), named));
+    if (fd.Get() < 0) return IsFolderRefusal(errno);
+    if (!named.empty()) ::unlinkat(dir.Get(), named.c_str(), 0);
+    return false;
 }
 
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
@@ -190,24 +204,28 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
         if (!WriteToNode(target, bytes, err)) return fail("écriture", err);
         return true;
     }
-    // A file its owner made read-only is not replaced, even by a user the system would let.
-    if (exists && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
-        return fail("ouverture du fichier", EACCES);
+    if (exists && !MayReplace(target, old, err)) return fail("ouverture du fichier", err);
 
-    const std::string folder = FolderOf(target);
+    const std::string name = NameOf(target);
+    Descriptor dir(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0) {
+        err = errno;
+        return fail("création du fichier temporaire", err == ENOENT ? ENOTDIR : err);
+    }
     std::string named;
-    Descriptor fd(CreateTemporary(folder, named));
+    Descriptor fd(CreateTemporary(dir.Get(), named));
     if (fd.Get() < 0) {
         err = errno;
         if (exists && IsFolderRefusal(err)) {
-            if (!WriteInPlace(target, bytes, err)) return fail("écriture", err);
+            if (!RewriteInPlace(target, bytes, err)) return fail("écriture", err);
             return true;
         }
         return fail("création du fichier temporaire", err == ENOENT ? ENOTDIR : err);
     }
+    RemoveStaleSaveTemporaries(dir.Get());
     auto failRemoving = [&](const char* what) {
         const int e = errno;
-        if (!named.empty()) ::unlink(named.c_str());
+        if (!named.empty()) ::unlinkat(dir.Get(), named.c_str(), 0);
         return fail(what, e);
     };
     if (!WriteAll(fd.Get(), bytes)) return failRemoving("écriture");
@@ -216,17 +234,16 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     if (exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
         ::fchown(fd.Get(), old.st_uid, old.st_gid) != 0 && errno != EPERM)
         return failRemoving("écriture");
-    if (::fchmod(fd.Get(), exists ? (old.st_mode & 07777) : kNewFileMode) != 0 ||
+    if (::fchmod(fd.Get(), exists ? (old.st_mode & 07777) : NEW_FILE_MODE) != 0 ||
         ::fsync(fd.Get()) != 0)
         return failRemoving("écriture");
-    if (named.empty() && !NameTemporary(fd.Get(), folder, named))
+    if (named.empty() && !NameTemporary(fd.Get(), dir.Get(), named))
         return failRemoving("création du fichier temporaire");
     if (!fd.Close()) return failRemoving("écriture");
-    if (std::rename(named.c_str(), target.c_str()) != 0)
+    if (::renameat(dir.Get(), named.c_str(), dir.Get(), name.c_str()) != 0)
         return failRemoving("remplacement du fichier");
     // The rename itself reaches the disk with the folder.
-    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() >= 0) ::fsync(dir.Get());
+    ::fsync(dir.Get());
     return true;
 }
 

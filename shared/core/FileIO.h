@@ -21,8 +21,9 @@ struct ReadFailure {
     std::string reason;  // French
 };
 
-// Whole contents of the regular file at path, at most maxBytes of them, or nothing when it
-// cannot be opened or read, or is not a regular file. Never blocks on a FIFO or a device.
+// Whole contents of the regular file at path, or nothing when it cannot be opened or read, is
+// not a regular file, or holds more than maxBytes ("fichier trop volumineux": never its
+// beginning alone). Never blocks on a FIFO or a device.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path,
                                                   std::size_t maxBytes = SIZE_MAX,
                                                   ReadFailure* failure = nullptr);
@@ -31,9 +32,15 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path,
 // target's folder (one that disappears with the process where the file system allows it),
 // flushed and renamed over the target. A symbolic link is followed and its target replaced; a
 // device or FIFO is written directly; an existing file keeps its mode and is refused when it is
-// read-only; a file in a folder that cannot take a temporary file is rewritten in place. On
+// read-only; a file in a folder that cannot take a temporary file is rewritten in place (see
+// RewriteInPlace). Temporary files that killed processes left in the folder are removed. On
 // failure returns false with the step and a French reason in *error.
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
                          std::string* error = nullptr);
+
+// True when WriteFileAtomically(path) would rewrite the existing file where it stands, its
+// folder taking no new file: a kill in the middle of that write can leave the file torn, so a
+// caller asks the user first.
+bool RewritesInPlace(const std::string& path);
 
 }  // namespace lab

@@ -16,7 +16,7 @@ std::string SystemReason(int err) {
         case EISDIR:
             return "un dossier porte ce nom";
         case EROFS:
-            return "support en lecture seule";
+            return "système de fichiers en lecture seule";
         case ENOSPC:
         case EDQUOT:
             return "disque plein";

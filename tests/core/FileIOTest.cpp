@@ -15,71 +15,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/core/FileTestHelpers.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
 
+using namespace filetest;
+
 const std::vector<uint8_t> kBytes = {1, 2, 3};
-constexpr uid_t kNobody = 65534;
-
-std::string ReadRaw(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteRaw(const std::string& path, const std::string& bytes, mode_t mode = 0644) {
-    std::ofstream(path, std::ios::binary) << bytes;
-    ::chmod(path.c_str(), mode);
-}
-
-mode_t ModeOf(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
-}
-
-std::size_t EntriesIn(const std::string& dir) {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir),
-                                                  std::filesystem::directory_iterator()));
-}
-
-// File access of this thread as an ordinary user, so that folder and file permissions apply
-// even when the tests run as root (the file-system uid is per thread and drops the override
-// capabilities). Files the test prepares belong to that user.
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser() : m_root(::geteuid() == 0) {
-        if (m_root) {
-            ::setfsgid(kNobody);
-            ::setfsuid(kNobody);
-        }
-    }
-    ~AsOrdinaryUser() {
-        if (m_root) {
-            ::setfsuid(0);
-            ::setfsgid(0);
-        }
-    }
-    static void Own(const std::string& path) {
-        if (::geteuid() == 0) {
-            EXPECT_EQ(::chown(path.c_str(), kNobody, kNobody), 0) << path;
-        }
-    }
-
-private:
-    bool m_root;
-};
-
-// A folder an ordinary user can reach.
-std::string OpenFolder() {
-    const std::string dir = labtest::TempDir();
-    ::chmod(dir.c_str(), 0777);
-    for (std::string up = dir; up.size() > 1; up = up.substr(0, up.find_last_of('/'))) {
-        struct stat st {};
-        if (::stat(up.c_str(), &st) == 0) ::chmod(up.c_str(), st.st_mode | 0111);
-        if (up.find_last_of('/') == 0) break;
-    }
-    return dir;
-}
 
 TEST(WriteFileAtomically, WritesThroughLinksAndKeepsTheTargetsMode) {
     const std::string dir = labtest::TempDir();
@@ -245,9 +188,14 @@ TEST(ReadWholeFile, RefusesWhatIsNotARegularFileWithoutBlocking) {
         EXPECT_EQ(failure.notRegularFile, c.notRegular) << c.path;
         EXPECT_EQ(failure.reason, c.reason) << c.path;
     }
+    // A file longer than the reader takes is refused with the reason, never cut short; one
+    // exactly as long is read whole.
     WriteRaw(dir + "/court.ban", "abcdef");
-    EXPECT_EQ(lab::ReadWholeFile(dir + "/court.ban", 4),
-              std::vector<uint8_t>({'a', 'b', 'c', 'd'}));
+    lab::ReadFailure failure;
+    EXPECT_FALSE(lab::ReadWholeFile(dir + "/court.ban", 4, &failure));
+    EXPECT_EQ(failure.reason, "fichier trop volumineux");
+    EXPECT_EQ(lab::ReadWholeFile(dir + "/court.ban", 6),
+              std::vector<uint8_t>({'a', 'b', 'c', 'd', 'e', 'f'}));
 }
 
 TEST(WriteFileAtomically, FailuresGiveTheStepAndAFrenchReason) {

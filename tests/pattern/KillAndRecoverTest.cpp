@@ -32,10 +32,10 @@ TEST(PatternKillAndRecover, AScanKilledHalfwayIsRecoveredWithEveryPointTaken) {
     const auto after = labtest::RecoverReport::From(restarted.AllLines(&status));
     EXPECT_EQ(status, 0);
     EXPECT_EQ(after.asked, QStringList{kQuestion});
-    ASSERT_EQ(after.windows.size(), 2u);
-    EXPECT_EQ(after.windows[0].first, "SansNom0 0");
-    EXPECT_EQ(after.windows[1].first, "SansNom1* 1");
-    EXPECT_EQ(after.windows[1].second, measured);
+    // Under its own name, and without an extra empty start-up document.
+    ASSERT_EQ(after.windows.size(), 1u);
+    EXPECT_EQ(after.windows[0].first, "SansNom0* 1");
+    EXPECT_EQ(after.windows[0].second, measured);
 
     labtest::ProbeProcess third(probe, {"recover"}, env);
     EXPECT_TRUE(labtest::RecoverReport::From(third.AllLines(&status)).asked.isEmpty());

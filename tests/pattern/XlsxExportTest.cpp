@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <limits>
@@ -15,9 +17,9 @@
 #include <gtest/gtest.h>
 
 #include "pattern/batch/BatchVerbs.h"
-#include "pattern/shell/CVexApp.h"
-#include "pattern/document/CVexDoc.h"
 #include "pattern/batch/XlsxExport.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexApp.h"
 #include "pattern/shell/XlsxExportCommand.h"
 #include "shared/core/FileIO.h"
 #include "shared/ui/framework/ScriptedPrompt.h"
@@ -235,6 +237,39 @@ TEST(XlsxExport, TheWorkbookReplacesTheTargetInOneStepAndLeavesNoTemporaryFile) 
     ASSERT_TRUE(goniax::WriteWorkbook(*doc, (dir + "/lien.xlsx").toStdString()).ok);
     EXPECT_TRUE(QFileInfo(dir + "/lien.xlsx").isSymLink());
     EXPECT_EQ(Workbook(dir + "/bon.xlsx").NumberCell("B3"), "1.5");
+}
+
+// The library's scratch files live in a folder of the export's own: killed exports leave it
+// behind, and the next export removes it.
+TEST(XlsxExport, ScratchFilesOfKilledExportsGoWithTheNextExport) {
+    CVexApp app;
+    auto doc = FullDocument(app);
+    const std::string tmp = labtest::TempDir();
+    const std::string target = labtest::TempDir() + "/classeur.xlsx";
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    // What the library left when an export was killed with its scratch file just made.
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const QString left =
+        QString::fromStdString(tmp) + "/.~goniax-xlsx." + QString::number(ended) + ".0";
+    ASSERT_TRUE(QDir().mkpath(left));
+    QFile(left + "/tmp.AbCdEfGhIj").open(QIODevice::WriteOnly);
+    for (int kill = 0; kill < 8; ++kill) {
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (;;) goniax::WriteWorkbook(*doc, target);
+        }
+        ::usleep(static_cast<useconds_t>(2000 + 3000 * kill));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    EXPECT_TRUE(goniax::WriteWorkbook(*doc, target).ok);
+    EXPECT_EQ(QDir(QString::fromStdString(tmp))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+    ::unsetenv("TMPDIR");
 }
 
 class XlsxCommandTest : public ::testing::Test {

@@ -1,8 +1,10 @@
 // vex started as the program starts, for the kill-and-recover test.
 //
-//     vex_recovery_probe measure N   measures N points of series 1 on the simulated bench,
-//                                    prints "point <row> <I> <V> <P>" for each, then "ready",
-//                                    and waits to be killed
+//     vex_recovery_probe measure N [second]
+//                                    measures N points of series 1 on the simulated bench (in
+//                                    a second document "1", the start-up one left empty, with
+//                                    `second`), prints "point <row> <I> <V> <P>" for each, then
+//                                    "ready", and waits to be killed
 //     vex_recovery_probe recover     starts again, answers Oui to the recovery question, and
 //                                    prints "asked <text>", then per window "window <title>
 //                                    <modified>" and "point <row> <I> <V> <P>" for its series 1
@@ -16,14 +18,15 @@
 #include <thread>
 
 #include "bench/dialogs/CAcqSeriesDlg.h"
+#include "bench/document/CVexDoc.h"
 #include "bench/shell/CChildFrame.h"
 #include "bench/shell/CMainFrame.h"
 #include "bench/shell/CShellApp.h"
-#include "bench/document/CVexDoc.h"
 #include "shared/core/NoValue.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/shell/RecoveryOffer.h"
-#include "shared/ui/framework/ScriptedPrompt.h"
+#include "shared/ui/shell/StandardCommands.h"
 #include "tests/recovery/RecoveryReport.h"
 #include "tests/support/SimMeterBench.h"
 
@@ -73,8 +76,10 @@ int main(int argc, char** argv) {
     lab::ScopedPrompt scope(prompt);
     vex::CShellApp shell;
     if (!shell.InitInstance(QString(), {QString(), false})) return 1;
-    if (args[1] == QLatin1String("measure") && args.size() == 3) {
+    if (args[1] == QLatin1String("measure") && (args.size() == 3 || args.size() == 4)) {
         lab::OfferRecovery(*shell.MainFrame());
+        if (args.size() == 4 && args[3] == QLatin1String("second"))
+            shell.MainFrame()->Router().Execute(lab::ID_FILE_NEW);
         return Measure(shell, args[2].toInt());
     }
     if (args[1] == QLatin1String("recover"))

@@ -1,6 +1,8 @@
 #include "shared/ui/shell/DocumentChild.h"
-#include "shared/ui/framework/FilePath.h"
 
+#include "shared/core/FileIO.h"
+#include "shared/ui/framework/FilePath.h"
+#include "shared/ui/framework/Prompt.h"
 #include "shared/ui/shell/MdiMainWindow.h"
 #include "shared/ui/shell/RecoveryStore.h"
 
@@ -41,6 +43,8 @@ bool DocumentChild::IsModified() const {
 
 QString DocumentChild::SaveDocument(const QString& path) {
     if (!m_doc) return {};
+    // Until the rewrite is whole, the document's bytes are in its recovery copy.
+    if (RewritesInPlace(PathBytes(path))) WriteRecoveryCopy(true);
     const FileResult result = m_doc->OnSaveDocument(PathBytes(path));
     if (result.ok) {
         m_stamp = FileStamp::Of(PathBytes(path));
@@ -59,6 +63,27 @@ bool DocumentChild::ChangedByAnotherProgram() const {
     return now && *now != *m_stamp;
 }
 
+bool DocumentChild::ConfirmSavePath(QString& path) {
+    const ShellResources& res = MainWindow()->Resources();
+    while (RewritesInPlace(PathBytes(path))) {
+        const Answer answer = MessageBox(
+            QStringLiteral("%1\nle dossier n'est pas modifiable : le fichier sera réécrit "
+                           "sur place.\nUn arrêt pendant l'écriture pourrait "
+                           "l'abîmer. Le réécrire ? (Non : choisir un autre nom)")
+                .arg(path),
+            Buttons::YesNoCancel, Icon::Warning, MainWindow());
+        if (answer == Answer::Yes) return true;
+        if (answer != Answer::No) return false;
+        path = SaveFileName(MainWindow(), path, res.fileFilter, res.defaultSuffix);
+        if (path.isEmpty()) return false;
+    }
+    return true;
+}
+
+QString DocumentChild::TitleNote() const {
+    return m_recoveryFailed ? QStringLiteral(" (copie de secours impossible)") : QString();
+}
+
 void DocumentChild::OnDocumentChange(DocumentBase::Change change) {
     switch (change) {
         case DocumentBase::Change::Edited:
@@ -70,33 +95,64 @@ void DocumentChild::OnDocumentChange(DocumentBase::Change change) {
             break;
         case DocumentBase::Change::Clean:
             DropRecoveryCopy();
+            m_recoveryFailed = false;
             break;
     }
     RefreshTitle();
 }
 
-void DocumentChild::WriteRecoveryCopy() {
+void DocumentChild::WriteRecoveryCopy(bool evenUnmodified) {
     m_recoveryTimer.stop();
-    if (!m_doc || !m_doc->IsModified()) return;
+    if (!m_doc || (!m_doc->IsModified() && !evenUnmodified)) return;
     RecoveryStore& store = RecoveryStore::Current();
     if (m_recoveryKey == 0) m_recoveryKey = store.NewKey();
     const std::vector<uint8_t> bytes = m_doc->SaveBytes();
     const QString& suffix = MainWindow()->Resources().defaultSuffix;
-    store.Write(m_recoveryKey, bytes, suffix.isEmpty() ? QStringLiteral("doc") : suffix, PathName(),
-                m_stamp);
+    const bool written =
+        store.Write(m_recoveryKey, bytes, suffix.isEmpty() ? QStringLiteral("doc") : suffix,
+                    PathName(), m_stamp, DocTitle());
+    // The copy recovered from goes only once its successor is on disk.
+    if (written && m_oldCopy) {
+        store.Forget(*m_oldCopy);
+        m_oldCopy.reset();
+    }
+    SetRecoveryFailed(!written);
+}
+
+bool DocumentChild::HasRecoveryCopy() const {
+    return m_recoveryKey != 0 && !m_recoveryFailed &&
+           !RecoveryStore::Current().CopyFile(m_recoveryKey).isEmpty();
 }
 
 void DocumentChild::DropRecoveryCopy() {
     m_recoveryTimer.stop();
-    if (m_recoveryKey != 0) RecoveryStore::Current().Remove(m_recoveryKey);
+    RecoveryStore& store = RecoveryStore::Current();
+    if (m_recoveryKey != 0) store.Remove(m_recoveryKey);
+    if (m_oldCopy) {
+        store.Forget(*m_oldCopy);
+        m_oldCopy.reset();
+    }
+}
+
+void DocumentChild::SetRecoveryFailed(bool failed) {
+    if (failed == m_recoveryFailed) return;
+    m_recoveryFailed = failed;
+    if (failed)
+        MainWindow()->SetPaneText(
+            0, QStringLiteral("%1 : copie de secours impossible, les mesures non enregistrées ne "
+                              "sont pas protégées")
+                   .arg(DocTitle()));
+    RefreshTitle();
 }
 
 bool DocumentChild::Recover(std::span<const uint8_t> bytes, const QString& originalPath,
-                            std::optional<FileStamp> originalStamp) {
+                            std::optional<FileStamp> originalStamp, const QString& title) {
     if (!m_doc || !m_doc->LoadBytes(bytes)) return false;
     if (!originalPath.isEmpty()) {
         m_doc->RenameTo(PathBytes(originalPath));
         m_stamp = originalStamp;
+    } else if (!title.isEmpty()) {
+        m_doc->TakeUntitledName(title.toStdString());
     }
     // Modified, and copied into this instance's folder before the old copy goes.
     m_doc->NoteMeasurement();

@@ -12,8 +12,11 @@
 // It listens to its document's changes: the title shows the modified state, and while the
 // document holds unsaved changes a recovery copy of it is kept in lab::RecoveryStore::Current()
 // (written at once after a measurement, otherwise kRecoveryDelayMs after the first change not
-// yet copied; removed when the document is saved or closed). It also remembers the stamp of
-// the document's file when it was read or saved, to tell whether another program changed it.
+// yet copied; removed when the document is saved or closed). While copies cannot be written
+// the title says "copie de secours impossible", and the status bar says it once. It also
+// remembers the stamp of the document's file when it was read or saved, to tell whether
+// another program changed it. Before rewriting a file in place (its folder takes no new
+// file) it asks, and writes a recovery copy first, so that a kill in the middle loses nothing.
 
 #include <QTimer>
 
@@ -24,6 +27,7 @@
 #include "shared/core/DocumentBase.h"
 #include "shared/core/FileStamp.h"
 #include "shared/ui/shell/MdiChild.h"
+#include "shared/ui/shell/RecoveryStore.h"
 
 namespace lab {
 
@@ -43,19 +47,29 @@ public:
     // clears the modified flag.
     QString SaveDocument(const QString& path) override;
     bool ChangedByAnotherProgram() const override;
+    // Over a file that will be rewritten in place, asks whether to go ahead or pick another
+    // name.
+    bool ConfirmSavePath(QString& path) override;
+    QString TitleNote() const override;
     // Deletes the view, then the document, and the recovery copy with them.
     void ReleaseDocument() override;
 
     // Fills this window's new document from a recovery copy: named after originalPath when it
-    // is given (that file as stamped in originalStamp), and modified, with its copy already in
+    // is given (that file as stamped in originalStamp), and modified, with its copy written to
     // this instance's store. False when the bytes are not of the document's format.
+    // A document never saved gets back its title.
     bool Recover(std::span<const uint8_t> bytes, const QString& originalPath,
-                 std::optional<FileStamp> originalStamp);
+                 std::optional<FileStamp> originalStamp, const QString& title = QString());
+    // Whether this document's latest recovery copy is on disk.
+    bool HasRecoveryCopy() const;
+    // The copy this document was recovered from, when its own could not be written: it is
+    // forgotten once the document's own copy is on disk, or the document saved or closed.
+    void KeepOldCopy(RecoveryStore::Copy copy) { m_oldCopy = std::move(copy); }
 
     // The pending wait for the next recovery copy (single-shot, armed only by a change).
     const QTimer& RecoveryTimer() const { return m_recoveryTimer; }
-    // Writes the recovery copy now, when the document holds unsaved changes.
-    void WriteRecoveryCopy();
+    // Writes the recovery copy now, when the document holds unsaved changes (or always).
+    void WriteRecoveryCopy(bool evenUnmodified = false);
 
 protected:
     DocumentBase* Document() const { return m_doc.get(); }
@@ -66,11 +80,14 @@ protected:
 private:
     void OnDocumentChange(DocumentBase::Change change);
     void DropRecoveryCopy();
+    void SetRecoveryFailed(bool failed);
 
     std::unique_ptr<DocumentBase> m_doc;
     QWidget* m_view = nullptr;
     QTimer m_recoveryTimer;
     int m_recoveryKey = 0;
+    bool m_recoveryFailed = false;
+    std::optional<RecoveryStore::Copy> m_oldCopy;
     std::optional<FileStamp> m_stamp;
 };
 

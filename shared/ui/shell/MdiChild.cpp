@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "shared/ui/shell/MdiMainWindow.h"
 #include "shared/ui/framework/Prompt.h"
+#include "shared/ui/shell/MdiMainWindow.h"
 #include "shared/ui/shell/StandardCommands.h"
 
 namespace lab {
@@ -77,12 +77,14 @@ bool MdiChild::DoFileSave() {
                        .arg(path),
                    Buttons::YesNo, Icon::Warning, m_main) != Answer::Yes)
         return false;
-    const QString error = SaveDocument(path);
+    QString target = path;
+    if (!ConfirmSavePath(target)) return false;
+    const QString error = SaveDocument(target);
     if (!error.isEmpty()) {
         MdiMainWindow::ReportFileError(error);
         return false;
     }
-    m_main->Recent().Add(path);
+    m_main->Recent().Add(target);
     RefreshTitle();
     return true;
 }
@@ -92,8 +94,8 @@ bool MdiChild::DoFileSaveAs() {
     QString initial = PathName().isEmpty() ? DocTitle().trimmed() : PathName();
     if (!res.defaultSuffix.isEmpty() && !initial.contains(QLatin1Char('.')))
         initial += QLatin1Char('.') + res.defaultSuffix;
-    const QString path = SaveFileName(m_main, initial, res.fileFilter, res.defaultSuffix);
-    if (path.isEmpty()) return false;
+    QString path = SaveFileName(m_main, initial, res.fileFilter, res.defaultSuffix);
+    if (path.isEmpty() || !ConfirmSavePath(path)) return false;
     const QString error = SaveDocument(path);
     if (!error.isEmpty()) {
         MdiMainWindow::ReportFileError(error);
@@ -115,7 +117,7 @@ bool MdiChild::SaveModified() {
 }
 
 void MdiChild::RefreshTitle() {
-    const QString title = DocTitle() + QStringLiteral("[*]");
+    const QString title = DocTitle() + QStringLiteral("[*]") + TitleNote();
     if (windowTitle() != title) setWindowTitle(title);
     setWindowModified(IsModified());
 }

@@ -47,6 +47,10 @@ public:
     virtual QString SaveDocument(const QString& path) = 0;
     // True when the document's file is no longer the one it was read from or last saved to.
     virtual bool ChangedByAnotherProgram() const { return false; }
+    // Last word before saving to path: may change it to another name; false cancels.
+    virtual bool ConfirmSavePath(QString&) { return true; }
+    // Said after the title, e.g. that the document is not protected (empty: nothing).
+    virtual QString TitleNote() const { return {}; }
     // Called once when the window has agreed to close: destroy the view, then the document,
     // so the program's document count drops at once.
     virtual void ReleaseDocument() {}
@@ -59,7 +63,7 @@ public:
     // Asks "Enregistrer les modifications apportées à <title>?" when the document is
     // modified and the program asks at all; false when the window must stay.
     bool SaveModified();
-    // Shows DocTitle() as the window title, with the modified state.
+    // Shows DocTitle() as the window title, with the modified state and TitleNote().
     void RefreshTitle();
 
     // The document's own window size (frame included). The window takes it, shrunk to the MDI

@@ -9,15 +9,19 @@
 #include <QStandardPaths>
 #include <cstdio>
 
+#include "shared/core/FileIO.h"
+#include "shared/ui/framework/FilePath.h"
+
 namespace lab {
 namespace {
 
 RecoveryStore* g_installed = nullptr;
 
-const QString kNoteSuffix = QStringLiteral(".note");
+const QString NOTE_SUFFIX = QStringLiteral(".note");
+const QString LOCK_SUFFIX = QStringLiteral(".lock");
 
 QString LockPathOf(const QString& root, const QString& id) {
-    return root + QLatin1Char('/') + id + QStringLiteral(".lock");
+    return root + QLatin1Char('/') + id + LOCK_SUFFIX;
 }
 
 // A lock held for as long as its process runs: never taken over for its age alone, only when
@@ -38,8 +42,9 @@ bool WriteWhole(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
-    if (!written || std::rename(QFile::encodeName(temp).constData(),
-                                QFile::encodeName(path).constData()) != 0) {
+    if (!written || file.error() != QFileDevice::NoError ||
+        std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) !=
+            0) {
         QFile::remove(temp);
         return false;
     }
@@ -48,7 +53,7 @@ bool WriteWhole(const QString& path, const QByteArray& bytes) {
 
 QString NotePathOf(const QString& copyFile) {
     const QFileInfo info(copyFile);
-    return info.path() + QLatin1Char('/') + info.completeBaseName() + kNoteSuffix;
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + NOTE_SUFFIX;
 }
 
 // The copies in an instance's folder, "<key>.<suffix>": not their notes, nor what an
@@ -57,7 +62,7 @@ QStringList CopiesIn(const QDir& dir) {
     static const QRegularExpression kCopyName(QStringLiteral("^[0-9]+\\.[A-Za-z0-9]+$"));
     QStringList copies;
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name))
-        if (kCopyName.match(name).hasMatch() && !name.endsWith(kNoteSuffix)) copies << name;
+        if (kCopyName.match(name).hasMatch() && !name.endsWith(NOTE_SUFFIX)) copies << name;
     return copies;
 }
 
@@ -66,6 +71,8 @@ QStringList CopiesIn(const QDir& dir) {
 RecoveryStore::RecoveryStore(QString root) : m_root(std::move(root)) {}
 
 RecoveryStore::~RecoveryStore() {
+    m_stopCleaning = true;
+    WaitForCleaning();
     // Copies still here belong to documents that were never closed: they stay, and the next
     // start offers them.
     FinishOrphans();
@@ -108,19 +115,28 @@ bool RecoveryStore::EnsureFolder() {
 }
 
 bool RecoveryStore::Write(int key, std::span<const uint8_t> bytes, const QString& suffix,
-                          const QString& originalPath, std::optional<FileStamp> originalStamp) {
+                          const QString& originalPath, std::optional<FileStamp> originalStamp,
+                          const QString& title) {
     if (!EnsureFolder()) return false;
     const QString file = QStringLiteral("%1/%2.%3").arg(Folder()).arg(key).arg(suffix);
-    QByteArray note = originalPath.toUtf8() + '\n';
-    if (originalStamp) note += QByteArray::fromStdString(originalStamp->ToText()) + '\n';
-    // The note first: a copy is never found with the note of another version's file.
-    if (!WriteWhole(NotePathOf(file), note)) return false;
+    RecoveryNote note{PathBytes(originalPath), originalStamp, PathBytes(title),
+                      CopyFingerprint(bytes)};
+    // The note first, describing the copy on disk as well: whichever of the two copies a kill
+    // leaves, the note describes it.
+    const auto previous = m_notes.find(key);
+    const auto onDisk = m_copies.find(key);
+    std::optional<RecoveryNote> described;
+    if (previous != m_notes.end() && onDisk != m_copies.end() && onDisk->second == file)
+        described = previous->second;
+    if (!WriteWhole(NotePathOf(file), QByteArray::fromStdString(RecoveryNoteText(note, described))))
+        return false;
     const QByteArray data(reinterpret_cast<const char*>(bytes.data()),
                           static_cast<qsizetype>(bytes.size()));
     if (!WriteWhole(file, data)) return false;
     if (auto old = m_copies.find(key); old != m_copies.end() && old->second != file)
         QFile::remove(old->second);
     m_copies[key] = file;
+    m_notes[key] = std::move(note);
     return true;
 }
 
@@ -130,6 +146,7 @@ void RecoveryStore::Remove(int key) {
     QFile::remove(it->second);
     QFile::remove(NotePathOf(it->second));
     m_copies.erase(it);
+    m_notes.erase(key);
 }
 
 QString RecoveryStore::CopyFile(int key) const {
@@ -140,21 +157,32 @@ QString RecoveryStore::CopyFile(int key) const {
 std::vector<RecoveryStore::Copy> RecoveryStore::TakeOrphans() {
     std::vector<Copy> copies;
     const QDir root(m_root);
-    for (const QString& id : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    // Newest first: the instance killed last is the one whose measurements are missed.
+    const QStringList ids = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
+    int examined = 0;
+    for (const QString& id : ids) {
+        if (examined == MAX_FOLDERS_EXAMINED || int(m_taken.size()) == MAX_FOLDERS_OFFERED) break;
         if (id == m_id) continue;
-        std::unique_ptr<QLockFile> lock = TryLock(LockPathOf(m_root, id));
-        if (!lock) continue;  // its instance is still running
+        ++examined;
         const QString folder = root.filePath(id);
         const QDir dir(folder);
+        // A folder without a copy is left to CleanStaleFolders(), off this thread.
+        if (CopiesIn(dir).isEmpty()) continue;
+        std::unique_ptr<QLockFile> lock = TryLock(LockPathOf(m_root, id));
+        if (!lock) continue;  // its instance is still running
         for (const QString& name : CopiesIn(dir)) {
             Copy copy;
             copy.file = dir.filePath(name);
-            QFile note(NotePathOf(copy.file));
-            if (note.open(QIODevice::ReadOnly)) {
-                const QList<QByteArray> lines = note.readAll().split('\n');
-                if (!lines.isEmpty()) copy.originalPath = QString::fromUtf8(lines[0]);
-                if (lines.size() > 1)
-                    copy.originalStamp = FileStamp::FromText(lines[1].toStdString());
+            const auto bytes = ReadWholeFile(PathBytes(copy.file), MAX_DOCUMENT_BYTES);
+            QFile noteFile(NotePathOf(copy.file));
+            if (noteFile.open(QIODevice::ReadOnly)) {
+                const auto note = FindRecoveryNote(noteFile.readAll().toStdString(),
+                                                   bytes ? CopyFingerprint(*bytes) : std::string());
+                if (note) {
+                    copy.originalPath = PathText(note->pathBytes);
+                    copy.originalStamp = note->stamp;
+                    copy.title = PathText(note->title);
+                }
             }
             copies.push_back(std::move(copy));
         }
@@ -176,6 +204,43 @@ void RecoveryStore::FinishOrphans() {
         taken.lock->unlock();
     }
     m_taken.clear();
+}
+
+void RecoveryStore::CleanStaleFolders() {
+    WaitForCleaning();
+    m_stopCleaning = false;
+    // The program's end stops the cleaning while Qt is still there for it.
+    if (auto* app = QCoreApplication::instance(); app && !m_quitGuard) {
+        m_quitGuard = std::make_unique<QObject>();
+        QObject::connect(app, &QCoreApplication::aboutToQuit, m_quitGuard.get(), [this] {
+            m_stopCleaning = true;
+            WaitForCleaning();
+        });
+    }
+    m_cleaning = std::thread([this, own = m_id] { CleanStale(own, m_stopCleaning); });
+}
+
+void RecoveryStore::WaitForCleaning() {
+    if (m_cleaning.joinable()) m_cleaning.join();
+}
+
+void RecoveryStore::CleanStale(const QString& ownId, const std::atomic<bool>& stop) const {
+    const QDir root(m_root);
+    for (const QString& name :
+         root.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (stop) return;
+        const bool isLock = name.endsWith(LOCK_SUFFIX);
+        const QString id = isLock ? name.chopped(LOCK_SUFFIX.size()) : name;
+        if (id == ownId) continue;
+        const QString folder = root.filePath(id);
+        // A lock file goes with its folder; one without a folder goes alone.
+        if (isLock && QFileInfo::exists(folder)) continue;
+        if (!isLock && (!QFileInfo(folder).isDir() || !CopiesIn(QDir(folder)).isEmpty())) continue;
+        std::unique_ptr<QLockFile> lock = TryLock(LockPathOf(m_root, id));
+        if (!lock) continue;
+        if (!isLock && CopiesIn(QDir(folder)).isEmpty()) QDir(folder).removeRecursively();
+        lock->unlock();
+    }
 }
 
 ScopedRecoveryStore::ScopedRecoveryStore(RecoveryStore& store) : m_previous(g_installed) {
