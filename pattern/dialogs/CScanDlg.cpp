@@ -15,10 +15,10 @@
 #include <cstdlib>
 
 #include "pattern/document/AdSettings.h"
-#include "pattern/instruments/C832DX.h"
-#include "pattern/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
 #include "pattern/document/ScanSubstitute.h"
+#include "pattern/instruments/C832DX.h"
+#include "pattern/shell/CVexApp.h"
 #include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CEurosmart.h"
@@ -132,7 +132,7 @@ void CScanDlg::OnInitDialog() {
                                                        : CVexApp::DEFAULT_SCAN_HALF_ANGLE;
     m_pointCount = m_app.m_scanPoints;
 
-    m_motor = std::make_unique<C832DX>(COUNTS_PER_DEGREE, m_app.m_cardTransport);
+    m_motor = std::make_unique<C832DX>(COUNTS_PER_DEGREE, m_app.m_instruments.Cards());
     m_motorUsable = false;
     if (m_motor->IsConnected()) {
         m_motor->InitAxis(1);
@@ -140,7 +140,7 @@ void CScanDlg::OnInitDialog() {
         if (!m_motorUsable) lab::MessageBox(lab::Utf8("Carte P.I. C-832 non trouvée !"));
     }
 
-    m_card = std::make_unique<lab::CEurosmart>(m_app.m_cardTransport);
+    m_card = std::make_unique<lab::CEurosmart>(m_app.m_instruments.Cards());
     if (!m_card->m_present) {
         m_detector = 1;
         EnableControl(ID_PHOTODIODE, false);
@@ -188,7 +188,8 @@ void CScanDlg::OnStart() {
     LockControls(true);
 
     if (m_detector == 1) {
-        m_link = std::make_unique<lab::CLabmasterLink>(m_app.m_meterType, m_app.m_meterPort);
+        m_link = std::make_unique<lab::CLabmasterLink>(
+            m_app.m_instruments.Meter(m_app.m_meterType, m_app.m_meterPort));
         m_cycle.SetLink(m_link.get());
     }
     for (int row = 0; row < m_doc.m_rowCapacity; ++row) {

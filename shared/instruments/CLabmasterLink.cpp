@@ -8,9 +8,11 @@
 
 namespace lab {
 
-CLabmasterLink::CLabmasterLink(int model, int port)
-    : m_buffer(std::make_unique<std::string>()), m_window(CreateSerialWindow()), m_model(model) {
-    m_window->Monitor().Open(port, model, m_buffer.get());
+CLabmasterLink::CLabmasterLink(MeterLine line)
+    : m_buffer(std::make_unique<std::string>()),
+      m_window(std::move(line.window)),
+      m_model(line.model) {
+    m_window->Monitor().Open(line.path, line.port, line.model, m_buffer.get());
 }
 
 CLabmasterLink::~CLabmasterLink() {

@@ -7,12 +7,21 @@
 
 namespace lab {
 
+// What a meter link is built from: the serial window that will hold the open port, the port's
+// device path, the meter model (0 = Labmaster, 1 = Labmaster Ultima) and the port (0 = COM1,
+// 1 = COM2).
+struct MeterLine {
+    std::unique_ptr<SerialWindow> window;
+    std::string path;
+    int model = 0;
+    int port = 0;
+};
+
 // The power-meter link a measuring dialog holds: the serial window with the open port, the
 // buffer of every character received, the query and the reading.
 class CLabmasterLink {
 public:
-    // model 0 = Labmaster, 1 = Labmaster Ultima; port 0 = COM1, 1 = COM2.
-    CLabmasterLink(int model, int port);
+    explicit CLabmasterLink(MeterLine line);
     ~CLabmasterLink();
     CLabmasterLink(const CLabmasterLink&) = delete;
     CLabmasterLink& operator=(const CLabmasterLink&) = delete;

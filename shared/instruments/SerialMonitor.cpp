@@ -10,17 +10,6 @@
 namespace lab {
 namespace {
 
-class HeadlessSerialWindow : public SerialWindow {
-public:
-    SerialMonitor& Monitor() override { return m_monitor; }
-
-private:
-    ManualTimerControl m_timers;
-    SerialMonitor m_monitor{m_timers};
-};
-
-SerialWindowFactory g_factory;
-
 std::string ElapsedText(int64_t ms) {
     const std::time_t seconds = std::time_t(ms > 0 ? ms / 1000 : 0);
     std::tm parts{};
@@ -36,12 +25,12 @@ std::string PortErrorText(int port) {
 
 }  // namespace
 
-bool SerialMonitor::Open(int port, int model, std::string* buffer) {
+bool SerialMonitor::Open(const std::string& path, int port, int model, std::string* buffer) {
     m_buffer = buffer;
     m_model = model;
     m_portIndex = port;
     m_lost = false;
-    if (!m_port.Open(ComPortPath(port))) {
+    if (!m_port.Open(path)) {
         m_status = PortErrorText(port);
         Changed();
         return false;
@@ -113,17 +102,6 @@ void SerialMonitor::Close() {
     if (m_timerRunning) m_timers.StopTimer(TIMER_ID);
     m_timerRunning = false;
     m_port.Close();
-}
-
-std::unique_ptr<SerialWindow> CreateSerialWindow() {
-    if (g_factory) return g_factory();
-    return std::make_unique<HeadlessSerialWindow>();
-}
-
-SerialWindowFactory SetSerialWindowFactory(SerialWindowFactory factory) {
-    SerialWindowFactory previous = std::move(g_factory);
-    g_factory = std::move(factory);
-    return previous;
 }
 
 }  // namespace lab

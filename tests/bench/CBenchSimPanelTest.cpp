@@ -12,7 +12,7 @@
 #include "bench/shell/AcquisitionCommands.h"
 #include "bench/shell/CVexApp.h"
 #include "shared/core/Clock.h"
-#include "shared/instruments/InstrumentSetup.h"
+#include "shared/instruments/InstrumentSet.h"
 #include "shared/instruments/sim/SimEnvironment.h"
 #include "shared/instruments/sim/SimWorld.h"
 #include "tests/support/TestPaths.h"
@@ -107,16 +107,18 @@ TEST_F(BenchSimPanelTest, ReadoutFollowsTheWarmingDiodeOnlyWhileItDrifts) {
 }
 
 TEST(SimulatedBenchPanel, ShownOnlyWhenSimulatingAndDrivesTheSimulatedWorld) {
-    EXPECT_EQ(vex::ShowSimulatedBenchPanel({"--simulate"}), nullptr) << "no simulated world";
+    lab::InstrumentSet instruments;
+    EXPECT_EQ(vex::ShowSimulatedBenchPanel({"--simulate"}, instruments.Simulated()), nullptr)
+        << "no simulated world";
     lab::InstrumentChoice choice;
     choice.simulate = true;
     lab::InstrumentSettings settings;
     settings.registryPath = labtest::TempDir() + "/driverx.reg";
-    lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Laser);
-    ASSERT_NE(lab::SimulatedWorld(), nullptr);
-    EXPECT_EQ(vex::ShowSimulatedBenchPanel({}), nullptr);
+    instruments.Start(choice, settings, lab::SimEnvironment::Bench::Laser);
+    ASSERT_NE(instruments.Simulated(), nullptr);
+    EXPECT_EQ(vex::ShowSimulatedBenchPanel({}, instruments.Simulated()), nullptr);
 
-    auto panel = vex::ShowSimulatedBenchPanel({"--simulate"});
+    auto panel = vex::ShowSimulatedBenchPanel({"--simulate"}, instruments.Simulated());
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FALSE(panel->testAttribute(Qt::WA_QuitOnClose))
@@ -124,9 +126,8 @@ TEST(SimulatedBenchPanel, ShownOnlyWhenSimulatingAndDrivesTheSimulatedWorld) {
     auto* bench = qobject_cast<vex::CBenchSimPanel*>(panel.get());
     ASSERT_NE(bench, nullptr);
     bench->SetCurrentMa(75.0);
-    EXPECT_DOUBLE_EQ(lab::SimulatedWorld()->Environment().LaserCurrentMa(), 75.0);
+    EXPECT_DOUBLE_EQ(instruments.Simulated()->Environment().LaserCurrentMa(), 75.0);
     panel.reset();
-    lab::ShutdownInstruments();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CEurosmart.h"
 #include "shared/instruments/CardTransport.h"
-#include "shared/instruments/InstrumentSetup.h"
+#include "shared/instruments/InstrumentSet.h"
 #include "shared/instruments/SerialPort.h"
 #include "shared/instruments/sim/SimWorld.h"
 
@@ -123,32 +123,54 @@ TEST(InstrumentSetup, SimulateInstallsTheCardsAndTheMeter) {
     settings.bus = "device";
     lab::InstrumentChoice choice;
     choice.simulate = true;
-    const auto result = lab::SetupInstruments(choice, settings, Bench::Laser);
+    lab::InstrumentSet set;
+    EXPECT_EQ(set.Simulated(), nullptr);
+    const auto result = set.Start(choice, settings, Bench::Laser);
     EXPECT_EQ(result.kind, lab::BusKind::Sim);
     EXPECT_TRUE(result.meterSimulated);
-    ASSERT_NE(lab::SimulatedWorld(), nullptr);
-    EXPECT_EQ(result.ports.cardBus, &lab::SimulatedWorld()->Bus());
-    EXPECT_EQ(lab::ComPortPath(0), lab::SimulatedWorld()->Meter().DevicePath());
-    EXPECT_EQ(lab::ComPortPath(1), lab::SimulatedWorld()->Meter().DevicePath());
-    lab::ShutdownInstruments();
-    EXPECT_EQ(lab::SimulatedWorld(), nullptr);
+    ASSERT_NE(set.Simulated(), nullptr);
+    EXPECT_EQ(result.ports.cardBus, &set.Simulated()->Bus());
+    EXPECT_EQ(set.Cards().ports.cardBus, &set.Simulated()->Bus());
+    EXPECT_EQ(set.ComPortPath(0), set.Simulated()->Meter().DevicePath());
+    EXPECT_EQ(set.ComPortPath(1), set.Simulated()->Meter().DevicePath());
+    EXPECT_EQ(set.Meter(0, 1).path, set.Simulated()->Meter().DevicePath());
+    set.UseCards({});
+    EXPECT_EQ(set.Simulated(), nullptr);
+    EXPECT_EQ(set.Cards().ports.cardBus, nullptr);
+}
+
+TEST(InstrumentSetup, EachSetOwnsItsOwnSimulatedBench) {
+    lab::InstrumentChoice choice;
+    choice.simulate = true;
+    lab::InstrumentSettings settings;
+    lab::InstrumentSet first;
+    lab::InstrumentSet second;
+    first.Start(choice, settings, Bench::Laser);
+    second.Start(choice, settings, Bench::Pattern);
+    ASSERT_NE(first.Simulated(), nullptr);
+    ASSERT_NE(second.Simulated(), nullptr);
+    EXPECT_NE(first.Simulated(), second.Simulated());
+    EXPECT_NE(first.ComPortPath(0), second.ComPortPath(0)) << "each bench has its own meter";
+    first.Simulated()->Environment().SetLaserCurrentMa(80.0);
+    EXPECT_DOUBLE_EQ(second.Simulated()->Environment().LaserCurrentMa(), 0.0);
 }
 
 TEST(InstrumentSetup, SettingsThenDeviceByDefault) {
     lab::InstrumentSettings settings;
     settings.bus = "sim";
     settings.com1Path = "/tmp/labtest-usb-adapter";
-    EXPECT_EQ(lab::SetupInstruments({}, settings, Bench::Laser).kind, lab::BusKind::Sim);
-    EXPECT_FALSE(lab::SetupInstruments({}, settings, Bench::Laser).meterSimulated);
-    EXPECT_EQ(lab::ComPortPath(0), "/tmp/labtest-usb-adapter");
-    EXPECT_EQ(lab::ComPortPath(1), lab::kDefaultComPortPaths[1]);
+    lab::InstrumentSet set;
+    EXPECT_EQ(set.Start({}, settings, Bench::Laser).kind, lab::BusKind::Sim);
+    EXPECT_FALSE(set.Start({}, settings, Bench::Laser).meterSimulated);
+    EXPECT_EQ(set.ComPortPath(0), "/tmp/labtest-usb-adapter");
+    EXPECT_EQ(set.ComPortPath(1), lab::DEFAULT_COM_PORT_PATHS[1]);
     settings.bus = "";
-    const auto result = lab::SetupInstruments({}, settings, Bench::Laser);
+    const auto result = set.Start({}, settings, Bench::Laser);
     EXPECT_EQ(result.kind, lab::BusKind::Device);
     EXPECT_NE(result.ports.driver, nullptr);
     EXPECT_EQ(result.ports.cardBus, nullptr);
-    lab::ShutdownInstruments();
-    lab::SetComPortPath(0, lab::kDefaultComPortPaths[0]);
+    EXPECT_EQ(set.Cards().ports.driver, result.ports.driver);
+    EXPECT_EQ(set.Simulated(), nullptr);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "pattern/dialogs/CScanDlg.h"
-#include "pattern/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
 #include "pattern/document/ScanSubstitute.h"
+#include "pattern/shell/CVexApp.h"
 #include "shared/core/Clock.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CLabmasterLink.h"
@@ -44,12 +44,8 @@ protected:
         source.noiseFraction = 0.0;
         world.Environment().SetSource(source);
         app.m_adAvgCount = 4;
-        app.m_cardTransport = {{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr},
-                               [this](const std::string& m) { driverMessages.push_back(m); }};
-    }
-    ~ScanTest() override {
-        lab::SetComPortPath(0, lab::kDefaultComPortPaths[0]);
-        lab::SetComPortPath(1, lab::kDefaultComPortPaths[1]);
+        app.m_instruments.UseCards({{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr},
+                                    [this](const std::string& m) { driverMessages.push_back(m); }});
     }
 
     std::unique_ptr<CScanDlg> Open() {
@@ -241,7 +237,7 @@ class MeterScanTest : public ScanTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(world.StartMeter(false));
-        lab::SetComPortPath(0, world.Meter().DevicePath());
+        app.m_instruments.SetComPortPath(0, world.Meter().DevicePath());
         app.m_detector = 1;
     }
 };
@@ -437,7 +433,7 @@ TEST_F(ScanTest, CardThatStopsConvertingIsNotDetected) {
         if (port == 0x334) return conversions > 1 ? 0x80 : 0x01;
         return 0;
     };
-    app.m_cardTransport.ports = {lab::BusKind::Sim, &bus, nullptr, nullptr};
+    app.m_instruments.UseCards({{lab::BusKind::Sim, &bus, nullptr, nullptr}});
     auto dlg = Open();
     EXPECT_EQ(dlg->m_detector, 1);
     EXPECT_FALSE(dlg->Control(1024)->isEnabled());

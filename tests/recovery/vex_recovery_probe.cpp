@@ -16,14 +16,14 @@
 #include <thread>
 
 #include "bench/dialogs/CAcqSeriesDlg.h"
+#include "bench/document/CVexDoc.h"
 #include "bench/shell/CChildFrame.h"
 #include "bench/shell/CMainFrame.h"
 #include "bench/shell/CShellApp.h"
-#include "bench/document/CVexDoc.h"
 #include "shared/core/NoValue.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/shell/RecoveryOffer.h"
-#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/recovery/RecoveryReport.h"
 #include "tests/support/SimMeterBench.h"
 
@@ -40,7 +40,7 @@ void PrintSeries(const vex::CVexDoc& doc) {
 int Measure(vex::CShellApp& shell, int points) {
     labtest::SimMeterBench sim;
     if (!sim.opened) return 3;
-    shell.m_cardTransport = sim.transport;
+    sim.Equip(shell.m_instruments);
     vex::CAcqSeriesDlg dlg(shell);
     dlg.OnInitDialog();
     for (int i = 0; i < points; ++i) {

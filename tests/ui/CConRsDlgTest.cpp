@@ -19,24 +19,22 @@ protected:
     void SetUp() override {
         char name[128];
         ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
-        lab::SetComPortPath(0, name);
-        lab::InstallQtInstrumentServices();
+        instruments.SetComPortPath(0, name);
+        lab::InstallQtInstrumentServices(instruments);
     }
     void TearDown() override {
-        lab::SetSerialWindowFactory({});
-        lab::SetComPortPath(0, lab::kDefaultComPortPaths[0]);
-        lab::SetComPortPath(1, lab::kDefaultComPortPaths[1]);
         if (master >= 0) ::close(master);
         if (slave >= 0) ::close(slave);
     }
     lab::ManualClock clock;
     lab::ScopedClock scoped{clock};
+    lab::InstrumentSet instruments;
     int master = -1;
     int slave = -1;
 };
 
 TEST_F(CConRsDlgTest, LinkShowsItsWindowAndWhatArrives) {
-    lab::CLabmasterLink link(1, 0);
+    lab::CLabmasterLink link(instruments.Meter(1, 0));
     auto* window = dynamic_cast<lab::CConRsDlg*>(&link.Window());
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -88,7 +86,7 @@ TEST_F(CConRsDlgTest, LinkShowsItsWindowAndWhatArrives) {
 }
 
 TEST_F(CConRsDlgTest, EachLabmasterReplyIsShownOnItsOwnLine) {
-    lab::CLabmasterLink link(0, 0);
+    lab::CLabmasterLink link(instruments.Meter(0, 0));
     auto* window = dynamic_cast<lab::CConRsDlg*>(&link.Window());
     ASSERT_NE(window, nullptr);
     const std::string replies = "+2.000E-03\r\n+3.000E-03\r\n";
@@ -103,8 +101,8 @@ TEST_F(CConRsDlgTest, EachLabmasterReplyIsShownOnItsOwnLine) {
 }
 
 TEST_F(CConRsDlgTest, PortThatCannotBeOpenedIsShown) {
-    lab::SetComPortPath(1, "/nonexistent/tty");
-    lab::CLabmasterLink link(0, 1);
+    instruments.SetComPortPath(1, "/nonexistent/tty");
+    lab::CLabmasterLink link(instruments.Meter(0, 1));
     auto* window = dynamic_cast<lab::CConRsDlg*>(&link.Window());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Control<QLabel>(1002)->text(), "Erreur de connexion au port COM2 !");
