@@ -67,7 +67,15 @@ CScanDlg::CScanDlg(CVexApp& app, CVexDoc& doc, QWidget* parent)
                                    },
                                .restartQuery = false,
                                // Each point must be read at its own angle.
-                               .freshReadingsOnly = true}) {
+                               .freshReadingsOnly = true,
+                               .awaitLateReply = true,
+                               .onLateReply =
+                                   [this] {
+                                       m_status = lab::CrtFormat(
+                                           "Ang(°):%1.2f\nLabmaster en retard : attente de sa "
+                                           "réponse précédente",
+                                           double(m_angle));
+                                   }}) {
     setWindowTitle("Acquisition diagramme");
     auto* layout = new QVBoxLayout(this);
     auto* progress = lab::WithId(new QProgressBar, ID_PROGRESS);

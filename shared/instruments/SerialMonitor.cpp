@@ -1,5 +1,7 @@
 #include "shared/instruments/SerialMonitor.h"
 
+#include <poll.h>
+
 #include <ctime>
 
 #include "shared/core/Clock.h"
@@ -96,6 +98,16 @@ void SerialMonitor::OnTimer(int id) {
         Changed();
     }
     m_busy = false;
+}
+
+void SerialMonitor::Drain() {
+    for (int reads = 0; reads < DRAIN_READS && !m_lost && m_port.IsOpen(); ++reads) {
+        pollfd fd{m_port.Descriptor(), POLLIN, 0};
+        if (::poll(&fd, 1, 0) != 1) return;
+        const uint64_t before = m_received;
+        OnTimer(TIMER_ID);
+        if (m_received == before) return;
+    }
 }
 
 void SerialMonitor::Close() {

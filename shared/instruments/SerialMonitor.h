@@ -20,6 +20,8 @@ public:
     static constexpr size_t BUFFER_LIMIT = 1000;
     static constexpr size_t BUFFER_KEPT = 20;
     static constexpr size_t DISPLAY_LIMIT = 2000;
+    // Reads of a drain at most, so a line that never stops cannot hold the caller.
+    static constexpr int DRAIN_READS = 64;
 
     explicit SerialMonitor(TimerControl& timers) : m_timers(timers) {}
     ~SerialMonitor() { Close(); }
@@ -31,6 +33,8 @@ public:
     bool Open(const std::string& path, int port, int model, std::string* buffer);
     bool ReadCom();
     void OnTimer(int id);
+    // Handles at once, as ticks would, whatever has arrived and not been read yet.
+    void Drain();
     void Close();
 
     SerialPort& Port() { return m_port; }

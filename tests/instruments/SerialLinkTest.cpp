@@ -302,6 +302,75 @@ TEST_F(RawTerminalTest, DisplayWithoutLineEndsStaysBounded) {
     EXPECT_EQ(display.substr(0, 5), "... x");
 }
 
+// A reply that reached the port before the query but was not read yet answers an earlier
+// query: the query takes it in first, so it is never read as its own.
+TEST_F(RawTerminalTest, WhatArrivedBeforeTheQueryIsNeverItsReply) {
+    CLabmasterLink link(instruments.Meter(0, 0));
+    Send("+4.000E-03\r\n");
+    pollfd fd{link.Window().Monitor().Port().Descriptor(), POLLIN, 0};
+    ASSERT_EQ(::poll(&fd, 1, 1000), 1);
+    link.Query();
+    EXPECT_EQ(link.Buffer(), "+4.000E-03\r\n") << "taken in, shown, kept in the buffer";
+    EXPECT_FLOAT_EQ(link.Parse(), 0.004f);
+    EXPECT_EQ(link.ParseSinceQuery(), lab::NO_VALUE);
+    char query = 0;
+    ASSERT_EQ(::read(master, &query, 1), 1);
+    EXPECT_EQ(query, 'r');
+    Send("+5.000E-03\r\n");
+    Deliver(link, 24);
+    EXPECT_FLOAT_EQ(link.ParseSinceQuery(), 0.005f);
+}
+
+// A reply may still come until it ends its line or REPLY_LIMIT_MS have passed; a cycle that
+// awaits late replies holds its next query back until then, and says so.
+TEST_F(RawTerminalTest, AQueryWaitsWhileTheReplyBeforeItMayStillCome) {
+    CLabmasterLink link(instruments.Meter(0, 0));
+    EXPECT_FALSE(link.ReplyMayStillCome()) << "no query yet";
+    lab::ManualTimerControl timers;
+    int told = 0;
+    MeterQueryCycle cycle{timers,
+                          {.accept = [](float) { return true; },
+                           .restartQuery = false,
+                           .freshReadingsOnly = true,
+                           .awaitLateReply = true,
+                           .onLateReply = [&] { ++told; }}};
+    cycle.SetLink(&link);
+    cycle.QueryNow();
+    EXPECT_TRUE(timers.IsActive(MeterQueryCycle::LOOK_TIMER));
+    for (int look = 0; look <= MeterQueryCycle::MAX_LOOKS; ++look) {
+        clock.Advance(MeterQueryCycle::LOOK_PERIOD_MS);
+        cycle.OnTimer(MeterQueryCycle::LOOK_TIMER);
+    }
+    EXPECT_FALSE(timers.IsActive(MeterQueryCycle::LOOK_TIMER)) << "given up";
+    EXPECT_TRUE(link.ReplyMayStillCome());
+
+    cycle.OnTimer(MeterQueryCycle::QUERY_TIMER);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(timers.IsActive(MeterQueryCycle::QUERY_TIMER)) << "asks again later";
+    EXPECT_FALSE(timers.IsActive(MeterQueryCycle::LOOK_TIMER));
+    Send("+6.0");
+    Deliver(link, 4);
+    EXPECT_TRUE(link.ReplyMayStillCome()) << "a reply still arriving";
+    Send("00E-03\r\n");
+    Deliver(link, 12);
+    EXPECT_FALSE(link.ReplyMayStillCome()) << "the late reply has come";
+    const int64_t queried = clock.NowMs();
+    cycle.OnTimer(MeterQueryCycle::QUERY_TIMER);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(timers.IsActive(MeterQueryCycle::LOOK_TIMER)) << "the next query went out";
+    EXPECT_EQ(link.ParseSinceQuery(), lab::NO_VALUE) << "the late reply is not this query's";
+
+    // A reply that never comes holds the next query back no longer than the limit.
+    for (int look = 0; look <= MeterQueryCycle::MAX_LOOKS; ++look) {
+        clock.Advance(MeterQueryCycle::LOOK_PERIOD_MS);
+        cycle.OnTimer(MeterQueryCycle::LOOK_TIMER);
+    }
+    clock.Advance(queried + CLabmasterLink::REPLY_LIMIT_MS - 1 - clock.NowMs());
+    EXPECT_TRUE(link.ReplyMayStillCome());
+    clock.Advance(1);
+    EXPECT_FALSE(link.ReplyMayStillCome());
+}
+
 TEST_F(RawTerminalTest, AHungUpLineIsNoLongerShownAsConnected) {
     for (int model : {0, 1}) {
         if (master < 0) {

@@ -287,6 +287,66 @@ TEST_F(MeterScanTest, ASlowMeterIsReadAtEachPointsOwnAngle) {
     EXPECT_EQ(Status(*dlg).left(6), "(2)(3)");
 }
 
+// The meter answers 3 s after each query, later than the scan waits for it: its reply to one
+// point then arrives while the stage stands at the next. No point may hold the reading of another
+// angle; a point whose reply came too late holds the substitute. A meter late only once loses
+// that one point.
+TEST_F(MeterScanTest, ALateReplyIsNeverStoredAtTheNextAngle) {
+    const struct Case {
+        const char* name;
+        int lateQueries;  // the first queries answered late; the others at once
+        int substitutes;
+    } cases[] = {{"always late", 1000, 11}, {"late once", 1, 1}};
+    for (const Case& c : cases) {
+        world.Meter().SetDelayMs(3000);
+        world.Meter().Service(clock.NowMs());
+        const int queriesBefore = world.Meter().Queries();
+        auto dlg = Open();
+        SetFields(*dlg, "3", "11");
+        dlg->OnStart();
+        ASSERT_NE(dlg->Link(), nullptr);
+        bool toldLate = false;
+        for (int ticks = 0; dlg->m_running && ticks < 20000; ++ticks) {
+            for (int id : {CScanDlg::TIMER_STEP, 1, 2}) {
+                if (!dlg->Timers().IsActive(id)) continue;
+                clock.Advance(dlg->Timers().Interval(id));
+                if (world.Meter().Queries() - queriesBefore >= c.lateQueries)
+                    world.Meter().SetDelayMs(0);
+                // The meter takes what it was sent and answers what is due by now.
+                world.Meter().WaitForInput(id == 2 ? 5 : 0);
+                if (world.Meter().Service(clock.NowMs()) > 0) {
+                    lab::SerialMonitor& monitor = dlg->Link()->Window().Monitor();
+                    pollfd fd{monitor.Port().Descriptor(), POLLIN, 0};
+                    ::poll(&fd, 1, 1000);
+                    monitor.OnTimer(99);
+                }
+                dlg->OnTimer(id);
+                toldLate = toldLate || Status(*dlg).contains(QString::fromUtf8(
+                                           "Labmaster en retard : attente de sa réponse"));
+                break;
+            }
+        }
+        ASSERT_FALSE(dlg->m_running) << c.name;
+        EXPECT_TRUE(toldLate) << c.name;
+        int substitutes = 0;
+        for (int i = 0; i < 11; ++i) {
+            const float angle = doc->Cell(i, 0);
+            const float value = doc->Cell(i, 1);
+            if (value == goniax::ScanSubstituteValue(angle)) {
+                ++substitutes;
+                continue;
+            }
+            const double own = 20.0 * std::pow(std::cos(angle * M_PI / 180.0), 20.0);
+            EXPECT_NEAR(value, own, 6e-3) << c.name << ": point " << i << " at " << angle << "°";
+        }
+        EXPECT_EQ(substitutes, c.substitutes) << c.name;
+        dlg.reset();
+        world.Meter().SetDelayMs(0);
+        clock.Advance(10000);
+        world.Meter().Service(clock.NowMs());
+    }
+}
+
 TEST_F(MeterScanTest, TooHighAReadingIsNeverAccepted) {
     lab::EmissionSource flat;
     flat.noiseFraction = 0.0;
