@@ -41,6 +41,7 @@ std::unique_ptr<QWidget> ShowSimulatedBenchPanel(const QStringList& options, lab
     if (owner) owner->Router().Action(ID_SIM_PANEL)->setVisible(simulate);
     if (!simulate) return nullptr;
     auto panel = std::make_unique<CBenchSimPanel>(world->Environment(), owner);
+    panel->AddFaultSwitches(*world);
     panel->PlaceBesideScreenEdge();
     panel->show();
     if (owner) {

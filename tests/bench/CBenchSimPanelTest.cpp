@@ -15,6 +15,7 @@
 #include "shared/instruments/InstrumentSet.h"
 #include "shared/instruments/sim/SimEnvironment.h"
 #include "shared/instruments/sim/SimWorld.h"
+#include "shared/ui/dialogs/SimFaultSwitches.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -127,6 +128,24 @@ TEST(SimulatedBenchPanel, ShownOnlyWhenSimulatingAndDrivesTheSimulatedWorld) {
     ASSERT_NE(bench, nullptr);
     bench->SetCurrentMa(75.0);
     EXPECT_DOUBLE_EQ(instruments.Simulated()->Environment().LaserCurrentMa(), 75.0);
+
+    // The bench's faults, each switched on and off from the panel.
+    auto* faults = panel->findChild<lab::SimFaultSwitches*>();
+    ASSERT_NE(faults, nullptr);
+    EXPECT_EQ(faults->title(), QString::fromUtf8("Pannes simulées"));
+    using lab::SimFault;
+    EXPECT_EQ(faults->Switch(SimFault::StageEndUnreported), nullptr) << "the bench has no stage";
+    for (const SimFault fault :
+         {SimFault::MeterUnplugged, SimFault::MeterLate, SimFault::CardNotConverting}) {
+        QCheckBox* box = faults->Switch(fault);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), lab::SimFaultSwitches::Label(fault));
+        EXPECT_FALSE(box->isChecked());
+        box->setChecked(true);
+        EXPECT_TRUE(instruments.Simulated()->HasFault(fault));
+        box->setChecked(false);
+        EXPECT_FALSE(instruments.Simulated()->HasFault(fault));
+    }
     panel.reset();
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <cmath>
 
 #include "shared/core/Clock.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CEurosmart.h"
+#include "shared/instruments/CLabmasterLink.h"
 #include "shared/instruments/CardTransport.h"
 #include "shared/instruments/InstrumentSet.h"
 #include "shared/instruments/SerialPort.h"
@@ -92,6 +95,62 @@ TEST_F(SimulatedPatternBench, CardFaults) {
     world.Eurosmart().present = false;
     lab::CEurosmart absent(transport);
     EXPECT_FALSE(absent.m_present);
+}
+
+TEST_F(SimulatedPatternBench, ConvertingFaultComesAndGoesWithItsSwitch) {
+    lab::CEurosmart card(transport);
+    ASSERT_TRUE(card.m_present);
+    world.SetFault(lab::SimFault::CardNotConverting, true);
+    EXPECT_TRUE(world.HasFault(lab::SimFault::CardNotConverting));
+    EXPECT_EQ(card.ReadVolts(0, 0, 4), lab::NO_VALUE);
+    world.SetFault(lab::SimFault::CardNotConverting, false);
+    EXPECT_NEAR(card.ReadVolts(0, 0, 4), 5.0f, lsb);
+}
+
+// The meter's faults, seen from the program's end of the line: an unplugged cable leaves every
+// query unanswered; a late meter answers LATE_METER_MS after the query.
+TEST_F(SimulatedPatternBench, MeterFaultsComeAndGoWithTheirSwitches) {
+    ASSERT_TRUE(world.StartMeter(false));
+    lab::InstrumentSet instruments;
+    instruments.SetComPortPath(0, world.Meter().DevicePath());
+    lab::CLabmasterLink link(instruments.Meter(0, 0));
+    ASSERT_TRUE(link.Reachable());
+    const struct Case {
+        lab::SimFault fault;
+        int64_t answeredAfterMs;  // -1: never
+    } cases[] = {{lab::SimFault::MeterUnplugged, -1},
+                 {lab::SimFault::MeterLate, lab::SimWorld::LATE_METER_MS}};
+    for (const Case& c : cases) {
+        world.SetFault(c.fault, true);
+        EXPECT_TRUE(world.HasFault(c.fault));
+        const uint64_t before = link.Window().Monitor().Received();
+        const int queries = world.Meter().Queries();
+        link.Query();
+        const int64_t sent = clock.NowMs();
+        for (int tries = 0; world.Meter().Queries() == queries && tries < 100; ++tries) {
+            world.Meter().WaitForInput(20);
+            world.Meter().Service(clock.NowMs());
+        }
+        ASSERT_EQ(world.Meter().Queries(), queries + 1);
+        clock.Advance(sent + lab::SimWorld::LATE_METER_MS - 1 - clock.NowMs());
+        EXPECT_EQ(world.Meter().Service(clock.NowMs()), 0);
+        clock.Advance(1);
+        EXPECT_EQ(world.Meter().Service(clock.NowMs()), c.answeredAfterMs < 0 ? 0 : 1);
+        world.SetFault(c.fault, false);
+        EXPECT_FALSE(world.HasFault(c.fault));
+        link.Query();
+        for (int tries = 0; world.Meter().Service(clock.NowMs()) == 0 && tries < 100; ++tries)
+            world.Meter().WaitForInput(20);
+        lab::SerialMonitor& monitor = link.Window().Monitor();
+        for (int tries = 0;
+             monitor.Received() - before < 12 * (c.answeredAfterMs < 0 ? 1 : 2) && tries < 100;
+             ++tries) {
+            pollfd fd{monitor.Port().Descriptor(), POLLIN, 0};
+            ::poll(&fd, 1, 20);
+            monitor.OnTimer(lab::SerialMonitor::TIMER_ID);
+        }
+        EXPECT_FLOAT_EQ(link.ParseSinceQuery(), 0.02f) << "answered at once once switched off";
+    }
 }
 
 TEST(InstrumentSetup, ArgumentsChooseTheBus) {

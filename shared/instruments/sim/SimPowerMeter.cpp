@@ -69,6 +69,16 @@ void SimPowerMeter::SetDelayMs(int64_t ms) {
     m_delayMs = std::max<int64_t>(0, ms);
 }
 
+SimPowerMeter::Mode SimPowerMeter::CurrentMode() const {
+    std::lock_guard lock(m_lock);
+    return m_mode;
+}
+
+int64_t SimPowerMeter::DelayMs() const {
+    std::lock_guard lock(m_lock);
+    return m_delayMs;
+}
+
 int SimPowerMeter::Queries() const {
     std::lock_guard lock(m_lock);
     return m_queries;

@@ -30,9 +30,11 @@ public:
     const std::string& DevicePath() const { return m_path; }
 
     void SetMode(Mode mode);
+    Mode CurrentMode() const;
     // The meter goes away: its end of the terminal closes, so the program's side hangs up.
     void HangUp();
     void SetDelayMs(int64_t ms);
+    int64_t DelayMs() const;
     int Queries() const;
 
     // Reads the queries that have arrived and sends the replies due at nowMs; returns the
