@@ -233,6 +233,35 @@ TEST_F(ScanTest, OneFailingReadingGivesOneSubstitutePoint) {
     }
 }
 
+// The stage stops reporting the end of its moves after the third point: the scan gives the move
+// up in time, keeps the points taken and says what happened.
+TEST_F(ScanTest, AStageThatNeverReportsTheEndOfAMoveStopsTheScanKeepingItsPoints) {
+    auto dlg = Open();
+    SetFields(*dlg, "30", "11");
+    dlg->OnStart();
+    const int64_t start = clock.NowMs();
+    RunScan(*dlg, [&] {
+        if (dlg->m_pointIndex == 3) world.SetFault(lab::SimFault::StageEndUnreported, true);
+    });
+    EXPECT_FALSE(dlg->m_running);
+    EXPECT_EQ(dlg->m_pointIndex, 3);
+    for (int i = 0; i < 3; ++i) {
+        const float angle = -30.0f + 6.0f * float(i);
+        EXPECT_FLOAT_EQ(doc->Cell(i, 0), angle) << i;
+        EXPECT_NEAR(doc->Cell(i, 1), 5.0 * std::pow(std::cos(angle * M_PI / 180.0), 20.0), 0.003)
+            << i;
+    }
+    EXPECT_EQ(doc->Cell(3, 1), lab::NO_VALUE);
+    EXPECT_EQ(Status(*dlg), QString::fromUtf8("La platine n'a pas signalé la fin de son "
+                                              "déplacement vers -12.00° : acquisition arrêtée, 3 "
+                                              "point(s) gardé(s)."));
+    EXPECT_EQ(dlg->Control<QPushButton>(3)->text(), "&Demarrer");
+    // At 360°/min the way to -30° takes 5 s and each step of 6° 1 s; the step that is never
+    // reported is given up after twice its time and the card's 10 s limit.
+    EXPECT_LT(clock.NowMs() - start, 5000 + 3 * 1000 + 12000 + 1000);
+    world.SetFault(lab::SimFault::StageEndUnreported, false);
+}
+
 class MeterScanTest : public ScanTest {
 protected:
     void SetUp() override {
