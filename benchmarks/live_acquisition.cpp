@@ -10,21 +10,21 @@
 #include <QObject>
 #include <cmath>
 
+#include "bench/document/CVexDoc.h"
 #include "bench/shell/CChildFrame.h"
 #include "bench/shell/CMainFrame.h"
 #include "bench/shell/CShellApp.h"
-#include "bench/document/CVexDoc.h"
 #include "bench/shell/CVexView.h"
 #include "bench/shell/DocumentViews.h"
-#include "pattern/shell/CMainFrame.h"
 #include "pattern/dialogs/CScanDlg.h"
-#include "pattern/shell/CShellApp.h"
 #include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CMainFrame.h"
+#include "pattern/shell/CShellApp.h"
 #include "pattern/shell/CVexView.h"
 #include "pattern/shell/InstrumentCommands.h"
 #include "pattern/shell/MdiWindows.h"
 #include "shared/core/Clock.h"
-#include "shared/instruments/InstrumentSetup.h"
+#include "shared/instruments/InstrumentSet.h"
 #include "shared/instruments/sim/SimWorld.h"
 #include "shared/ui/framework/ScriptedPrompt.h"
 
@@ -95,12 +95,12 @@ struct PatternBench {
 };
 
 // The simulated cards of the pattern bench, as "--simulate" sets them up.
-void SetupSimulatedPatternCards() {
+void SetupSimulatedPatternCards(lab::InstrumentSet& instruments) {
     lab::InstrumentChoice choice;
     choice.simulate = true;
     lab::InstrumentSettings settings;
     settings.registryPath = "/tmp/live_acquisition_driverx.reg";
-    lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Pattern);
+    instruments.Start(choice, settings, lab::SimEnvironment::Bench::Pattern);
 }
 
 // A scan of +-halfAngle degrees in `points` points, the view drawn after each point when
@@ -155,9 +155,9 @@ BENCHMARK(BM_ScanPointRedraw)->ArgName("polar")->Arg(0)->Arg(1)->Unit(benchmark:
 // clock and event loop, the view drawn after each point (live:1) or only at the end (live:0).
 void BM_SimulatedScanRealClock(benchmark::State& state) {
     const bool live = state.range(0) != 0;
-    SetupSimulatedPatternCards();
-    lab::SimulatedWorld()->Stage().answering = false;
     PatternBench b;
+    SetupSimulatedPatternCards(b.app.m_instruments);
+    b.app.m_instruments.Simulated()->Stage().answering = false;
     int points = 0;
     for (auto _ : state) {
         goniax::CScanDlg dlg(b.app, *b.doc, b.app.MainFrame());
@@ -168,7 +168,6 @@ void BM_SimulatedScanRealClock(benchmark::State& state) {
         points += dlg.m_pointIndex;
         dlg.OnCancel();
     }
-    lab::ShutdownInstruments();
     ReportPointsPerScan(state, points);
 }
 BENCHMARK(BM_SimulatedScanRealClock)
@@ -183,13 +182,13 @@ BENCHMARK(BM_SimulatedScanRealClock)
 // point overlaps the stage's move to the next angle.
 void BM_SimulatedStageScanRealClock(benchmark::State& state) {
     const bool live = state.range(0) != 0;
-    SetupSimulatedPatternCards();
     PatternBench b;
+    SetupSimulatedPatternCards(b.app.m_instruments);
     b.app.m_axisSpeed = 1800.0f;
     int points = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        lab::SimulatedWorld()->Stage().PlaceStage(1, 0.0);
+        b.app.m_instruments.Simulated()->Stage().PlaceStage(1, 0.0);
         goniax::CScanDlg dlg(b.app, *b.doc, b.app.MainFrame());
         PrepareScan(dlg, b, live, 10.0f, 5);
         dlg.m_detector = 0;
@@ -200,7 +199,6 @@ void BM_SimulatedStageScanRealClock(benchmark::State& state) {
         points += dlg.m_pointIndex;
         dlg.OnCancel();
     }
-    lab::ShutdownInstruments();
     ReportPointsPerScan(state, points);
 }
 BENCHMARK(BM_SimulatedStageScanRealClock)
@@ -215,8 +213,8 @@ BENCHMARK(BM_SimulatedStageScanRealClock)
 // redraw.
 void BM_SimulatedScanManualClock(benchmark::State& state) {
     const bool live = state.range(0) != 0;
-    SetupSimulatedPatternCards();
     PatternBench b;
+    SetupSimulatedPatternCards(b.app.m_instruments);
     lab::ManualClock clock;
     lab::ScopedClock scoped(clock);
     int points = 0;
@@ -234,7 +232,6 @@ void BM_SimulatedScanManualClock(benchmark::State& state) {
         points += dlg.m_pointIndex;
         dlg.OnCancel();
     }
-    lab::ShutdownInstruments();
     ReportPointsPerScan(state, points);
 }
 BENCHMARK(BM_SimulatedScanManualClock)

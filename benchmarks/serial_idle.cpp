@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "shared/instruments/CLabmasterLink.h"
-#include "shared/instruments/InstrumentSetup.h"
+#include "shared/instruments/InstrumentSet.h"
 #include "shared/instruments/MeterQueryCycle.h"
 #include "shared/instruments/sim/SimWorld.h"
 #include "shared/ui/framework/CDialog.h"
@@ -44,11 +44,11 @@ void SilentMeterLink(benchmark::State& state) {
     char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    lab::CardTransport cards;
-    lab::StartInstruments({"--simulate"}, lab::SimEnvironment::Bench::Laser, cards);
-    lab::SimulatedWorld()->Meter().SetMode(lab::SimPowerMeter::Mode::Silent);
+    lab::InstrumentSet instruments;
+    lab::StartInstruments({"--simulate"}, lab::SimEnvironment::Bench::Laser, instruments);
+    instruments.Simulated()->Meter().SetMode(lab::SimPowerMeter::Mode::Silent);
     for (auto _ : state) {
-        lab::CLabmasterLink link(0, 0);
+        lab::CLabmasterLink link(instruments.Meter(0, 0));
         Reader reader;
         reader.Run(link);
         const double cpu0 = ProcessCpuSeconds();
@@ -59,7 +59,6 @@ void SilentMeterLink(benchmark::State& state) {
         const double cpu = ProcessCpuSeconds() - cpu0;
         state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / (double(wall.elapsed()) / 1000.0);
     }
-    lab::ShutdownInstruments();
 }
 BENCHMARK(SilentMeterLink)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -7,11 +7,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "bench/document/AcqRules.h"
 #include "bench/dialogs/AcqTexts.h"
+#include "bench/document/AcqRules.h"
 #include "bench/document/AcquisitionTable.h"
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
 #include "bench/shell/DocumentViews.h"
 #include "shared/core/Clock.h"
 #include "shared/instruments/CEurosmart.h"
@@ -83,12 +83,13 @@ void CAcqSeriesDlg::OnInitDialog() {
     m_doc = m_app.CurrentDoc();
     m_series = table::SeriesForCurve(m_doc ? m_doc->m_curve : 0);
 
-    m_card = std::make_unique<lab::CEurosmart>(m_app.m_cardTransport);
+    m_card = std::make_unique<lab::CEurosmart>(m_app.m_instruments.Cards());
     m_status = CardOpenStatus(m_card->m_connected, m_card->m_present, texts::SERIES_WELCOME);
     const bool canAcquire = m_card->m_connected && m_card->m_present && m_doc;
     EnableControl(ID_ACQUIRE, canAcquire);
 
-    m_link = std::make_unique<lab::CLabmasterLink>(m_app.m_meterType, m_app.m_meterPort);
+    m_link = std::make_unique<lab::CLabmasterLink>(
+        m_app.m_instruments.Meter(m_app.m_meterType, m_app.m_meterPort));
     m_cycle.SetLink(m_link.get());
     m_cycle.Start();
 

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "bench/document/AcqRules.h"
 #include "bench/dialogs/AcqTexts.h"
+#include "bench/document/AcqRules.h"
 #include "bench/document/AcquisitionTable.h"
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
 #include "bench/shell/DocumentViews.h"
 #include "shared/instruments/CEurosmart.h"
 #include "shared/instruments/CLabmasterLink.h"
@@ -77,7 +77,7 @@ void CAcqTimeDlg::OnInitDialog() {
     m_running = false;
     m_started = false;
 
-    m_card = std::make_unique<lab::CEurosmart>(m_app.m_cardTransport);
+    m_card = std::make_unique<lab::CEurosmart>(m_app.m_instruments.Cards());
     m_status = CardOpenStatus(m_card->m_connected, m_card->m_present, texts::TIMED_WELCOME);
     EnableControl(ID_ACQUIRE, m_card->m_connected && m_card->m_present && m_doc);
     CDialog::OnInitDialog();
@@ -117,7 +117,8 @@ void CAcqTimeDlg::Start() {
     EnableControl(ID_CLOSE, false);
     EnableControl(ID_INTERVAL, false);
 
-    m_link = std::make_unique<lab::CLabmasterLink>(m_app.m_meterType, m_app.m_meterPort);
+    m_link = std::make_unique<lab::CLabmasterLink>(
+        m_app.m_instruments.Meter(m_app.m_meterType, m_app.m_meterPort));
     m_cycle.SetLink(m_link.get());
     m_power = lab::NO_VALUE;
 

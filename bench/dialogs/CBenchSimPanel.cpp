@@ -18,6 +18,7 @@
 #include "shared/core/Clock.h"
 #include "shared/core/CrtFormat.h"
 #include "shared/instruments/sim/SimEnvironment.h"
+#include "shared/ui/dialogs/SimFaultSwitches.h"
 
 namespace vex {
 
@@ -121,6 +122,13 @@ void CBenchSimPanel::RefreshReadout() {
     const auto diode = m_environment.Diode();
     m_readout->setText(QString::fromStdString(lab::CrtFormat(
         "%.1f °C, %.2f V, %.3f mW", t, diode.ForwardVolts(ma, t), diode.PowerMw(ma, t))));
+}
+
+void CBenchSimPanel::AddFaultSwitches(lab::SimWorld& world) {
+    using lab::SimFault;
+    auto* form = static_cast<QFormLayout*>(layout());
+    form->addRow(new lab::SimFaultSwitches(
+        world, {SimFault::MeterUnplugged, SimFault::MeterLate, SimFault::CardNotConverting}));
 }
 
 void CBenchSimPanel::PlaceBesideScreenEdge() {

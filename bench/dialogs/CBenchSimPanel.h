@@ -4,7 +4,8 @@
 
 namespace lab {
 class SimEnvironment;
-}
+class SimWorld;
+}  // namespace lab
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -37,6 +38,8 @@ public:
     void ShowAgain();
     // Beside the screen's right edge rather than over the graphs.
     void PlaceBesideScreenEdge();
+    // Adds the switches of the faults the bench's instruments can be put into.
+    void AddFaultSwitches(lab::SimWorld& world);
 
     QSlider* CurrentSlider() const { return m_slider; }
     QDoubleSpinBox* CurrentEdit() const { return m_edit; }

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "bench/document/AcqRules.h"
 #include "bench/dialogs/AcqTexts.h"
+#include "bench/document/AcqRules.h"
 #include "bench/shell/CVexApp.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CEurosmart.h"
@@ -69,7 +69,7 @@ void CEurosmartDlg::DoDataExchange(lab::DataExchange& dx) {
 }
 
 void CEurosmartDlg::OnInitDialog() {
-    m_card = std::make_unique<lab::CEurosmart>(m_app.m_cardTransport);
+    m_card = std::make_unique<lab::CEurosmart>(m_app.m_instruments.Cards());
     m_result = CardOpenStatus(m_card->m_connected, m_card->m_present, texts::PARAMS_WELCOME);
     EnableControl(ID_READ, m_card->m_connected && m_card->m_present);
     EnableControl(ID_STOP, false);

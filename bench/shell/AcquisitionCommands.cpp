@@ -2,13 +2,12 @@
 
 #include <QPointer>
 
-#include "bench/shell/BenchCommands.h"
 #include "bench/dialogs/CAcqSeriesDlg.h"
 #include "bench/dialogs/CAcqTimeDlg.h"
 #include "bench/dialogs/CBenchSimPanel.h"
 #include "bench/dialogs/CEurosmartDlg.h"
+#include "bench/shell/BenchCommands.h"
 #include "bench/shell/CVexApp.h"
-#include "shared/instruments/InstrumentSetup.h"
 #include "shared/instruments/sim/SimWorld.h"
 #include "shared/ui/dialogs/CLabmasterDlg.h"
 #include "shared/ui/shell/MdiMainWindow.h"
@@ -36,13 +35,13 @@ void RunTimedAcquisition(CVexApp& app, QWidget* parent) {
     dlg.DoModal();
 }
 
-std::unique_ptr<QWidget> ShowSimulatedBenchPanel(const QStringList& options,
+std::unique_ptr<QWidget> ShowSimulatedBenchPanel(const QStringList& options, lab::SimWorld* world,
                                                  lab::MdiMainWindow* owner) {
-    lab::SimWorld* world = lab::SimulatedWorld();
     const bool simulate = options.contains(QStringLiteral("--simulate")) && world;
     if (owner) owner->Router().Action(ID_SIM_PANEL)->setVisible(simulate);
     if (!simulate) return nullptr;
     auto panel = std::make_unique<CBenchSimPanel>(world->Environment(), owner);
+    panel->AddFaultSwitches(*world);
     panel->PlaceBesideScreenEdge();
     panel->show();
     if (owner) {

@@ -6,7 +6,8 @@
 
 namespace lab {
 class MdiMainWindow;
-}
+class SimWorld;
+}  // namespace lab
 
 namespace vex {
 
@@ -19,10 +20,10 @@ void RunEurosmartDialog(CVexApp& app, QWidget* parent);    // 32796
 void RunSeriesAcquisition(CVexApp& app, QWidget* parent);  // 32797
 void RunTimedAcquisition(CVexApp& app, QWidget* parent);   // 32798
 
-// With --simulate, shows the "Banc simulé" panel of the simulated instruments, a tool window of
+// With --simulate and a simulated world, shows the "Banc simulé" panel of world, a tool window of
 // `owner` when given, and lets owner's "Banc simulé" entry show it again (the entry is hidden
 // without --simulate). The caller keeps the panel until the event loop ends. Null otherwise.
-std::unique_ptr<QWidget> ShowSimulatedBenchPanel(const QStringList& options,
+std::unique_ptr<QWidget> ShowSimulatedBenchPanel(const QStringList& options, lab::SimWorld* world,
                                                  lab::MdiMainWindow* owner = nullptr);
 
 }  // namespace vex

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "shared/instruments/CardTransport.h"
+#include "shared/instruments/InstrumentSet.h"
 
 namespace vex {
 
@@ -41,8 +41,9 @@ public:
     int32_t m_fitDlgOpen = 0;
     int32_t m_editDlgOpen = 0;
 
-    // The port access chosen at start-up and the message sink, given to every card object.
-    lab::CardTransport m_cardTransport;
+    // The program's instruments: every card object gets its transport from them, every meter
+    // link its serial line.
+    lab::InstrumentSet m_instruments;
 };
 
 }  // namespace vex

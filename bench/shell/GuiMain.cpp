@@ -6,7 +6,6 @@
 #include "bench/shell/AcquisitionCommands.h"
 #include "bench/shell/CMainFrame.h"
 #include "bench/shell/CShellApp.h"
-#include "shared/instruments/InstrumentSetup.h"
 #include "shared/launch/CommandLine.h"
 #include "shared/ui/framework/FilePath.h"
 #include "shared/ui/framework/FrenchTranslations.h"
@@ -25,18 +24,18 @@ int RunGui(QApplication& app) {
         std::fputs(lab::RefusalText(lab::PathBytes(args.unknown), "vex").c_str(), stderr);
         return 2;
     }
-    lab::CardTransport cards;
-    if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Laser, cards)) return 2;
     CShellApp shell;
-    shell.m_cardTransport = cards;
+    if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Laser,
+                               shell.m_instruments))
+        return 2;
     if (!shell.InitInstance(args.file)) return 1;
     lab::OfferRecovery(*shell.MainFrame());
     int status = 0;
     {
-        const auto simulatedBench = ShowSimulatedBenchPanel(args.options, shell.MainFrame());
+        const auto simulatedBench = ShowSimulatedBenchPanel(
+            args.options, shell.m_instruments.Simulated(), shell.MainFrame());
         status = app.exec();
     }
-    lab::ShutdownInstruments();
     return status;
 }
 

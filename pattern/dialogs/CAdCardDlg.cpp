@@ -108,7 +108,7 @@ void CAdCardDlg::OnInitDialog() {
     m_countPicked = false;
 
     m_reading = false;
-    m_card = std::make_unique<lab::CEurosmart>(m_app.m_cardTransport);
+    m_card = std::make_unique<lab::CEurosmart>(m_app.m_instruments.Cards());
     if (!m_card->m_connected) {
         EnableControl(ID_READ, false);
         m_result = "Erreur de connexion à DriverX !";

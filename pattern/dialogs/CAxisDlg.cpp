@@ -114,7 +114,7 @@ void CAxisDlg::OnInitDialog() {
         const QSignalBlocker quiet(slider);
         slider->setValue(int(m_speed));
     }
-    m_motor = std::make_unique<C832DX>(COUNTS_PER_DEGREE, m_app.m_cardTransport);
+    m_motor = std::make_unique<C832DX>(COUNTS_PER_DEGREE, m_app.m_instruments.Cards());
     if (m_motor->IsConnected() && m_motor->Check(1)) {
         m_motor->SetCountsPerUnit(1, COUNTS_PER_DEGREE);
         m_motor->SetSpeed(1, m_speed);

@@ -15,10 +15,11 @@
 #include <cstdlib>
 
 #include "pattern/document/AdSettings.h"
-#include "pattern/instruments/C832DX.h"
-#include "pattern/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
 #include "pattern/document/ScanSubstitute.h"
+#include "pattern/instruments/C832DX.h"
+#include "pattern/shell/CVexApp.h"
+#include "shared/core/Clock.h"
 #include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CEurosmart.h"
@@ -67,7 +68,15 @@ CScanDlg::CScanDlg(CVexApp& app, CVexDoc& doc, QWidget* parent)
                                    },
                                .restartQuery = false,
                                // Each point must be read at its own angle.
-                               .freshReadingsOnly = true}) {
+                               .freshReadingsOnly = true,
+                               .awaitLateReply = true,
+                               .onLateReply =
+                                   [this] {
+                                       m_status = lab::CrtFormat(
+                                           "Ang(°):%1.2f\nLabmaster en retard : attente de sa "
+                                           "réponse précédente",
+                                           double(m_angle));
+                                   }}) {
     setWindowTitle("Acquisition diagramme");
     auto* layout = new QVBoxLayout(this);
     auto* progress = lab::WithId(new QProgressBar, ID_PROGRESS);
@@ -132,7 +141,7 @@ void CScanDlg::OnInitDialog() {
                                                        : CVexApp::DEFAULT_SCAN_HALF_ANGLE;
     m_pointCount = m_app.m_scanPoints;
 
-    m_motor = std::make_unique<C832DX>(COUNTS_PER_DEGREE, m_app.m_cardTransport);
+    m_motor = std::make_unique<C832DX>(COUNTS_PER_DEGREE, m_app.m_instruments.Cards());
     m_motorUsable = false;
     if (m_motor->IsConnected()) {
         m_motor->InitAxis(1);
@@ -140,7 +149,7 @@ void CScanDlg::OnInitDialog() {
         if (!m_motorUsable) lab::MessageBox(lab::Utf8("Carte P.I. C-832 non trouvée !"));
     }
 
-    m_card = std::make_unique<lab::CEurosmart>(m_app.m_cardTransport);
+    m_card = std::make_unique<lab::CEurosmart>(m_app.m_instruments.Cards());
     if (!m_card->m_present) {
         m_detector = 1;
         EnableControl(ID_PHOTODIODE, false);
@@ -188,7 +197,8 @@ void CScanDlg::OnStart() {
     LockControls(true);
 
     if (m_detector == 1) {
-        m_link = std::make_unique<lab::CLabmasterLink>(m_app.m_meterType, m_app.m_meterPort);
+        m_link = std::make_unique<lab::CLabmasterLink>(
+            m_app.m_instruments.Meter(m_app.m_meterType, m_app.m_meterPort));
         m_cycle.SetLink(m_link.get());
     }
     for (int row = 0; row < m_doc.m_rowCapacity; ++row) {
@@ -199,7 +209,9 @@ void CScanDlg::OnStart() {
     m_pointIndex = 0;
     if (m_motorUsable) {
         m_motor->SetSpeed(1, UsableAxisSpeed(m_app.m_axisSpeed));
-        m_motor->MoveAbsolute(1, m_angle);
+        // Where the stage stands is not asked (no command more on the card): half a turn bounds
+        // the way to the first angle.
+        MoveToAngle(m_angle + 180.0f);
         // The way to the first angle can take seconds: say so, with a busy bar.
         m_travelling = true;
         m_status = QString::fromUtf8("Déplacement vers %1°…")
@@ -235,7 +247,10 @@ void CScanDlg::OnTimer(int id) {
         UpdateData(false);
         return;
     }
-    if (!m_motor->IsMotionComplete(1)) return;
+    if (!m_motor->IsMotionComplete(1)) {
+        if (lab::Clock::Current().NowMs() > m_moveDeadlineMs) GiveUpMove();
+        return;
+    }
     KillTimer(TIMER_STEP);
     EndTravel();
     m_status = lab::CrtFormat("Ang(°):%1.2f", double(m_angle));
@@ -251,6 +266,24 @@ void CScanDlg::OnTimer(int id) {
     m_doc.m_unitLabel = "U(V)";
     StorePoint();
     Advance();
+    UpdateData(false);
+}
+
+void CScanDlg::MoveToAngle(float from) {
+    const double minutes =
+        std::fabs(double(m_angle - from)) / double(UsableAxisSpeed(m_app.m_axisSpeed));
+    m_moveDeadlineMs = lab::Clock::Current().NowMs() + int64_t(2.0 * minutes * 60000.0) +
+                       C832DX::MOTION_END_LIMIT_MS;
+    m_motor->MoveAbsolute(1, m_angle);
+}
+
+void CScanDlg::GiveUpMove() {
+    m_motor->StopSmooth(1);
+    Stop();
+    m_status = lab::CrtFormat(
+        "La platine n'a pas signalé la fin de son déplacement vers %1.2f° : acquisition "
+        "arrêtée, %d point(s) gardé(s).",
+        double(m_angle), int(m_pointIndex));
     UpdateData(false);
 }
 
@@ -281,8 +314,9 @@ void CScanDlg::Advance() {
         Stop();
         return;
     }
+    const float from = m_angle;
     m_angle = m_angle + 2.0f * m_halfAngle / float(m_pointCount - 1);
-    if (m_motorUsable) m_motor->MoveAbsolute(1, m_angle);
+    if (m_motorUsable) MoveToAngle(from);
     SetTimer(TIMER_STEP, STEP_PERIOD_MS);
 }
 

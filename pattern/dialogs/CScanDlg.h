@@ -73,6 +73,11 @@ private:
     void ShowCurveSoFar();
     void EndTravel();
     void LockControls(bool running);
+    // Moves the stage from `from` to m_angle and notes when its end must have been reported:
+    // twice the time the move takes at the stage's speed, and C832DX::MOTION_END_LIMIT_MS more.
+    void MoveToAngle(float from);
+    // The stage did not report the end of its move in time: the scan stops, keeping its points.
+    void GiveUpMove();
 
     CVexApp& m_app;
     CVexDoc& m_doc;
@@ -81,6 +86,7 @@ private:
     std::unique_ptr<lab::CLabmasterLink> m_link;
     lab::DialogTimerControl m_timerControl{*this};
     lab::MeterQueryCycle m_cycle;
+    int64_t m_moveDeadlineMs = 0;
 };
 
 }  // namespace goniax

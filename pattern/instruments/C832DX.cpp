@@ -43,10 +43,11 @@ float UsableAxisSpeed(float degreesPerMinute) {
 
 C832DX::C832DX(int32_t countsPerUnit, const CardTransport& transport) {
     m_ready = false;
-    m_device = ConnectDevice("c832", DriverXConnectionMessage("c832", PORT_BASE, PORT_COUNT),
-                             transport, this);
+    m_device =
+        ConnectDevice("c832", PORT_BASE, DriverXConnectionMessage("c832", PORT_BASE, PORT_COUNT),
+                      transport, this);
     m_connected = m_device.connected;
-    if (m_connected && !m_device.bus) {
+    if (m_connected && m_device.throughDriver) {
         m_ready = Check(1);
         if (m_ready) m_ready = Check(3);
     }
@@ -58,11 +59,11 @@ C832DX::C832DX(int32_t countsPerUnit, const CardTransport& transport) {
 }
 
 uint8_t C832DX::InPort(uint16_t port) {
-    return m_connected ? CardInPort(m_device, PORT_BASE, port) : 0;
+    return m_connected ? CardInPort(m_device, port) : 0;
 }
 
 void C832DX::OutPort(uint16_t port, uint8_t value) {
-    if (m_connected) CardOutPort(m_device, PORT_BASE, port, value);
+    if (m_connected) CardOutPort(m_device, port, value);
 }
 
 bool C832DX::WaitReady(uint16_t select, uint8_t value) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "shared/instruments/CardTransport.h"
+#include "shared/instruments/InstrumentSet.h"
 
 class QDialog;
 
@@ -28,8 +28,9 @@ public:
     int16_t m_nDocs = 0;
     QDialog* m_pFitDlg = nullptr;  // the open modeless regression dialog
 
-    // The port access chosen at start-up and the message sink, given to every card object.
-    lab::CardTransport m_cardTransport;
+    // The program's instruments: every card object gets its transport from them, every meter
+    // link its serial line.
+    lab::InstrumentSet m_instruments;
 
     // Settings saved in every .dia file.
     float m_axisSpeed = 360.0f;  // degrees per minute

@@ -23,10 +23,10 @@ int RunGui(QApplication& app) {
         std::fputs(lab::RefusalText(lab::PathBytes(args.unknown), "goniax").c_str(), stderr);
         return 2;
     }
-    lab::CardTransport cards;
-    if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Pattern, cards)) return 2;
     CShellApp shell;
-    shell.m_cardTransport = cards;
+    if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Pattern,
+                               shell.m_instruments))
+        return 2;
     if (!shell.InitInstance(args.file)) return 1;
     lab::OfferRecovery(*shell.MainFrame());
     return app.exec();

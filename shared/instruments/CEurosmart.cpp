@@ -7,12 +7,13 @@
 namespace lab {
 
 CEurosmart::CEurosmart(const CardTransport& transport) {
-    m_device = ConnectDevice(
-        "eurosmart", DriverXConnectionMessage("eurosmart", PORT_BASE, PORT_COUNT), transport, this);
+    m_device = ConnectDevice("eurosmart", PORT_BASE,
+                             DriverXConnectionMessage("eurosmart", PORT_BASE, PORT_COUNT),
+                             transport, this);
     m_connected = m_device.connected;
     if (!m_connected) {
         m_present = false;
-    } else if (m_device.bus) {
+    } else if (!m_device.throughDriver) {
         m_present = true;
         m_present = ReadVolts(0, 0, 1) != NO_VALUE;
     } else {
@@ -24,24 +25,24 @@ void CEurosmart::SetMode(char letter) {
     const char upper = char(std::toupper(static_cast<unsigned char>(letter)));
     if (upper != 'U' && upper != 'B') return;
     m_unipolar = upper == 'U' ? 1 : 0;
-    OutPort(PORT_CONTROL, uint8_t((m_channel * 2) | m_unipolar));
+    OutPort(EUROSMART_PORT_CONTROL, EurosmartControl(m_channel, m_unipolar != 0));
 }
 
 void CEurosmart::SetChannel(int channel) {
     if (channel < 0 || channel > 7) return;
     m_channel = uint8_t(channel);
-    OutPort(PORT_CONTROL, uint8_t((channel * 2) | m_unipolar));
+    OutPort(EUROSMART_PORT_CONTROL, EurosmartControl(channel, m_unipolar != 0));
 }
 
 int CEurosmart::RawConvert() {
-    InPort(PORT_START);
+    InPort(EUROSMART_PORT_START);
     // The status is read before the count is tested, so a converter still busy after the
     // limit costs one read more than the limit and fails even if that last read is clear.
     int busyReads = 0;
-    while ((InPort(PORT_STATUS) & 0x80) && busyReads < BUSY_LIMIT) ++busyReads;
+    while ((InPort(EUROSMART_PORT_STATUS) & EUROSMART_BUSY) && busyReads < BUSY_LIMIT) ++busyReads;
     if (busyReads >= BUSY_LIMIT) return CONVERSION_FAILED;
-    const int high = InPort(PORT_STATUS) & 0x0F;
-    const int low = InPort(PORT_LOW);
+    const int high = InPort(EUROSMART_PORT_STATUS) & EUROSMART_HIGH_BITS;
+    const int low = InPort(EUROSMART_PORT_LOW);
     return high * 256 + low;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "shared/instruments/ConnectDevice.h"
+#include "shared/instruments/EurosmartProtocol.h"
 
 namespace lab {
 
@@ -10,12 +11,8 @@ namespace lab {
 // unipolar 0..10.24 V or bipolar -5.12..+5.12 V.
 class CEurosmart {
 public:
-    static constexpr uint16_t PORT_BASE = 0x330;
-    static constexpr uint16_t PORT_COUNT = 0x12;
-    static constexpr uint16_t PORT_STATUS = 0x334;
-    static constexpr uint16_t PORT_LOW = 0x335;
-    static constexpr uint16_t PORT_START = 0x336;
-    static constexpr uint16_t PORT_CONTROL = 0x341;
+    static constexpr uint16_t PORT_BASE = EUROSMART_PORT_BASE;
+    static constexpr uint16_t PORT_COUNT = EUROSMART_PORT_COUNT;
     static constexpr int CONVERSION_FAILED = 9999;
     static constexpr int BUSY_LIMIT = 2000;
     static constexpr double VOLTS_PER_STEP = 0.002500610500610501;
@@ -36,8 +33,8 @@ public:
     uint8_t m_unipolar = 0;
 
 private:
-    uint8_t InPort(uint16_t port) { return CardInPort(m_device, PORT_BASE, port); }
-    void OutPort(uint16_t port, uint8_t value) { CardOutPort(m_device, PORT_BASE, port, value); }
+    uint8_t InPort(uint16_t port) { return CardInPort(m_device, port); }
+    void OutPort(uint16_t port, uint8_t value) { CardOutPort(m_device, port, value); }
 
     DeviceConnection m_device;
 };

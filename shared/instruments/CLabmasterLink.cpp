@@ -8,9 +8,11 @@
 
 namespace lab {
 
-CLabmasterLink::CLabmasterLink(int model, int port)
-    : m_buffer(std::make_unique<std::string>()), m_window(CreateSerialWindow()), m_model(model) {
-    m_window->Monitor().Open(port, model, m_buffer.get());
+CLabmasterLink::CLabmasterLink(MeterLine line)
+    : m_buffer(std::make_unique<std::string>()),
+      m_window(std::move(line.window)),
+      m_model(line.model) {
+    m_window->Monitor().Open(line.path, line.port, line.model, m_buffer.get());
 }
 
 CLabmasterLink::~CLabmasterLink() {
@@ -18,7 +20,10 @@ CLabmasterLink::~CLabmasterLink() {
 }
 
 void CLabmasterLink::Query() {
+    m_window->Monitor().Drain();
     m_queryMark = m_window->Monitor().Received();
+    m_queryMs = Clock::Current().NowMs();
+    m_queried = true;
     Send(LabmasterQuery(m_model));
 }
 
@@ -33,10 +38,25 @@ float CLabmasterLink::Parse() const {
     return ParseLabmasterReading(*m_buffer);
 }
 
-float CLabmasterLink::ParseSinceQuery() const {
+std::string_view CLabmasterLink::SinceQuery() const {
     const uint64_t fresh = m_window->Monitor().Received() - m_queryMark;
     const size_t kept = size_t(std::min<uint64_t>(fresh, m_buffer->size()));
-    return ParseLabmasterReading(std::string_view(*m_buffer).substr(m_buffer->size() - kept));
+    return std::string_view(*m_buffer).substr(m_buffer->size() - kept);
+}
+
+float CLabmasterLink::ParseSinceQuery() const {
+    return ParseLabmasterReading(SinceQuery());
+}
+
+bool CLabmasterLink::ReplyMayStillCome() {
+    if (!m_queried || !Reachable()) return false;
+    m_window->Monitor().Drain();
+    const std::string_view since = SinceQuery();
+    const size_t text = since.find_first_not_of("\r\n");
+    if (text != std::string_view::npos &&
+        since.find_first_of("\r\n", text) != std::string_view::npos)
+        return false;
+    return Clock::Current().NowMs() - m_queryMs < REPLY_LIMIT_MS;
 }
 
 }  // namespace lab

@@ -5,7 +5,7 @@
 
 namespace lab {
 
-DeviceConnection ConnectDevice(const char* name, const std::string& message,
+DeviceConnection ConnectDevice(const char* name, uint16_t base, const std::string& message,
                                const CardTransport& transport, const void* owner) {
     DeviceConnection connection;
     const PortAccess& access = transport.ports;
@@ -14,27 +14,26 @@ DeviceConnection ConnectDevice(const char* name, const std::string& message,
         connection.bus = access.cardBus;
         return connection;
     }
-    connection.client = std::make_unique<CDriverXClient>(access.driver, owner);
-    if (!connection.client->Open(name)) {
+    auto driverBus = std::make_unique<DriverXPortBus>(access.driver, base, owner);
+    if (!driverBus->Client().Open(name)) {
         transport.Show(message);
         return connection;
     }
     if (access.registry)
-        RefreshDeviceConfig(*access.registry, connection.client->PlatformId(), name);
+        RefreshDeviceConfig(*access.registry, driverBus->Client().PlatformId(), name);
     connection.connected = true;
+    connection.throughDriver = true;
+    connection.bus = driverBus.get();
+    connection.driverBus = std::move(driverBus);
     return connection;
 }
 
-uint8_t CardInPort(const DeviceConnection& connection, uint16_t base, uint16_t port) {
-    if (connection.bus) return connection.bus->In(port);
-    return connection.client ? connection.client->ReadByte(uint16_t(port - base)) : 0;
+uint8_t CardInPort(const DeviceConnection& connection, uint16_t port) {
+    return connection.bus ? connection.bus->In(port) : 0;
 }
 
-void CardOutPort(const DeviceConnection& connection, uint16_t base, uint16_t port, uint8_t value) {
-    if (connection.bus)
-        connection.bus->Out(port, value);
-    else if (connection.client)
-        connection.client->WriteByte(uint16_t(port - base), value);
+void CardOutPort(const DeviceConnection& connection, uint16_t port, uint8_t value) {
+    if (connection.bus) connection.bus->Out(port, value);
 }
 
 std::string DriverXConnectionMessage(const char* device, uint16_t base, uint16_t count) {

@@ -1,5 +1,8 @@
 #include "shared/instruments/DirectPortBus.h"
 
+#include "shared/instruments/C832Protocol.h"
+#include "shared/instruments/EurosmartProtocol.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <sys/io.h>
 #define LAB_HAS_PORT_IO 1
@@ -9,7 +12,8 @@ namespace lab {
 
 #ifdef LAB_HAS_PORT_IO
 bool DirectPortBus::Acquire() {
-    return ioperm(0x330, 0x12, 1) == 0 && ioperm(0x210, 4, 1) == 0;
+    return ioperm(EUROSMART_PORT_BASE, EUROSMART_PORT_COUNT, 1) == 0 &&
+           ioperm(C832_PORT_BASE, C832_PORT_COUNT, 1) == 0;
 }
 uint8_t DirectPortBus::In(uint16_t port) {
     return inb(port);

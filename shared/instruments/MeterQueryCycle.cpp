@@ -23,6 +23,11 @@ void MeterQueryCycle::Finish(const std::function<void()>& action) {
 void MeterQueryCycle::QueryNow() {
     Stop();
     if (!m_link) return;
+    if (m_rules.awaitLateReply && m_link->ReplyMayStillCome()) {
+        m_timers.StartTimer(QUERY_TIMER, QUERY_DELAY_MS);
+        if (m_rules.onLateReply) m_rules.onLateReply();
+        return;
+    }
     if (m_rules.beforeQuery) m_rules.beforeQuery();
     m_link->Query();
     m_attempts = 0;

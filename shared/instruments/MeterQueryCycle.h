@@ -34,6 +34,10 @@ public:
         // Whether only characters received after the query count (a reading left from the
         // previous query is then never taken for this one).
         bool freshReadingsOnly = false;
+        // Whether a query waits, timer 1 running on, while the reply to the one before may still
+        // come (it would be taken for this one's); onLateReply, optional, is told each time.
+        bool awaitLateReply = false;
+        std::function<void()> onLateReply = {};
     };
 
     MeterQueryCycle(TimerControl& timers, Rules rules)
@@ -45,7 +49,8 @@ public:
     void Start();
     // Stops both timers.
     void Stop();
-    // Sends a query at once and starts looking for its reply, whatever the cycle was doing.
+    // Sends a query at once and starts looking for its reply, whatever the cycle was doing
+    // (when late replies are awaited, once none can come any more).
     void QueryNow();
     // Handles ticks of timers 1 and 2; false for any other timer.
     bool OnTimer(int id);

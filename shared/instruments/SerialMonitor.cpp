@@ -1,5 +1,7 @@
 #include "shared/instruments/SerialMonitor.h"
 
+#include <poll.h>
+
 #include <ctime>
 
 #include "shared/core/Clock.h"
@@ -9,17 +11,6 @@
 
 namespace lab {
 namespace {
-
-class HeadlessSerialWindow : public SerialWindow {
-public:
-    SerialMonitor& Monitor() override { return m_monitor; }
-
-private:
-    ManualTimerControl m_timers;
-    SerialMonitor m_monitor{m_timers};
-};
-
-SerialWindowFactory g_factory;
 
 std::string ElapsedText(int64_t ms) {
     const std::time_t seconds = std::time_t(ms > 0 ? ms / 1000 : 0);
@@ -36,12 +27,12 @@ std::string PortErrorText(int port) {
 
 }  // namespace
 
-bool SerialMonitor::Open(int port, int model, std::string* buffer) {
+bool SerialMonitor::Open(const std::string& path, int port, int model, std::string* buffer) {
     m_buffer = buffer;
     m_model = model;
     m_portIndex = port;
     m_lost = false;
-    if (!m_port.Open(ComPortPath(port))) {
+    if (!m_port.Open(path)) {
         m_status = PortErrorText(port);
         Changed();
         return false;
@@ -109,21 +100,20 @@ void SerialMonitor::OnTimer(int id) {
     m_busy = false;
 }
 
+void SerialMonitor::Drain() {
+    for (int reads = 0; reads < DRAIN_READS && !m_lost && m_port.IsOpen(); ++reads) {
+        pollfd fd{m_port.Descriptor(), POLLIN, 0};
+        if (::poll(&fd, 1, 0) != 1) return;
+        const uint64_t before = m_received;
+        OnTimer(TIMER_ID);
+        if (m_received == before) return;
+    }
+}
+
 void SerialMonitor::Close() {
     if (m_timerRunning) m_timers.StopTimer(TIMER_ID);
     m_timerRunning = false;
     m_port.Close();
-}
-
-std::unique_ptr<SerialWindow> CreateSerialWindow() {
-    if (g_factory) return g_factory();
-    return std::make_unique<HeadlessSerialWindow>();
-}
-
-SerialWindowFactory SetSerialWindowFactory(SerialWindowFactory factory) {
-    SerialWindowFactory previous = std::move(g_factory);
-    g_factory = std::move(factory);
-    return previous;
 }
 
 }  // namespace lab

@@ -20,17 +20,21 @@ public:
     static constexpr size_t BUFFER_LIMIT = 1000;
     static constexpr size_t BUFFER_KEPT = 20;
     static constexpr size_t DISPLAY_LIMIT = 2000;
+    // Reads of a drain at most, so a line that never stops cannot hold the caller.
+    static constexpr int DRAIN_READS = 64;
 
     explicit SerialMonitor(TimerControl& timers) : m_timers(timers) {}
     ~SerialMonitor() { Close(); }
     SerialMonitor(const SerialMonitor&) = delete;
     SerialMonitor& operator=(const SerialMonitor&) = delete;
 
-    // Opens COM(port + 1) for the model and starts timer 99; false (status "Erreur de
-    // connexion au port COM%d !", no timer) when the port cannot be opened.
-    bool Open(int port, int model, std::string* buffer);
+    // Opens the device at path as COM(port + 1) for the model and starts timer 99; false
+    // (status "Erreur de connexion au port COM%d !", no timer) when it cannot be opened.
+    bool Open(const std::string& path, int port, int model, std::string* buffer);
     bool ReadCom();
     void OnTimer(int id);
+    // Handles at once, as ticks would, whatever has arrived and not been read yet.
+    void Drain();
     void Close();
 
     SerialPort& Port() { return m_port; }
@@ -64,9 +68,9 @@ private:
     int m_model = 0;
 };
 
-// The window that shows a SerialMonitor. The windowed programs install a factory making the Qt
-// window; without one, a monitor with no window and no running timers is used, whose ticks the
-// caller delivers itself.
+// The window that shows a SerialMonitor. The windowed programs make the Qt window; without
+// one, a monitor with no window and no running timers is used, whose ticks the caller delivers
+// itself.
 class SerialWindow {
 public:
     virtual ~SerialWindow() = default;
@@ -74,9 +78,5 @@ public:
 };
 
 using SerialWindowFactory = std::function<std::unique_ptr<SerialWindow>()>;
-
-std::unique_ptr<SerialWindow> CreateSerialWindow();
-// Returns the previous factory; an empty one restores the default.
-SerialWindowFactory SetSerialWindowFactory(SerialWindowFactory factory);
 
 }  // namespace lab

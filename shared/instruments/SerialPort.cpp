@@ -10,10 +10,6 @@
 #include <cerrno>
 
 namespace lab {
-namespace {
-std::string g_paths[2] = {kDefaultComPortPaths[0], kDefaultComPortPaths[1]};
-}  // namespace
-
 bool SerialPort::Open(const std::string& path) {
     Close();
     m_broken = false;
@@ -73,14 +69,6 @@ void SerialPort::Close() {
     ::ioctl(m_fd, TIOCNXCL);
     ::close(m_fd);
     m_fd = -1;
-}
-
-std::string ComPortPath(int port) {
-    return g_paths[port == 1 ? 1 : 0];
-}
-
-void SetComPortPath(int port, const std::string& path) {
-    g_paths[port == 1 ? 1 : 0] = path;
 }
 
 }  // namespace lab

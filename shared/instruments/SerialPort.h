@@ -37,9 +37,7 @@ private:
     bool m_broken = false;
 };
 
-// Device paths of COM1 (port 0) and COM2 (port 1): the defaults below unless set.
-inline constexpr const char* kDefaultComPortPaths[2] = {"/dev/ttyS0", "/dev/ttyS1"};
-std::string ComPortPath(int port);
-void SetComPortPath(int port, const std::string& path);
+// Device paths of COM1 (port 0) and COM2 (port 1) unless the program settings name others.
+inline constexpr const char* DEFAULT_COM_PORT_PATHS[2] = {"/dev/ttyS0", "/dev/ttyS1"};
 
 }  // namespace lab

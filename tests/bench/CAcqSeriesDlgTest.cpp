@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
 #include "bench/shell/CVexView.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CLabmasterLink.h"
@@ -38,7 +38,7 @@ struct AcqSeriesDlgTest : ::testing::Test {
     vex::CVexApp app;
     std::unique_ptr<vex::CVexDoc> doc = vex::CVexDoc::NewDocument(app);
 
-    AcqSeriesDlgTest() { app.m_cardTransport = sim.transport; }
+    AcqSeriesDlgTest() { sim.Equip(app.m_instruments); }
     void SetUp() override { ASSERT_TRUE(sim.opened); }
 
     // One query of the dialog's cycle answered with the given power.
@@ -89,7 +89,7 @@ TEST_F(AcqSeriesDlgTest, AMissingCardOrDriverDisablesAcquiring) {
     for (bool driver : {true, false}) {
         sim.card.present = false;
         // Without a card bus the card goes through DriverX, which this process does not have.
-        app.m_cardTransport = driver ? sim.transport : sim.NoDriver();
+        sim.Equip(app.m_instruments, driver ? sim.transport : sim.NoDriver());
         CAcqSeriesDlg dlg(app);
         dlg.OnInitDialog();
         EXPECT_EQ(dlg.m_status,
@@ -135,7 +135,7 @@ TEST_F(AcqSeriesDlgTest, APointWaitsForThePowerMeasuredAfterTheClick) {
           Case{Then::Silent, NO_VALUE}, Case{Then::HangUp, NO_VALUE}}) {
         labtest::SimMeterBench bench;
         ASSERT_TRUE(bench.opened);
-        app.m_cardTransport = bench.transport;
+        bench.Equip(app.m_instruments);
         auto fresh = vex::CVexDoc::NewDocument(app);
         CAcqSeriesDlg dlg(app);
         dlg.OnInitDialog();

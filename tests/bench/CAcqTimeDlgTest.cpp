@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
 #include "bench/shell/CVexView.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CLabmasterLink.h"
@@ -41,7 +41,7 @@ struct AcqTimeDlgTest : ::testing::Test {
     vex::CVexApp app;
     std::unique_ptr<vex::CVexDoc> doc = vex::CVexDoc::NewDocument(app);
 
-    AcqTimeDlgTest() { app.m_cardTransport = sim.transport; }
+    AcqTimeDlgTest() { sim.Equip(app.m_instruments); }
     void SetUp() override {
         ASSERT_TRUE(sim.opened);
         sim.volts = [](int channel) { return channel == 1 ? 0.40 : 1.6; };  // 40 mA
@@ -86,7 +86,7 @@ TEST_F(AcqTimeDlgTest, OpeningShowsTheIntervalSettingAndSelectsTheTimedGraph) {
 TEST_F(AcqTimeDlgTest, AMissingCardOrDriverDisablesAcquiring) {
     for (bool driver : {true, false}) {
         sim.card.present = false;
-        app.m_cardTransport = driver ? sim.transport : sim.NoDriver();
+        sim.Equip(app.m_instruments, driver ? sim.transport : sim.NoDriver());
         CAcqTimeDlg dlg(app);
         dlg.OnInitDialog();
         EXPECT_EQ(dlg.m_status,
@@ -189,6 +189,7 @@ TEST_F(AcqTimeDlgTest, EachTickTakesThePowerMeasuredAfterIt) {
                          Case{Then::Silent, NO_VALUE}, Case{Then::HangUp, NO_VALUE}}) {
         labtest::SimMeterBench bench;
         ASSERT_TRUE(bench.opened);
+        bench.Equip(app.m_instruments, sim.transport);
         bench.volts = [](int channel) { return channel == 1 ? 0.40 : 1.6; };
         auto fresh = vex::CVexDoc::NewDocument(app);
         CAcqTimeDlg dlg(app);

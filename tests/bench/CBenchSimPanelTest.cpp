@@ -12,9 +12,10 @@
 #include "bench/shell/AcquisitionCommands.h"
 #include "bench/shell/CVexApp.h"
 #include "shared/core/Clock.h"
-#include "shared/instruments/InstrumentSetup.h"
+#include "shared/instruments/InstrumentSet.h"
 #include "shared/instruments/sim/SimEnvironment.h"
 #include "shared/instruments/sim/SimWorld.h"
+#include "shared/ui/dialogs/SimFaultSwitches.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -107,16 +108,18 @@ TEST_F(BenchSimPanelTest, ReadoutFollowsTheWarmingDiodeOnlyWhileItDrifts) {
 }
 
 TEST(SimulatedBenchPanel, ShownOnlyWhenSimulatingAndDrivesTheSimulatedWorld) {
-    EXPECT_EQ(vex::ShowSimulatedBenchPanel({"--simulate"}), nullptr) << "no simulated world";
+    lab::InstrumentSet instruments;
+    EXPECT_EQ(vex::ShowSimulatedBenchPanel({"--simulate"}, instruments.Simulated()), nullptr)
+        << "no simulated world";
     lab::InstrumentChoice choice;
     choice.simulate = true;
     lab::InstrumentSettings settings;
     settings.registryPath = labtest::TempDir() + "/driverx.reg";
-    lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Laser);
-    ASSERT_NE(lab::SimulatedWorld(), nullptr);
-    EXPECT_EQ(vex::ShowSimulatedBenchPanel({}), nullptr);
+    instruments.Start(choice, settings, lab::SimEnvironment::Bench::Laser);
+    ASSERT_NE(instruments.Simulated(), nullptr);
+    EXPECT_EQ(vex::ShowSimulatedBenchPanel({}, instruments.Simulated()), nullptr);
 
-    auto panel = vex::ShowSimulatedBenchPanel({"--simulate"});
+    auto panel = vex::ShowSimulatedBenchPanel({"--simulate"}, instruments.Simulated());
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FALSE(panel->testAttribute(Qt::WA_QuitOnClose))
@@ -124,9 +127,26 @@ TEST(SimulatedBenchPanel, ShownOnlyWhenSimulatingAndDrivesTheSimulatedWorld) {
     auto* bench = qobject_cast<vex::CBenchSimPanel*>(panel.get());
     ASSERT_NE(bench, nullptr);
     bench->SetCurrentMa(75.0);
-    EXPECT_DOUBLE_EQ(lab::SimulatedWorld()->Environment().LaserCurrentMa(), 75.0);
+    EXPECT_DOUBLE_EQ(instruments.Simulated()->Environment().LaserCurrentMa(), 75.0);
+
+    // The bench's faults, each switched on and off from the panel.
+    auto* faults = panel->findChild<lab::SimFaultSwitches*>();
+    ASSERT_NE(faults, nullptr);
+    EXPECT_EQ(faults->title(), QString::fromUtf8("Pannes simulées"));
+    using lab::SimFault;
+    EXPECT_EQ(faults->Switch(SimFault::StageEndUnreported), nullptr) << "the bench has no stage";
+    for (const SimFault fault :
+         {SimFault::MeterUnplugged, SimFault::MeterLate, SimFault::CardNotConverting}) {
+        QCheckBox* box = faults->Switch(fault);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), lab::SimFaultSwitches::Label(fault));
+        EXPECT_FALSE(box->isChecked());
+        box->setChecked(true);
+        EXPECT_TRUE(instruments.Simulated()->HasFault(fault));
+        box->setChecked(false);
+        EXPECT_FALSE(instruments.Simulated()->HasFault(fault));
+    }
     panel.reset();
-    lab::ShutdownInstruments();
 }
 
 }  // namespace

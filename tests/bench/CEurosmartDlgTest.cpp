@@ -17,7 +17,7 @@ struct EurosmartDlgTest : ::testing::Test {
     labtest::SimCardBench sim;
     vex::CVexApp app;
 
-    EurosmartDlgTest() { app.m_cardTransport = sim.transport; }
+    EurosmartDlgTest() { app.m_instruments.UseCards(sim.transport); }
 
     void Check(CEurosmartDlg& dlg, int id) {
         auto* radio = dlg.Control<QRadioButton>(id);
@@ -41,7 +41,7 @@ TEST_F(EurosmartDlgTest, OpeningShowsThePlaceholderAndTheSettings) {
 TEST_F(EurosmartDlgTest, AMissingCardOrDriverDisablesReading) {
     for (bool driver : {true, false}) {
         sim.card.present = false;
-        app.m_cardTransport = driver ? sim.transport : sim.NoDriver();
+        app.m_instruments.UseCards(driver ? sim.transport : sim.NoDriver());
         CEurosmartDlg dlg(app);
         dlg.OnInitDialog();
         EXPECT_EQ(dlg.m_result,

@@ -11,8 +11,8 @@
 #include "bench/dialogs/CAcqSeriesDlg.h"
 #include "bench/dialogs/CAcqTimeDlg.h"
 #include "bench/dialogs/CEurosmartDlg.h"
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
 #include "shared/ui/dialogs/CLabmasterDlg.h"
 #include "shared/ui/dialogs/MeterSettings.h"
 #include "tests/support/SimMeterBench.h"
@@ -56,7 +56,7 @@ protected:
         writer.m_meterPort = s.meterPort;
         const std::vector<uint8_t> bytes = CVexDoc::NewDocument(writer)->SaveBytes();
         loaded = doc->LoadBytes(bytes);
-        app.m_cardTransport = sim.transport;
+        sim.Equip(app.m_instruments);
         // Ilaser sense on channel 1 (code 100, 25.01 mA), diode voltage on channel 0 (code 600).
         sim.volts = [](int channel) {
             return labtest::SimCardBench::CodeVolts(channel == 1 ? 100 : 600);

@@ -162,14 +162,16 @@ TEST(ConnectDevice, RefreshesTheRegistryAndConnects) {
 
     const int card = 0;
     const lab::DeviceConnection connection =
-        lab::ConnectDevice("eurosmart", "message", transport, &card);
+        lab::ConnectDevice("eurosmart", 0x330, "message", transport, &card);
     EXPECT_TRUE(connection.connected);
-    ASSERT_TRUE(connection.client);
-    EXPECT_EQ(connection.client->Owner(), &card);
+    EXPECT_TRUE(connection.throughDriver);
+    ASSERT_TRUE(connection.driverBus);
+    EXPECT_EQ(connection.bus, connection.driverBus.get());
+    EXPECT_EQ(connection.driverBus->Client().Owner(), &card);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(registry.Query(kDevice, "IgnoreConflicts"), 1u);
     EXPECT_EQ(registry.Query(kDevice, "PortBase"), 0x330u);
-    lab::CardOutPort(connection, 0x330, 0x341, 3);
+    lab::CardOutPort(connection, 0x341, 3);
     EXPECT_EQ(bus.Written(0x341), std::vector<uint8_t>{3});
 }
 
@@ -181,22 +183,24 @@ TEST(ConnectDevice, UnopenableDeviceShowsTheCardMessage) {
     std::vector<std::string> messages;
     transport.messages = [&](const std::string& m) { messages.push_back(m); };
 
-    const lab::DeviceConnection connection = lab::ConnectDevice("c832", "message c832", transport);
+    const lab::DeviceConnection connection =
+        lab::ConnectDevice("c832", 0x210, "message c832", transport);
     EXPECT_FALSE(connection.connected);
-    EXPECT_TRUE(connection.client);
+    EXPECT_FALSE(connection.bus);
     EXPECT_EQ(messages, std::vector<std::string>{"message c832"});
-    EXPECT_EQ(lab::CardInPort(connection, 0x210, 0x211), 0);
+    EXPECT_EQ(lab::CardInPort(connection, 0x211), 0);
     EXPECT_TRUE(bus.log.empty());
 }
 
 TEST(ConnectDevice, ACardBusNeedsNoDevice) {
     labtest::RecordingBus bus;
     lab::CardTransport transport{{lab::BusKind::Sim, &bus, nullptr, nullptr}};
-    const lab::DeviceConnection connection = lab::ConnectDevice("c832", "unused", transport);
+    const lab::DeviceConnection connection = lab::ConnectDevice("c832", 0x210, "unused", transport);
     EXPECT_TRUE(connection.connected);
-    EXPECT_FALSE(connection.client);
+    EXPECT_FALSE(connection.throughDriver);
+    EXPECT_EQ(connection.bus, &bus);
     EXPECT_FALSE(transport.ports.Direct());
-    lab::CardOutPort(connection, 0x210, 0x212, 9);
+    lab::CardOutPort(connection, 0x212, 9);
     EXPECT_EQ(bus.Written(0x212), std::vector<uint8_t>{9});
 }
 

@@ -12,6 +12,7 @@
 #include "shared/core/Clock.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CLabmasterLink.h"
+#include "shared/instruments/InstrumentSet.h"
 #include "shared/instruments/MeterQueryCycle.h"
 #include "shared/instruments/SerialPort.h"
 #include "shared/instruments/sim/SimPowerMeter.h"
@@ -51,20 +52,17 @@ void ServeQueries(lab::SimPowerMeter& meter, int count) {
 
 class ComPathFixture : public ::testing::Test {
 protected:
-    void TearDown() override {
-        lab::SetComPortPath(0, lab::kDefaultComPortPaths[0]);
-        lab::SetComPortPath(1, lab::kDefaultComPortPaths[1]);
-    }
     lab::ManualClock clock{1000};
     lab::ScopedClock scoped{clock};
+    lab::InstrumentSet instruments;
 };
 
 class SimulatedMeterTest : public ComPathFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(meter.Open());
-        lab::SetComPortPath(0, meter.DevicePath());
-        lab::SetComPortPath(1, meter.DevicePath());
+        instruments.SetComPortPath(0, meter.DevicePath());
+        instruments.SetComPortPath(1, meter.DevicePath());
     }
     float watts = 0.001234f;
     lab::SimPowerMeter meter{[this] { return double(watts); }};
@@ -80,7 +78,7 @@ protected:
 TEST_F(SimulatedMeterTest, QueryCycleReadsTheMeterEndToEnd) {
     for (int model : {0, 1}) {
         accepted.clear();
-        CLabmasterLink link(model, model);
+        CLabmasterLink link(instruments.Meter(model, model));
         cycle.SetLink(&link);
         cycle.Start();
         EXPECT_EQ(timers.Period(1), 100);
@@ -107,7 +105,7 @@ TEST_F(SimulatedMeterTest, QueryCycleReadsTheMeterEndToEnd) {
 TEST_F(SimulatedMeterTest, ReplyKeepsItsDecimalPointUnderACommaLocale) {
     labtest::ScopedCommaLocale comma;
     if (!comma.Switch()) GTEST_SKIP() << labtest::kNoCommaLocale;
-    CLabmasterLink link(0, 0);
+    CLabmasterLink link(instruments.Meter(0, 0));
     cycle.SetLink(&link);
     cycle.Start();
     cycle.OnTimer(1);
@@ -128,7 +126,7 @@ TEST_F(SimulatedMeterTest, SilentOrOutOfRangeMeterIsGivenUpAfterTenLooks) {
         meter.SetMode(c.mode);
         watts = c.watts;
         missing = 0;
-        CLabmasterLink link(0, 0);
+        CLabmasterLink link(instruments.Meter(0, 0));
         cycle.SetLink(&link);
         cycle.OnTimer(1);
         ServeQueries(meter, meter.Queries() + 1);
@@ -149,7 +147,7 @@ TEST_F(SimulatedMeterTest, SilentOrOutOfRangeMeterIsGivenUpAfterTenLooks) {
 
 TEST_F(SimulatedMeterTest, DelayedReplyIsSentWhenDue) {
     meter.SetDelayMs(500);
-    CLabmasterLink link(0, 0);
+    CLabmasterLink link(instruments.Meter(0, 0));
     link.Query();
     ServeQueries(meter, 1);
     EXPECT_EQ(meter.Service(clock.NowMs()), 0);
@@ -166,7 +164,7 @@ TEST_F(SimulatedMeterTest, FreshReadingsOnlyIgnoresTheReplyToTheLastQuery) {
                                      .onAccepted = [this](float v) { accepted.push_back(v); }};
         rules.freshReadingsOnly = fresh;
         MeterQueryCycle cycle(timers, rules);
-        CLabmasterLink link(0, 0);
+        CLabmasterLink link(instruments.Meter(0, 0));
         cycle.SetLink(&link);
         watts = 0.001f;
         link.Query();
@@ -189,15 +187,15 @@ TEST_F(ComPathFixture, APortLockedByAnotherProgramShowsThePortError) {
     char name[256] = {};
     ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
     ASSERT_EQ(::flock(slave, LOCK_EX | LOCK_NB), 0);
-    lab::SetComPortPath(0, name);
+    instruments.SetComPortPath(0, name);
     {
-        CLabmasterLink link(0, 0);
+        CLabmasterLink link(instruments.Meter(0, 0));
         EXPECT_EQ(link.Window().Monitor().StatusText(), "Erreur de connexion au port COM1 !");
         EXPECT_FALSE(link.Window().Monitor().Port().IsOpen());
     }
     ::flock(slave, LOCK_UN);
     {
-        CLabmasterLink link(0, 0);
+        CLabmasterLink link(instruments.Meter(0, 0));
         EXPECT_TRUE(link.Window().Monitor().Port().IsOpen());
     }
     ::close(slave);
@@ -205,8 +203,8 @@ TEST_F(ComPathFixture, APortLockedByAnotherProgramShowsThePortError) {
 }
 
 TEST_F(ComPathFixture, UnopenablePortGivesAnInertLink) {
-    lab::SetComPortPath(1, "/nonexistent/tty");
-    CLabmasterLink link(1, 1);
+    instruments.SetComPortPath(1, "/nonexistent/tty");
+    CLabmasterLink link(instruments.Meter(1, 1));
     EXPECT_EQ(link.Window().Monitor().StatusText(), "Erreur de connexion au port COM2 !");
     link.Query();
     link.Window().Monitor().OnTimer(99);
@@ -240,12 +238,11 @@ protected:
     void SetUp() override {
         char name[128];
         ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
-        lab::SetComPortPath(0, name);
+        instruments.SetComPortPath(0, name);
     }
     void TearDown() override {
         if (master >= 0) ::close(master);
         ::close(slave);
-        ComPathFixture::TearDown();
     }
     void Send(const std::string& text) {
         ASSERT_EQ(::write(master, text.data(), text.size()), ssize_t(text.size()));
@@ -256,7 +253,7 @@ protected:
 
 TEST_F(RawTerminalTest, StatusLineAndLineFeedsPerModel) {
     for (int model : {0, 1}) {
-        CLabmasterLink link(model, 0);
+        CLabmasterLink link(instruments.Meter(model, 0));
         clock.Advance(5000);
         Send("a\nb\n");
         Deliver(link, 4);
@@ -272,7 +269,7 @@ TEST_F(RawTerminalTest, StatusLineAndLineFeedsPerModel) {
 }
 
 TEST_F(RawTerminalTest, LongBufferKeepsItsLastTwentyCharacters) {
-    CLabmasterLink link(0, 0);
+    CLabmasterLink link(instruments.Meter(0, 0));
     std::string text;
     for (int i = 0; i < 1001; ++i) text += char('A' + i % 26);
     Send(text);
@@ -284,7 +281,7 @@ TEST_F(RawTerminalTest, LongBufferKeepsItsLastTwentyCharacters) {
 }
 
 TEST_F(RawTerminalTest, DisplayWithSixLineEndsIsCut) {
-    CLabmasterLink link(1, 0);
+    CLabmasterLink link(instruments.Meter(1, 0));
     Send("1\r\n2\r\n3\r\n4");
     Deliver(link, 10);
     EXPECT_EQ(link.Window().Monitor().DisplayText(), "... 3\r\n4");
@@ -292,7 +289,7 @@ TEST_F(RawTerminalTest, DisplayWithSixLineEndsIsCut) {
 }
 
 TEST_F(RawTerminalTest, DisplayWithoutLineEndsStaysBounded) {
-    CLabmasterLink link(0, 0);
+    CLabmasterLink link(instruments.Meter(0, 0));
     std::string noise(2100, 'x');
     noise[2099] = 'y';
     Send(noise);
@@ -305,15 +302,84 @@ TEST_F(RawTerminalTest, DisplayWithoutLineEndsStaysBounded) {
     EXPECT_EQ(display.substr(0, 5), "... x");
 }
 
+// A reply that reached the port before the query but was not read yet answers an earlier
+// query: the query takes it in first, so it is never read as its own.
+TEST_F(RawTerminalTest, WhatArrivedBeforeTheQueryIsNeverItsReply) {
+    CLabmasterLink link(instruments.Meter(0, 0));
+    Send("+4.000E-03\r\n");
+    pollfd fd{link.Window().Monitor().Port().Descriptor(), POLLIN, 0};
+    ASSERT_EQ(::poll(&fd, 1, 1000), 1);
+    link.Query();
+    EXPECT_EQ(link.Buffer(), "+4.000E-03\r\n") << "taken in, shown, kept in the buffer";
+    EXPECT_FLOAT_EQ(link.Parse(), 0.004f);
+    EXPECT_EQ(link.ParseSinceQuery(), lab::NO_VALUE);
+    char query = 0;
+    ASSERT_EQ(::read(master, &query, 1), 1);
+    EXPECT_EQ(query, 'r');
+    Send("+5.000E-03\r\n");
+    Deliver(link, 24);
+    EXPECT_FLOAT_EQ(link.ParseSinceQuery(), 0.005f);
+}
+
+// A reply may still come until it ends its line or REPLY_LIMIT_MS have passed; a cycle that
+// awaits late replies holds its next query back until then, and says so.
+TEST_F(RawTerminalTest, AQueryWaitsWhileTheReplyBeforeItMayStillCome) {
+    CLabmasterLink link(instruments.Meter(0, 0));
+    EXPECT_FALSE(link.ReplyMayStillCome()) << "no query yet";
+    lab::ManualTimerControl timers;
+    int told = 0;
+    MeterQueryCycle cycle{timers,
+                          {.accept = [](float) { return true; },
+                           .restartQuery = false,
+                           .freshReadingsOnly = true,
+                           .awaitLateReply = true,
+                           .onLateReply = [&] { ++told; }}};
+    cycle.SetLink(&link);
+    cycle.QueryNow();
+    EXPECT_TRUE(timers.IsActive(MeterQueryCycle::LOOK_TIMER));
+    for (int look = 0; look <= MeterQueryCycle::MAX_LOOKS; ++look) {
+        clock.Advance(MeterQueryCycle::LOOK_PERIOD_MS);
+        cycle.OnTimer(MeterQueryCycle::LOOK_TIMER);
+    }
+    EXPECT_FALSE(timers.IsActive(MeterQueryCycle::LOOK_TIMER)) << "given up";
+    EXPECT_TRUE(link.ReplyMayStillCome());
+
+    cycle.OnTimer(MeterQueryCycle::QUERY_TIMER);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(timers.IsActive(MeterQueryCycle::QUERY_TIMER)) << "asks again later";
+    EXPECT_FALSE(timers.IsActive(MeterQueryCycle::LOOK_TIMER));
+    Send("+6.0");
+    Deliver(link, 4);
+    EXPECT_TRUE(link.ReplyMayStillCome()) << "a reply still arriving";
+    Send("00E-03\r\n");
+    Deliver(link, 12);
+    EXPECT_FALSE(link.ReplyMayStillCome()) << "the late reply has come";
+    const int64_t queried = clock.NowMs();
+    cycle.OnTimer(MeterQueryCycle::QUERY_TIMER);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(timers.IsActive(MeterQueryCycle::LOOK_TIMER)) << "the next query went out";
+    EXPECT_EQ(link.ParseSinceQuery(), lab::NO_VALUE) << "the late reply is not this query's";
+
+    // A reply that never comes holds the next query back no longer than the limit.
+    for (int look = 0; look <= MeterQueryCycle::MAX_LOOKS; ++look) {
+        clock.Advance(MeterQueryCycle::LOOK_PERIOD_MS);
+        cycle.OnTimer(MeterQueryCycle::LOOK_TIMER);
+    }
+    clock.Advance(queried + CLabmasterLink::REPLY_LIMIT_MS - 1 - clock.NowMs());
+    EXPECT_TRUE(link.ReplyMayStillCome());
+    clock.Advance(1);
+    EXPECT_FALSE(link.ReplyMayStillCome());
+}
+
 TEST_F(RawTerminalTest, AHungUpLineIsNoLongerShownAsConnected) {
     for (int model : {0, 1}) {
         if (master < 0) {
             char name[128];
             ASSERT_EQ(::close(slave), 0);
             ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
-            lab::SetComPortPath(0, name);
+            instruments.SetComPortPath(0, name);
         }
-        CLabmasterLink link(model, 0);
+        CLabmasterLink link(instruments.Meter(model, 0));
         Send("+1.000E-03\r\n");
         Deliver(link, 12);
         lab::SerialMonitor& monitor = link.Window().Monitor();
@@ -334,12 +400,13 @@ TEST_F(RawTerminalTest, AHungUpLineIsNoLongerShownAsConnected) {
 }
 
 TEST_F(RawTerminalTest, ClosingReleasesThePort) {
-    { CLabmasterLink first(0, 0); }
-    CLabmasterLink second(0, 0);
+    { CLabmasterLink first(instruments.Meter(0, 0)); }
+    CLabmasterLink second(instruments.Meter(0, 0));
     EXPECT_EQ(second.Window().Monitor().StatusText(), "");
     EXPECT_TRUE(second.Window().Monitor().Port().IsOpen());
     lab::SerialPort other;
-    EXPECT_FALSE(other.Open(lab::ComPortPath(0))) << "the port in use is refused, even to root";
+    EXPECT_FALSE(other.Open(instruments.ComPortPath(0)))
+        << "the port in use is refused, even to root";
 }
 
 }  // namespace

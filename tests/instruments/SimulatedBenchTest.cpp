@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <cmath>
 
 #include "shared/core/Clock.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CEurosmart.h"
+#include "shared/instruments/CLabmasterLink.h"
 #include "shared/instruments/CardTransport.h"
-#include "shared/instruments/InstrumentSetup.h"
+#include "shared/instruments/InstrumentSet.h"
 #include "shared/instruments/SerialPort.h"
 #include "shared/instruments/sim/SimWorld.h"
 
@@ -94,6 +97,62 @@ TEST_F(SimulatedPatternBench, CardFaults) {
     EXPECT_FALSE(absent.m_present);
 }
 
+TEST_F(SimulatedPatternBench, ConvertingFaultComesAndGoesWithItsSwitch) {
+    lab::CEurosmart card(transport);
+    ASSERT_TRUE(card.m_present);
+    world.SetFault(lab::SimFault::CardNotConverting, true);
+    EXPECT_TRUE(world.HasFault(lab::SimFault::CardNotConverting));
+    EXPECT_EQ(card.ReadVolts(0, 0, 4), lab::NO_VALUE);
+    world.SetFault(lab::SimFault::CardNotConverting, false);
+    EXPECT_NEAR(card.ReadVolts(0, 0, 4), 5.0f, lsb);
+}
+
+// The meter's faults, seen from the program's end of the line: an unplugged cable leaves every
+// query unanswered; a late meter answers LATE_METER_MS after the query.
+TEST_F(SimulatedPatternBench, MeterFaultsComeAndGoWithTheirSwitches) {
+    ASSERT_TRUE(world.StartMeter(false));
+    lab::InstrumentSet instruments;
+    instruments.SetComPortPath(0, world.Meter().DevicePath());
+    lab::CLabmasterLink link(instruments.Meter(0, 0));
+    ASSERT_TRUE(link.Reachable());
+    const struct Case {
+        lab::SimFault fault;
+        int64_t answeredAfterMs;  // -1: never
+    } cases[] = {{lab::SimFault::MeterUnplugged, -1},
+                 {lab::SimFault::MeterLate, lab::SimWorld::LATE_METER_MS}};
+    for (const Case& c : cases) {
+        world.SetFault(c.fault, true);
+        EXPECT_TRUE(world.HasFault(c.fault));
+        const uint64_t before = link.Window().Monitor().Received();
+        const int queries = world.Meter().Queries();
+        link.Query();
+        const int64_t sent = clock.NowMs();
+        for (int tries = 0; world.Meter().Queries() == queries && tries < 100; ++tries) {
+            world.Meter().WaitForInput(20);
+            world.Meter().Service(clock.NowMs());
+        }
+        ASSERT_EQ(world.Meter().Queries(), queries + 1);
+        clock.Advance(sent + lab::SimWorld::LATE_METER_MS - 1 - clock.NowMs());
+        EXPECT_EQ(world.Meter().Service(clock.NowMs()), 0);
+        clock.Advance(1);
+        EXPECT_EQ(world.Meter().Service(clock.NowMs()), c.answeredAfterMs < 0 ? 0 : 1);
+        world.SetFault(c.fault, false);
+        EXPECT_FALSE(world.HasFault(c.fault));
+        link.Query();
+        for (int tries = 0; world.Meter().Service(clock.NowMs()) == 0 && tries < 100; ++tries)
+            world.Meter().WaitForInput(20);
+        lab::SerialMonitor& monitor = link.Window().Monitor();
+        for (int tries = 0;
+             monitor.Received() - before < 12 * (c.answeredAfterMs < 0 ? 1 : 2) && tries < 100;
+             ++tries) {
+            pollfd fd{monitor.Port().Descriptor(), POLLIN, 0};
+            ::poll(&fd, 1, 20);
+            monitor.OnTimer(lab::SerialMonitor::TIMER_ID);
+        }
+        EXPECT_FLOAT_EQ(link.ParseSinceQuery(), 0.02f) << "answered at once once switched off";
+    }
+}
+
 TEST(InstrumentSetup, ArgumentsChooseTheBus) {
     struct Case {
         std::vector<std::string> args;
@@ -123,32 +182,54 @@ TEST(InstrumentSetup, SimulateInstallsTheCardsAndTheMeter) {
     settings.bus = "device";
     lab::InstrumentChoice choice;
     choice.simulate = true;
-    const auto result = lab::SetupInstruments(choice, settings, Bench::Laser);
+    lab::InstrumentSet set;
+    EXPECT_EQ(set.Simulated(), nullptr);
+    const auto result = set.Start(choice, settings, Bench::Laser);
     EXPECT_EQ(result.kind, lab::BusKind::Sim);
     EXPECT_TRUE(result.meterSimulated);
-    ASSERT_NE(lab::SimulatedWorld(), nullptr);
-    EXPECT_EQ(result.ports.cardBus, &lab::SimulatedWorld()->Bus());
-    EXPECT_EQ(lab::ComPortPath(0), lab::SimulatedWorld()->Meter().DevicePath());
-    EXPECT_EQ(lab::ComPortPath(1), lab::SimulatedWorld()->Meter().DevicePath());
-    lab::ShutdownInstruments();
-    EXPECT_EQ(lab::SimulatedWorld(), nullptr);
+    ASSERT_NE(set.Simulated(), nullptr);
+    EXPECT_EQ(result.ports.cardBus, &set.Simulated()->Bus());
+    EXPECT_EQ(set.Cards().ports.cardBus, &set.Simulated()->Bus());
+    EXPECT_EQ(set.ComPortPath(0), set.Simulated()->Meter().DevicePath());
+    EXPECT_EQ(set.ComPortPath(1), set.Simulated()->Meter().DevicePath());
+    EXPECT_EQ(set.Meter(0, 1).path, set.Simulated()->Meter().DevicePath());
+    set.UseCards({});
+    EXPECT_EQ(set.Simulated(), nullptr);
+    EXPECT_EQ(set.Cards().ports.cardBus, nullptr);
+}
+
+TEST(InstrumentSetup, EachSetOwnsItsOwnSimulatedBench) {
+    lab::InstrumentChoice choice;
+    choice.simulate = true;
+    lab::InstrumentSettings settings;
+    lab::InstrumentSet first;
+    lab::InstrumentSet second;
+    first.Start(choice, settings, Bench::Laser);
+    second.Start(choice, settings, Bench::Pattern);
+    ASSERT_NE(first.Simulated(), nullptr);
+    ASSERT_NE(second.Simulated(), nullptr);
+    EXPECT_NE(first.Simulated(), second.Simulated());
+    EXPECT_NE(first.ComPortPath(0), second.ComPortPath(0)) << "each bench has its own meter";
+    first.Simulated()->Environment().SetLaserCurrentMa(80.0);
+    EXPECT_DOUBLE_EQ(second.Simulated()->Environment().LaserCurrentMa(), 0.0);
 }
 
 TEST(InstrumentSetup, SettingsThenDeviceByDefault) {
     lab::InstrumentSettings settings;
     settings.bus = "sim";
     settings.com1Path = "/tmp/labtest-usb-adapter";
-    EXPECT_EQ(lab::SetupInstruments({}, settings, Bench::Laser).kind, lab::BusKind::Sim);
-    EXPECT_FALSE(lab::SetupInstruments({}, settings, Bench::Laser).meterSimulated);
-    EXPECT_EQ(lab::ComPortPath(0), "/tmp/labtest-usb-adapter");
-    EXPECT_EQ(lab::ComPortPath(1), lab::kDefaultComPortPaths[1]);
+    lab::InstrumentSet set;
+    EXPECT_EQ(set.Start({}, settings, Bench::Laser).kind, lab::BusKind::Sim);
+    EXPECT_FALSE(set.Start({}, settings, Bench::Laser).meterSimulated);
+    EXPECT_EQ(set.ComPortPath(0), "/tmp/labtest-usb-adapter");
+    EXPECT_EQ(set.ComPortPath(1), lab::DEFAULT_COM_PORT_PATHS[1]);
     settings.bus = "";
-    const auto result = lab::SetupInstruments({}, settings, Bench::Laser);
+    const auto result = set.Start({}, settings, Bench::Laser);
     EXPECT_EQ(result.kind, lab::BusKind::Device);
     EXPECT_NE(result.ports.driver, nullptr);
     EXPECT_EQ(result.ports.cardBus, nullptr);
-    lab::ShutdownInstruments();
-    lab::SetComPortPath(0, lab::kDefaultComPortPaths[0]);
+    EXPECT_EQ(set.Cards().ports.driver, result.ports.driver);
+    EXPECT_EQ(set.Simulated(), nullptr);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class AdCardTest : public ::testing::Test {
 protected:
     AdCardTest() {
         world.Eurosmart().source = [this](int channel) { return inputs[channel]; };
-        app.m_cardTransport.ports = {lab::BusKind::Sim, &world.Bus(), nullptr, nullptr};
+        app.m_instruments.UseCards({{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}});
     }
     std::unique_ptr<CAdCardDlg> Open() {
         auto dlg = std::make_unique<CAdCardDlg>(app);
@@ -137,8 +137,8 @@ TEST(AdCardDevice, NoDriverXDeviceDisablesReading) {
     labtest::RecordingBus bus;
     lab::PortDriver driver(registry, bus);
     goniax::CVexApp app;
-    app.m_cardTransport = {{lab::BusKind::Device, nullptr, &driver, &registry},
-                           [](const std::string&) {}};
+    app.m_instruments.UseCards(
+        {{lab::BusKind::Device, nullptr, &driver, &registry}, [](const std::string&) {}});
     CAdCardDlg dlg(app);
     dlg.OnInitDialog();
     EXPECT_FALSE(dlg.Control(3)->isEnabled());

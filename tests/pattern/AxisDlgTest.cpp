@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "pattern/instruments/C832DX.h"
 #include "pattern/dialogs/CAxisDlg.h"
+#include "pattern/instruments/C832DX.h"
 #include "pattern/shell/CVexApp.h"
 #include "shared/core/Clock.h"
 #include "shared/core/CrtFormat.h"
@@ -63,7 +63,9 @@ protected:
     lab::SimWorld world{lab::SimEnvironment::Bench::Pattern};
     goniax::CVexApp app;
 
-    AxisTest() { app.m_cardTransport.ports = {lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}; }
+    AxisTest() {
+        app.m_instruments.UseCards({{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}});
+    }
 };
 
 TEST_F(AxisTest, OpeningShowsSpeedPositionAndState) {
@@ -263,8 +265,8 @@ TEST(AxisDevice, NoDriverXDeviceLeavesEverythingDisabled) {
     lab::PortDriver driver(registry, bus);
     std::vector<std::string> messages;
     goniax::CVexApp app;
-    app.m_cardTransport = {{lab::BusKind::Device, nullptr, &driver, &registry},
-                           [&](const std::string& m) { messages.push_back(m); }};
+    app.m_instruments.UseCards({{lab::BusKind::Device, nullptr, &driver, &registry},
+                                [&](const std::string& m) { messages.push_back(m); }});
     CAxisDlg dlg(app);
     dlg.OnInitDialog();
     EXPECT_EQ(messages.size(), 1u);

@@ -368,6 +368,22 @@ TEST_F(SimulatedStage, WaitMotionEndGivesUpAfterItsTimeLimit) {
     EXPECT_LT(clock.NowMs() - start, 100 + C832DX::MOTION_END_LIMIT_MS + 100);
 }
 
+// The "fin de mouvement non signalée" fault: the stage still moves and reports its position,
+// but never the end of the move, until the fault is switched off.
+TEST_F(SimulatedStage, AStageThatDoesNotReportTheEndOfAMoveStillMoves) {
+    ASSERT_TRUE(card.Check(1));
+    card.InitAxis(1);
+    world.SetFault(lab::SimFault::StageEndUnreported, true);
+    EXPECT_TRUE(world.HasFault(lab::SimFault::StageEndUnreported));
+    card.MoveAbsolute(1, 5.0f);
+    clock.Advance(5000);
+    EXPECT_FLOAT_EQ(card.ReadPosition(1), 5.0f);
+    EXPECT_FALSE(card.IsMotionComplete(1));
+    EXPECT_FALSE(card.WaitMotionEnd(1)) << "gives up after its time limit";
+    world.SetFault(lab::SimFault::StageEndUnreported, false);
+    EXPECT_TRUE(card.IsMotionComplete(1));
+}
+
 TEST_F(SimulatedStage, ACardThatStopsAnsweringFailsItsCheck) {
     SteppingClock stepping;
     lab::ScopedClock scoped(stepping);

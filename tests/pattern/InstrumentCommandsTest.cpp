@@ -38,7 +38,7 @@ TEST(InstrumentCommands, DialogsDriveTheApplicationsCards) {
     lab::ScopedClock scopedClock{clock};
     lab::SimWorld world{lab::SimEnvironment::Bench::Pattern};
     goniax::CVexApp app;
-    app.m_cardTransport.ports = {lab::BusKind::Sim, &world.Bus(), nullptr, nullptr};
+    app.m_instruments.UseCards({{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}});
     goniax::CMainFrame frame(app, QString::fromStdString(labtest::TempDir() + "/profile.ini"));
     struct Case {
         int command;

@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "pattern/dialogs/CScanDlg.h"
-#include "pattern/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
 #include "pattern/document/ScanSubstitute.h"
+#include "pattern/shell/CVexApp.h"
 #include "shared/core/Clock.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CLabmasterLink.h"
@@ -44,12 +44,8 @@ protected:
         source.noiseFraction = 0.0;
         world.Environment().SetSource(source);
         app.m_adAvgCount = 4;
-        app.m_cardTransport = {{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr},
-                               [this](const std::string& m) { driverMessages.push_back(m); }};
-    }
-    ~ScanTest() override {
-        lab::SetComPortPath(0, lab::kDefaultComPortPaths[0]);
-        lab::SetComPortPath(1, lab::kDefaultComPortPaths[1]);
+        app.m_instruments.UseCards({{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr},
+                                    [this](const std::string& m) { driverMessages.push_back(m); }});
     }
 
     std::unique_ptr<CScanDlg> Open() {
@@ -237,11 +233,40 @@ TEST_F(ScanTest, OneFailingReadingGivesOneSubstitutePoint) {
     }
 }
 
+// The stage stops reporting the end of its moves after the third point: the scan gives the move
+// up in time, keeps the points taken and says what happened.
+TEST_F(ScanTest, AStageThatNeverReportsTheEndOfAMoveStopsTheScanKeepingItsPoints) {
+    auto dlg = Open();
+    SetFields(*dlg, "30", "11");
+    dlg->OnStart();
+    const int64_t start = clock.NowMs();
+    RunScan(*dlg, [&] {
+        if (dlg->m_pointIndex == 3) world.SetFault(lab::SimFault::StageEndUnreported, true);
+    });
+    EXPECT_FALSE(dlg->m_running);
+    EXPECT_EQ(dlg->m_pointIndex, 3);
+    for (int i = 0; i < 3; ++i) {
+        const float angle = -30.0f + 6.0f * float(i);
+        EXPECT_FLOAT_EQ(doc->Cell(i, 0), angle) << i;
+        EXPECT_NEAR(doc->Cell(i, 1), 5.0 * std::pow(std::cos(angle * M_PI / 180.0), 20.0), 0.003)
+            << i;
+    }
+    EXPECT_EQ(doc->Cell(3, 1), lab::NO_VALUE);
+    EXPECT_EQ(Status(*dlg), QString::fromUtf8("La platine n'a pas signalé la fin de son "
+                                              "déplacement vers -12.00° : acquisition arrêtée, 3 "
+                                              "point(s) gardé(s)."));
+    EXPECT_EQ(dlg->Control<QPushButton>(3)->text(), "&Demarrer");
+    // At 360°/min the way to -30° takes 5 s and each step of 6° 1 s; the step that is never
+    // reported is given up after twice its time and the card's 10 s limit.
+    EXPECT_LT(clock.NowMs() - start, 5000 + 3 * 1000 + 12000 + 1000);
+    world.SetFault(lab::SimFault::StageEndUnreported, false);
+}
+
 class MeterScanTest : public ScanTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(world.StartMeter(false));
-        lab::SetComPortPath(0, world.Meter().DevicePath());
+        app.m_instruments.SetComPortPath(0, world.Meter().DevicePath());
         app.m_detector = 1;
     }
 };
@@ -289,6 +314,66 @@ TEST_F(MeterScanTest, ASlowMeterIsReadAtEachPointsOwnAngle) {
     EXPECT_NEAR(doc->Cell(2, 1), side, 1e-3);
     // The meter takes the query at the first look and answers 300 ms later.
     EXPECT_EQ(Status(*dlg).left(6), "(2)(3)");
+}
+
+// The meter answers 3 s after each query, later than the scan waits for it: its reply to one
+// point then arrives while the stage stands at the next. No point may hold the reading of another
+// angle; a point whose reply came too late holds the substitute. A meter late only once loses
+// that one point.
+TEST_F(MeterScanTest, ALateReplyIsNeverStoredAtTheNextAngle) {
+    const struct Case {
+        const char* name;
+        int lateQueries;  // the first queries answered late; the others at once
+        int substitutes;
+    } cases[] = {{"always late", 1000, 11}, {"late once", 1, 1}};
+    for (const Case& c : cases) {
+        world.Meter().SetDelayMs(3000);
+        world.Meter().Service(clock.NowMs());
+        const int queriesBefore = world.Meter().Queries();
+        auto dlg = Open();
+        SetFields(*dlg, "3", "11");
+        dlg->OnStart();
+        ASSERT_NE(dlg->Link(), nullptr);
+        bool toldLate = false;
+        for (int ticks = 0; dlg->m_running && ticks < 20000; ++ticks) {
+            for (int id : {CScanDlg::TIMER_STEP, 1, 2}) {
+                if (!dlg->Timers().IsActive(id)) continue;
+                clock.Advance(dlg->Timers().Interval(id));
+                if (world.Meter().Queries() - queriesBefore >= c.lateQueries)
+                    world.Meter().SetDelayMs(0);
+                // The meter takes what it was sent and answers what is due by now.
+                world.Meter().WaitForInput(id == 2 ? 5 : 0);
+                if (world.Meter().Service(clock.NowMs()) > 0) {
+                    lab::SerialMonitor& monitor = dlg->Link()->Window().Monitor();
+                    pollfd fd{monitor.Port().Descriptor(), POLLIN, 0};
+                    ::poll(&fd, 1, 1000);
+                    monitor.OnTimer(99);
+                }
+                dlg->OnTimer(id);
+                toldLate = toldLate || Status(*dlg).contains(QString::fromUtf8(
+                                           "Labmaster en retard : attente de sa réponse"));
+                break;
+            }
+        }
+        ASSERT_FALSE(dlg->m_running) << c.name;
+        EXPECT_TRUE(toldLate) << c.name;
+        int substitutes = 0;
+        for (int i = 0; i < 11; ++i) {
+            const float angle = doc->Cell(i, 0);
+            const float value = doc->Cell(i, 1);
+            if (value == goniax::ScanSubstituteValue(angle)) {
+                ++substitutes;
+                continue;
+            }
+            const double own = 20.0 * std::pow(std::cos(angle * M_PI / 180.0), 20.0);
+            EXPECT_NEAR(value, own, 6e-3) << c.name << ": point " << i << " at " << angle << "°";
+        }
+        EXPECT_EQ(substitutes, c.substitutes) << c.name;
+        dlg.reset();
+        world.Meter().SetDelayMs(0);
+        clock.Advance(10000);
+        world.Meter().Service(clock.NowMs());
+    }
 }
 
 TEST_F(MeterScanTest, TooHighAReadingIsNeverAccepted) {
@@ -437,7 +522,7 @@ TEST_F(ScanTest, CardThatStopsConvertingIsNotDetected) {
         if (port == 0x334) return conversions > 1 ? 0x80 : 0x01;
         return 0;
     };
-    app.m_cardTransport.ports = {lab::BusKind::Sim, &bus, nullptr, nullptr};
+    app.m_instruments.UseCards({{lab::BusKind::Sim, &bus, nullptr, nullptr}});
     auto dlg = Open();
     EXPECT_EQ(dlg->m_detector, 1);
     EXPECT_FALSE(dlg->Control(1024)->isEnabled());

@@ -16,8 +16,8 @@
 #include "pattern/dialogs/CAdCardDlg.h"
 #include "pattern/dialogs/CAxisDlg.h"
 #include "pattern/dialogs/CScanDlg.h"
-#include "pattern/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexApp.h"
 #include "shared/core/Clock.h"
 #include "shared/instruments/sim/SimWorld.h"
 #include "shared/ui/dialogs/CLabmasterDlg.h"
@@ -77,7 +77,7 @@ protected:
         writer.m_meterPort = s.meterPort;
         const std::vector<uint8_t> bytes = CVexDoc::Create(writer)->SaveBytes();
         loaded = doc->LoadBytes(bytes);
-        app.m_cardTransport.ports = {lab::BusKind::Sim, &world.Bus(), nullptr, nullptr};
+        app.m_instruments.UseCards({{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}});
     }
 
     lab::ManualClock clock;

@@ -17,19 +17,19 @@
 #include <cstdio>
 #include <thread>
 
+#include "pattern/dialogs/CScanDlg.h"
+#include "pattern/document/CVexDoc.h"
 #include "pattern/shell/CChildFrame.h"
 #include "pattern/shell/CMainFrame.h"
-#include "pattern/dialogs/CScanDlg.h"
 #include "pattern/shell/CShellApp.h"
-#include "pattern/document/CVexDoc.h"
 #include "shared/core/Clock.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/InstrumentMessages.h"
 #include "shared/instruments/PortBus.h"
 #include "shared/instruments/sim/SimWorld.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/shell/RecoveryOffer.h"
-#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/recovery/RecoveryReport.h"
 
 namespace {
@@ -46,8 +46,8 @@ int Measure(goniax::CShellApp& shell, int points, int stopAfter) {
     lab::ScopedClock useClock(clock);
     lab::ScopedInstrumentMessages quiet([](const std::string&) {});
     lab::SimWorld world(lab::SimEnvironment::Bench::Pattern);
-    shell.m_cardTransport = {{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr},
-                             [](const std::string&) {}};
+    shell.m_instruments.UseCards(
+        {{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}, [](const std::string&) {}});
     goniax::CVexDoc& doc = *shell.MainFrame()->ActiveDocument();
     goniax::CScanDlg dlg(shell, doc);
     dlg.OnInitDialog();

@@ -43,7 +43,7 @@ void PrintSeries(const vex::CVexDoc& doc) {
 int Measure(vex::CShellApp& shell, int points) {
     labtest::SimMeterBench sim;
     if (!sim.opened) return 3;
-    shell.m_cardTransport = sim.transport;
+    sim.Equip(shell.m_instruments);
     vex::CAcqSeriesDlg dlg(shell);
     dlg.OnInitDialog();
     for (int i = 0; i < points; ++i) {

@@ -3,6 +3,7 @@
 #include <poll.h>
 
 #include "shared/instruments/CLabmasterLink.h"
+#include "shared/instruments/InstrumentSet.h"
 #include "shared/instruments/SerialMonitor.h"
 #include "shared/instruments/SerialPort.h"
 #include "shared/instruments/sim/SimPowerMeter.h"
@@ -11,21 +12,21 @@
 namespace labtest {
 
 // The simulated card and a simulated power meter on a pseudo-terminal that stands for both
-// COM1 and COM2; the meter answers `watts` and is served by hand.
+// COM1 and COM2 of `instruments`; the meter answers `watts` and is served by hand.
 struct SimMeterBench : SimCardBench {
     double watts = 0.01;
     lab::SimPowerMeter meter{[this] { return watts; }};
-    std::string previousPaths[2];
+    lab::InstrumentSet instruments;
 
     SimMeterBench() {
         opened = meter.Open();
-        for (int port = 0; port < 2; ++port) {
-            previousPaths[port] = lab::ComPortPath(port);
-            lab::SetComPortPath(port, meter.DevicePath());
-        }
+        Equip(instruments);
     }
-    ~SimMeterBench() {
-        for (int port = 0; port < 2; ++port) lab::SetComPortPath(port, previousPaths[port]);
+    // Gives set the cards' transport (this bench's unless told) and the meter as COM1 and COM2.
+    void Equip(lab::InstrumentSet& set) const { Equip(set, transport); }
+    void Equip(lab::InstrumentSet& set, const lab::CardTransport& cards) const {
+        set.UseCards(cards);
+        for (int port = 0; port < 2; ++port) set.SetComPortPath(port, meter.DevicePath());
     }
 
     // Lets the meter answer the query it was sent, then moves the answer into the link's

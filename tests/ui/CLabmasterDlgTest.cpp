@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 #include "shared/core/CrtFormat.h"
 #include "shared/instruments/CLabmasterLink.h"
@@ -21,6 +22,7 @@ using lab::LabmasterTextStyle;
 struct Settings {
     int16_t m_meterPort = 0;
     int16_t m_meterType = 0;
+    std::reference_wrapper<lab::InstrumentSet> m_instruments;
 };
 
 // Descriptors of this process that are open on a device path.
@@ -34,7 +36,7 @@ int OpenDescriptorsOn(const std::string& device) {
 
 struct LabmasterDlgTest : ::testing::Test {
     labtest::SimMeterBench sim;
-    Settings app;
+    Settings app{0, 0, sim.instruments};
     lab::MeterSettingsOf<Settings> settings{app};
 
     void SetUp() override { ASSERT_TRUE(sim.opened); }
@@ -78,7 +80,7 @@ TEST_F(LabmasterDlgTest, SettingsOutsideTheButtonsShowWhatTheLinkWouldUse) {
 }
 
 TEST_F(LabmasterDlgTest, ReadingWithComTwoAndUltimaStoresBothAndOpensComTwoAt2400) {
-    lab::SetComPortPath(0, "/nonexistent/com1");
+    sim.instruments.SetComPortPath(0, "/nonexistent/com1");
     CLabmasterDlg dlg(settings, LabmasterTextStyle::Bench);
     dlg.OnInitDialog();
     Choose(dlg, CLabmasterDlg::ID_COM2);
@@ -199,7 +201,7 @@ TEST_F(LabmasterDlgTest, ClosingWhileReadingReleasesThePortForTheNextOpening) {
 TEST_F(LabmasterDlgTest, EveryWayOfClosingStoresTheChoice) {
     enum class Way { CloseButton, Escape, WindowClose };
     for (Way way : {Way::CloseButton, Way::Escape, Way::WindowClose}) {
-        app = Settings{};
+        app = Settings{0, 0, sim.instruments};
         CLabmasterDlg dlg(settings, LabmasterTextStyle::Pattern);
         dlg.OnInitDialog();
         Choose(dlg, CLabmasterDlg::ID_COM2);
@@ -225,6 +227,7 @@ TEST_F(LabmasterDlgTest, AMeterThatStopsGivingReadingsNeverLeavesTheLastOneShown
                          Case{Then::HangUp, 1}}) {
         labtest::SimMeterBench bench;
         ASSERT_TRUE(bench.opened);
+        bench.Equip(sim.instruments);
         bench.watts = 0.0123;
         CLabmasterDlg dlg(settings, LabmasterTextStyle::Bench);
         dlg.OnInitDialog();

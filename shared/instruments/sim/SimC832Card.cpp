@@ -151,7 +151,7 @@ void SimC832Card::Command(Processor& p, uint8_t code) {
             PushLong(p.dataOut, uint32_t(int32_t(std::lround(p.position))));
             return;
         case C832_READ_SIGNALS:
-            PushLong(p.dataOut, p.moving ? 0 : C832_MOTION_COMPLETE);
+            PushLong(p.dataOut, p.moving || endUnreported ? 0 : C832_MOTION_COMPLETE);
             return;
         default:
             if (p.dataExpected == 0) Execute(p);

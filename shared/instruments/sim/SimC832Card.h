@@ -33,6 +33,8 @@ public:
     // A card that hangs: status reads still answer, but commands are no longer taken, so the
     // end of a movement under way is never reported.
     bool frozen = false;
+    // A card that no longer reports the end of a move: every axis reads as still moving.
+    bool endUnreported = false;
     // Status reads that show busy after each command byte and data word.
     int busyReads = 1;
 

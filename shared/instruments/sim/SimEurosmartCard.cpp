@@ -14,21 +14,21 @@ int SimEurosmartCard::Quantize(double volts) const {
 uint8_t SimEurosmartCard::In(uint16_t port) {
     if (!present) return 0xFF;
     switch (port) {
-        case 0x336:
+        case EUROSMART_PORT_START:
             m_result = Quantize(source ? source(m_channel) : 0.0);
             m_busyLeft = busyReads;
             ++m_conversions;
             return 0;
-        case 0x334: {
-            const uint8_t high = uint8_t((m_result >> 8) & 0x0F);
-            if (stuckBusy) return 0x80 | high;
+        case EUROSMART_PORT_STATUS: {
+            const uint8_t high = uint8_t((m_result >> 8) & EUROSMART_HIGH_BITS);
+            if (stuckBusy) return EUROSMART_BUSY | high;
             if (m_busyLeft > 0) {
                 --m_busyLeft;
-                return 0x80;
+                return EUROSMART_BUSY;
             }
             return high;
         }
-        case 0x335:
+        case EUROSMART_PORT_LOW:
             return uint8_t(m_result & 0xFF);
         default:
             return 0;
@@ -36,8 +36,8 @@ uint8_t SimEurosmartCard::In(uint16_t port) {
 }
 
 void SimEurosmartCard::Out(uint16_t port, uint8_t value) {
-    if (!present || port != 0x341) return;
-    m_unipolar = value & 1;
+    if (!present || port != EUROSMART_PORT_CONTROL) return;
+    m_unipolar = value & EUROSMART_UNIPOLAR;
     m_channel = (value >> 1) & 7;
 }
 

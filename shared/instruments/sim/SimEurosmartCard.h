@@ -3,15 +3,17 @@
 #include <cstdint>
 #include <functional>
 
+#include "shared/instruments/EurosmartProtocol.h"
+
 namespace lab {
 
-// Register model of the Eurosmart card at 0x330: the control register selects channel and
-// range, reading 0x336 starts a conversion, the status port shows busy for a few reads, then
-// the 12-bit result of the channel's signal.
+// Register model of the Eurosmart card (EurosmartProtocol.h): the control register selects channel
+// and range, reading the start port begins a conversion, the status port shows busy for a few
+// reads, then the 12-bit result of the channel's signal.
 class SimEurosmartCard {
 public:
-    static constexpr uint16_t FIRST_PORT = 0x330;
-    static constexpr uint16_t LAST_PORT = 0x341;
+    static constexpr uint16_t FIRST_PORT = EUROSMART_PORT_BASE;
+    static constexpr uint16_t LAST_PORT = EUROSMART_LAST_PORT;
 
     // The voltage on an input channel at the moment a conversion starts.
     std::function<double(int channel)> source;

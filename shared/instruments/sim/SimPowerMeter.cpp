@@ -69,6 +69,16 @@ void SimPowerMeter::SetDelayMs(int64_t ms) {
     m_delayMs = std::max<int64_t>(0, ms);
 }
 
+SimPowerMeter::Mode SimPowerMeter::CurrentMode() const {
+    std::lock_guard lock(m_lock);
+    return m_mode;
+}
+
+int64_t SimPowerMeter::DelayMs() const {
+    std::lock_guard lock(m_lock);
+    return m_delayMs;
+}
+
 int SimPowerMeter::Queries() const {
     std::lock_guard lock(m_lock);
     return m_queries;
@@ -79,6 +89,7 @@ int SimPowerMeter::Service(int64_t nowMs) {
     std::unique_lock lock(m_lock);
     char data[256];
     ssize_t n;
+    int arrived = 0;
     while ((n = ::read(m_master, data, sizeof data)) > 0) {
         for (ssize_t i = 0; i < n; ++i) {
             const char c = data[i];
@@ -94,24 +105,31 @@ int SimPowerMeter::Service(int64_t nowMs) {
             }
             if (!query) continue;
             ++m_queries;
-            if (m_mode != Mode::Silent) m_due.push_back(nowMs + m_delayMs);
+            if (m_mode != Mode::Silent) ++arrived;
         }
+    }
+    if (arrived > 0) {
+        // The meter measures when it is asked, however late it answers.
+        lock.unlock();
+        const double watts = m_watts ? m_watts() : 0.0;
+        lock.lock();
+        for (int i = 0; i < arrived; ++i) m_due.push_back({nowMs + m_delayMs, watts});
     }
     int sent = 0;
     const Mode mode = m_mode;
-    std::vector<int64_t> waiting;
-    std::vector<int64_t> due;
-    for (int64_t t : m_due) (t <= nowMs ? due : waiting).push_back(t);
+    std::vector<Reply> waiting;
+    std::vector<Reply> due;
+    for (const Reply& r : m_due) (r.dueMs <= nowMs ? due : waiting).push_back(r);
     m_due = std::move(waiting);
     lock.unlock();
-    for (size_t i = 0; i < due.size(); ++i) {
+    for (const Reply& r : due) {
         char reply[48];
         if (mode == Mode::Garbage)
             std::snprintf(reply, sizeof reply, "#?ERR-E3!\r\n");
         else {
             // A real meter always answers with a decimal point.
             const lab::CLocaleScope pointDecimals;
-            std::snprintf(reply, sizeof reply, "%+.3E\r\n", m_watts ? m_watts() : 0.0);
+            std::snprintf(reply, sizeof reply, "%+.3E\r\n", r.watts);
         }
         const size_t length = std::char_traits<char>::length(reply);
         if (::write(m_master, reply, length) == ssize_t(length)) ++sent;
@@ -128,7 +146,7 @@ bool SimPowerMeter::WaitForInput(int timeoutMs) {
 int64_t SimPowerMeter::NextDueMs() const {
     std::lock_guard lock(m_lock);
     int64_t next = INT64_MAX;
-    for (int64_t t : m_due) next = std::min(next, t);
+    for (const Reply& r : m_due) next = std::min(next, r.dueMs);
     return next;
 }
 

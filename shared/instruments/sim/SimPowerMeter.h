@@ -18,7 +18,8 @@ class SimPowerMeter {
 public:
     enum class Mode { Normal, Silent, Garbage };
 
-    // watts gives the reading at the moment a reply is sent.
+    // watts gives the reading at the moment a query arrives; the reply carries it, however
+    // late it is sent.
     explicit SimPowerMeter(std::function<double()> watts) : m_watts(std::move(watts)) {}
     ~SimPowerMeter();
     SimPowerMeter(const SimPowerMeter&) = delete;
@@ -29,9 +30,11 @@ public:
     const std::string& DevicePath() const { return m_path; }
 
     void SetMode(Mode mode);
+    Mode CurrentMode() const;
     // The meter goes away: its end of the terminal closes, so the program's side hangs up.
     void HangUp();
     void SetDelayMs(int64_t ms);
+    int64_t DelayMs() const;
     int Queries() const;
 
     // Reads the queries that have arrived and sends the replies due at nowMs; returns the
@@ -44,6 +47,12 @@ public:
     void StopThread();
 
 private:
+    // A reading measured when its query arrived, sent at dueMs.
+    struct Reply {
+        int64_t dueMs;
+        double watts;
+    };
+
     void ThreadLoop();
     int64_t NextDueMs() const;
 
@@ -56,7 +65,7 @@ private:
     Mode m_mode = Mode::Normal;
     int64_t m_delayMs = 0;
     std::string m_line;
-    std::vector<int64_t> m_due;
+    std::vector<Reply> m_due;
     int m_queries = 0;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};

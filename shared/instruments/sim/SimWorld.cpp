@@ -23,4 +23,43 @@ bool SimWorld::StartMeter(bool threaded) {
     return true;
 }
 
+void SimWorld::SetFault(SimFault fault, bool on) {
+    switch (fault) {
+        case SimFault::MeterUnplugged:
+            m_meter.SetMode(on ? SimPowerMeter::Mode::Silent : SimPowerMeter::Mode::Normal);
+            return;
+        case SimFault::MeterLate:
+            m_meter.SetDelayMs(on ? LATE_METER_MS : 0);
+            return;
+        case SimFault::CardNotConverting: {
+            std::lock_guard lock(m_lock);
+            m_eurosmart.stuckBusy = on;
+            return;
+        }
+        case SimFault::StageEndUnreported: {
+            std::lock_guard lock(m_lock);
+            m_stage.endUnreported = on;
+            return;
+        }
+    }
+}
+
+bool SimWorld::HasFault(SimFault fault) {
+    switch (fault) {
+        case SimFault::MeterUnplugged:
+            return m_meter.CurrentMode() == SimPowerMeter::Mode::Silent;
+        case SimFault::MeterLate:
+            return m_meter.DelayMs() > 0;
+        case SimFault::CardNotConverting: {
+            std::lock_guard lock(m_lock);
+            return m_eurosmart.stuckBusy;
+        }
+        case SimFault::StageEndUnreported: {
+            std::lock_guard lock(m_lock);
+            return m_stage.endUnreported;
+        }
+    }
+    return false;
+}
+
 }  // namespace lab

@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSocketNotifier>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -47,17 +49,28 @@ CConRsDlg::CConRsDlg(QWidget* parent) : CDialog(parent), m_monitor(*this) {
     auto* layout = new QVBoxLayout(this);
     auto* group = new QGroupBox(QString::fromUtf8("Caractères reçus"));
     auto* groupLayout = new QVBoxLayout(group);
-    auto* received = WithId(new QLabel, CONTROL_RECEIVED);
-    received->setMinimumSize(260, 90);
-    received->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    groupLayout->addWidget(received);
+    // Looks like a static text; it only keeps the characters received in view.
+    m_received = WithId(new QPlainTextEdit, CONTROL_RECEIVED);
+    m_received->setReadOnly(true);
+    m_received->setFrameShape(QFrame::NoFrame);
+    m_received->setFocusPolicy(Qt::NoFocus);
+    m_received->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_received->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_received->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_received->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_received->setBackgroundVisible(false);
+    m_received->viewport()->setAutoFillBackground(false);
+    m_received->document()->setDocumentMargin(0);
+    m_received->setMinimumSize(260, 90);
+    groupLayout->addWidget(m_received);
     layout->addWidget(group);
     layout->addWidget(WithId(new QLabel, CONTROL_STATUS));
     move(600, 80);
+    m_refresh.setSingleShot(true);
+    connect(&m_refresh, &QTimer::timeout, this, [this] { ShowTexts(); });
     m_monitor.onTextsChanged = [this] {
-        m_display = AsLines(m_monitor.DisplayText());
-        m_status = m_monitor.StatusText();
-        UpdateData(false);
+        m_changed = true;
+        if (!m_inTick) Refresh();
     };
     OnInitDialog();
     // The link owns this window, so the main window must not: it is only made transient for
@@ -73,12 +86,49 @@ CConRsDlg::CConRsDlg(QWidget* parent) : CDialog(parent), m_monitor(*this) {
 
 CConRsDlg::~CConRsDlg() {
     m_monitor.onTextsChanged = nullptr;
+    m_refresh.stop();
     m_monitor.Close();
 }
 
 void CConRsDlg::DoDataExchange(DataExchange& dx) {
-    dx.Text(CONTROL_RECEIVED, m_display);
     dx.Text(CONTROL_STATUS, m_status);
+}
+
+void CConRsDlg::Tick() {
+    m_inTick = true;
+    m_monitor.OnTimer(SerialMonitor::TIMER_ID);
+    m_inTick = false;
+    if (m_changed) Refresh();
+}
+
+void CConRsDlg::Refresh() {
+    const qint64 period = 1000 / REFRESHES_PER_SECOND;
+    if (!m_lastRefresh.isValid() || m_lastRefresh.elapsed() >= period) {
+        ShowTexts();
+        return;
+    }
+    if (!m_refresh.isActive()) m_refresh.start(int(period - m_lastRefresh.elapsed()));
+}
+
+void CConRsDlg::ShowTexts() {
+    m_refresh.stop();
+    m_lastRefresh.start();
+    m_changed = false;
+    const QString display = QString::fromStdString(AsLines(m_monitor.DisplayText()));
+    if (display.startsWith(m_shown)) {
+        // Most arrivals only add characters at the end: the view lays out just those.
+        if (display.size() > m_shown.size()) {
+            QTextCursor end(m_received->document());
+            end.movePosition(QTextCursor::End);
+            end.insertText(display.mid(m_shown.size()));
+        }
+    } else {
+        m_received->setPlainText(display);
+    }
+    m_shown = display;
+    m_received->verticalScrollBar()->setValue(m_received->verticalScrollBar()->maximum());
+    m_status = m_monitor.StatusText();
+    UpdateData(false);
 }
 
 bool CConRsDlg::Listening() const {
@@ -86,7 +136,7 @@ bool CConRsDlg::Listening() const {
 }
 
 void CConRsDlg::OnTimer(int id) {
-    m_monitor.OnTimer(id);
+    if (id == SerialMonitor::TIMER_ID) Tick();
 }
 
 void CConRsDlg::StartTimer(int id, int) {
@@ -96,7 +146,7 @@ void CConRsDlg::StartTimer(int id, int) {
     if (fd < 0) return;
     m_notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] {
-        m_monitor.OnTimer(SerialMonitor::TIMER_ID);
+        Tick();
         // A device that has gone stays readable for ever; stop listening to it.
         if (m_monitor.Port().Broken() || m_monitor.Port().HungUp()) m_notifier->setEnabled(false);
     });

@@ -11,6 +11,7 @@
 
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CLabmasterLink.h"
+#include "shared/instruments/InstrumentSet.h"
 
 namespace lab {
 
@@ -143,7 +144,7 @@ void CLabmasterDlg::OnRead() {
     EnableControl(ID_COM1, false);
     EnableControl(ID_COM2, false);
     m_queryCount = 0;
-    m_link = std::make_unique<CLabmasterLink>(m_model, m_port);
+    m_link = std::make_unique<CLabmasterLink>(m_settings.Instruments().Meter(m_model, m_port));
     m_cycle.SetLink(m_link.get());
     m_cycle.Start();
     m_reading = true;

@@ -2,6 +2,8 @@
 
 namespace lab {
 
+class InstrumentSet;
+
 // Where the connection dialog finds and stores the meter's model and port: each program keeps
 // them in its own application object.
 class MeterSettings {
@@ -10,6 +12,8 @@ public:
     virtual int MeterPort() const = 0;
     virtual int MeterType() const = 0;
     virtual void SetMeter(int port, int type) = 0;
+    // Where the meter's serial line is found.
+    virtual const InstrumentSet& Instruments() const = 0;
 };
 
 // Adapter for an application object holding integer fields m_meterPort and m_meterType.
@@ -23,6 +27,7 @@ public:
         m_app.m_meterPort = static_cast<decltype(m_app.m_meterPort)>(port);
         m_app.m_meterType = static_cast<decltype(m_app.m_meterType)>(type);
     }
+    const InstrumentSet& Instruments() const override { return m_app.m_instruments; }
 
 private:
     App& m_app;

@@ -4,16 +4,16 @@
 #include <QScreen>
 
 #include "bench/dialogs/CAcqSeriesDlg.h"
+#include "bench/document/CVexDoc.h"
 #include "bench/shell/CChildFrame.h"
 #include "bench/shell/CMainFrame.h"
 #include "bench/shell/CShellApp.h"
-#include "bench/document/CVexDoc.h"
 #include "bench/shell/CVexView.h"
-#include "shared/instruments/InstrumentSetup.h"
+#include "shared/instruments/InstrumentSet.h"
 #include "shared/instruments/SerialMonitor.h"
 #include "shared/instruments/sim/SimWorld.h"
-#include "shared/ui/shell/InstrumentServices.h"
 #include "shared/ui/framework/ScriptedPrompt.h"
+#include "shared/ui/shell/InstrumentServices.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/support/TestPaths.h"
 
@@ -37,21 +37,16 @@ protected:
         DesktopTest::SetUp();
         if (IsSkipped()) return;
         // The serial window and the messages as the program has them.
-        lab::InstallQtInstrumentServices();
         lab::InstrumentChoice choice;
         choice.simulate = true;
         lab::InstrumentSettings settings;
         settings.registryPath = dir.toStdString() + "/driverx.reg";
         const lab::InstrumentSetupResult setup =
-            lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Laser);
+            app.m_instruments.Start(choice, settings, lab::SimEnvironment::Bench::Laser);
         ASSERT_TRUE(setup.meterSimulated);
-        app.m_cardTransport = {setup.ports, lab::QtInstrumentMessages()};
+        lab::InstallQtInstrumentServices(app.m_instruments);
         ASSERT_TRUE(app.InitInstance(QString(), {dir + "/recent.ini", true}));
         ASSERT_TRUE(desk.Activate(app.MainFrame()));
-    }
-    void TearDown() override {
-        lab::ShutdownInstruments();
-        lab::SetSerialWindowFactory({});
     }
 
     QString dir = QString::fromStdString(labtest::TempDir());
@@ -64,7 +59,7 @@ TEST_F(LiveSeriesDesktopTest, EachClickedPointAppearsInTheViewWhileTheDialogIsOp
     vex::CVexDoc& doc = *app.m_docs[0];
     vex::CVexView& view = *app.MainFrame()->FrameOf(&doc)->View();
     app.m_curDoc = doc.m_docIndex;
-    lab::SimWorld& world = *lab::SimulatedWorld();
+    lab::SimWorld& world = *app.m_instruments.Simulated();
 
     vex::CAcqSeriesDlg dlg(app, app.MainFrame());
     dlg.OnInitDialog();

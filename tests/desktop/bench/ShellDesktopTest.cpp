@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 
+#include "bench/document/CVexDoc.h"
 #include "bench/shell/AcquisitionCommands.h"
 #include "bench/shell/CMainFrame.h"
 #include "bench/shell/CShellApp.h"
-#include "bench/document/CVexDoc.h"
-#include "shared/instruments/InstrumentSetup.h"
+#include "shared/instruments/InstrumentSet.h"
 #include "shared/instruments/sim/SimWorld.h"
 #include "shared/ui/framework/ControlIds.h"
 #include "tests/desktop/DesktopTest.h"
@@ -107,10 +107,11 @@ TEST_F(BenchShellDesktopTest, IdleProgramRunsNoTimerAndItsPanesFollowRealInput) 
     choice.simulate = true;
     lab::InstrumentSettings settings;
     settings.registryPath = labtest::TempDir() + "/driverx.reg";
-    lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Laser);
-    ASSERT_NE(lab::SimulatedWorld(), nullptr);
+    app.m_instruments.Start(choice, settings, lab::SimEnvironment::Bench::Laser);
+    ASSERT_NE(app.m_instruments.Simulated(), nullptr);
     Start();
-    std::unique_ptr<QWidget> panel = vex::ShowSimulatedBenchPanel({"--simulate"});
+    std::unique_ptr<QWidget> panel =
+        vex::ShowSimulatedBenchPanel({"--simulate"}, app.m_instruments.Simulated());
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(desk.Activate(app.MainFrame()));
     desk.Settle(300);
@@ -150,7 +151,6 @@ TEST_F(BenchShellDesktopTest, IdleProgramRunsNoTimerAndItsPanesFollowRealInput) 
         << first.toStdString();
     desk.Screenshot(desk.ShotPath("bench-idle-panes.png"));
     panel.reset();
-    lab::ShutdownInstruments();
 }
 
 }  // namespace

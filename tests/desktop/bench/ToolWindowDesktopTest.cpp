@@ -1,9 +1,9 @@
 #include <memory>
 
+#include "bench/dialogs/CBenchSimPanel.h"
 #include "bench/shell/AcquisitionCommands.h"
 #include "bench/shell/BenchCommands.h"
-#include "bench/dialogs/CBenchSimPanel.h"
-#include "shared/instruments/InstrumentSetup.h"
+#include "shared/instruments/InstrumentSet.h"
 #include "shared/ui/dialogs/CConRsDlg.h"
 #include "tests/desktop/bench/BenchDesktopFixture.h"
 
@@ -12,10 +12,7 @@ namespace {
 
 class BenchToolWindows : public BenchDesktopTest {
 protected:
-    void TearDown() override {
-        panel.reset();
-        lab::ShutdownInstruments();
-    }
+    void TearDown() override { panel.reset(); }
     // Activates the main window the way a user does: a click on its MDI area.
     void ClickMainWindow() {
         QWidget* area = Frame().MdiArea()->viewport();
@@ -38,8 +35,8 @@ TEST_F(BenchToolWindows, SimulatedBenchPanelStaysAboveAndComesBackFromTheMenu) {
     choice.simulate = true;
     lab::InstrumentSettings settings;
     settings.registryPath = dir.toStdString() + "/driverx.reg";
-    lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Laser);
-    panel = vex::ShowSimulatedBenchPanel({"--simulate"}, &Frame());
+    app.m_instruments.Start(choice, settings, lab::SimEnvironment::Bench::Laser);
+    panel = vex::ShowSimulatedBenchPanel({"--simulate"}, app.m_instruments.Simulated(), &Frame());
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(desk.WaitUntil([&] { return desk.StackingIndex(panel.get()) >= 0; }));
     EXPECT_EQ(desk.TransientFor(panel.get()), Frame().winId());
@@ -63,7 +60,7 @@ TEST_F(BenchToolWindows, SimulatedBenchPanelStaysAboveAndComesBackFromTheMenu) {
 }
 
 TEST_F(BenchToolWindows, PanelEntryIsHiddenWithoutTheSimulatedBench) {
-    EXPECT_EQ(vex::ShowSimulatedBenchPanel({}, &Frame()), nullptr);
+    EXPECT_EQ(vex::ShowSimulatedBenchPanel({}, app.m_instruments.Simulated(), &Frame()), nullptr);
     QAction* entry = lab::FindCommand(&Frame(), vex::ID_SIM_PANEL);
     ASSERT_NE(entry, nullptr);
     EXPECT_FALSE(entry->isVisible());

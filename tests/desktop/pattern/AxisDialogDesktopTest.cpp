@@ -23,7 +23,7 @@ protected:
         goniax::CShellApp::Options options;
         options.profilePath = QString::fromStdString(labtest::TempDir()) + "/recent.ini";
         ASSERT_TRUE(app.InitInstance(QString(), options));
-        app.m_cardTransport.ports = {lab::BusKind::Sim, &world.Bus(), nullptr, nullptr};
+        app.m_instruments.UseCards({{lab::BusKind::Sim, &world.Bus(), nullptr, nullptr}});
         ASSERT_TRUE(desk.Activate(app.MainFrame()));
     }
 

@@ -8,17 +8,17 @@
 #include <QScreen>
 #include <cmath>
 
-#include "pattern/shell/CMainFrame.h"
 #include "pattern/dialogs/CScanDlg.h"
-#include "pattern/shell/CShellApp.h"
 #include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CMainFrame.h"
+#include "pattern/shell/CShellApp.h"
 #include "pattern/shell/CVexView.h"
 #include "pattern/shell/InstrumentCommands.h"
 #include "pattern/shell/MdiWindows.h"
-#include "shared/instruments/InstrumentSetup.h"
+#include "shared/instruments/InstrumentSet.h"
 #include "shared/instruments/SerialMonitor.h"
-#include "shared/ui/shell/InstrumentServices.h"
 #include "shared/ui/framework/ScriptedPrompt.h"
+#include "shared/ui/shell/InstrumentServices.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/support/TestPaths.h"
 
@@ -30,22 +30,16 @@ protected:
         DesktopTest::SetUp();
         if (IsSkipped()) return;
         // The serial window and the messages as the program has them.
-        lab::InstallQtInstrumentServices();
         lab::InstrumentChoice choice;
         choice.simulate = true;
         lab::InstrumentSettings settings;
         settings.registryPath = dir.toStdString() + "/driverx.reg";
-        app.m_cardTransport = {
-            lab::SetupInstruments(choice, settings, lab::SimEnvironment::Bench::Pattern).ports,
-            lab::QtInstrumentMessages()};
+        app.m_instruments.Start(choice, settings, lab::SimEnvironment::Bench::Pattern);
+        lab::InstallQtInstrumentServices(app.m_instruments);
         goniax::CShellApp::Options options;
         options.profilePath = dir + "/recent.ini";
         ASSERT_TRUE(app.InitInstance(QString(), options));
         ASSERT_TRUE(desk.Activate(app.MainFrame()));
-    }
-    void TearDown() override {
-        lab::ShutdownInstruments();
-        lab::SetSerialWindowFactory({});
     }
 
     goniax::CVexView& View() { return *goniax::ActiveView(app.MainFrame()); }
