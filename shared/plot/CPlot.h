@@ -65,7 +65,6 @@ public:
     int ToLogical(float v) const;
 
     // Working geometry (what SaveState writes).
-    const PageMap& Map() const { return m_map; }
     DrawingState Geometry() const;
 
 private:
@@ -100,6 +99,8 @@ private:
     void DrawFrames(PlotResources& res, const PageObjects& objects, const AxisBox& box,
                     bool filled);
     void DrawOwnerLine();
+    // Width on the page of a tick label in the label font, as this surface draws it.
+    LabelWidth LabelWidthOnPage();
     void BeginTickLabels(PlotResources& res, const PageObjects& objects);
     // Each tick's label, hanging under the x axis or left of the y axis, then its grid lines.
     void DrawTicks(const AxisTicks& axis, bool alongX, const std::function<void(float)>& grid);

@@ -93,10 +93,7 @@ int16_t CPlot::DrawCartesianSlots(const Slot* slots, int count, int graph,
     options.height = m_map.frame.yMax - m_map.frame.yMin;
     options.equalScales = m_style.equalScalesFlag && (FlagOf(0, 0, 0) & PF_EQUALSCALES);
     options.doubleStepCandidates = m_style.doubleStepCandidates;
-    const FontSpec labelFont = Font(1.0f);
-    options.labelWidth = [&](const std::string& text) {
-        return static_cast<float>(m_dc.TextWidth(labelFont, text)) / m_unitsPerMm;
-    };
+    options.labelWidth = LabelWidthOnPage();
     const CartesianLayout layout = ComputeCartesianLayout(extent, options);
     const AxisBox& box = layout.box;
     UseGeometry(layout);

@@ -46,6 +46,12 @@ void CPlot::DrawOwnerLine() {
                                    : std::string("Vexlab"));
 }
 
+LabelWidth CPlot::LabelWidthOnPage() {
+    return [this, font = Font(1.0f)](const std::string& text) {
+        return static_cast<float>(m_dc.TextWidth(font, text)) / m_unitsPerMm;
+    };
+}
+
 void CPlot::BeginTickLabels(PlotResources& res, const PageObjects& objects) {
     res.Select(objects.gridPen);
     res.Select(objects.labelFont);

@@ -69,8 +69,9 @@ int16_t CPlot::DrawPolar(float radiansPerUnit) {
     for (int k = 0; k < SLOTS; ++k) any = any || kept[k] >= 2;
     if (!any) return 1;
 
-    const PolarLayout layout = ComputePolarLayout(extent, m_map.frame.xMax - m_map.frame.xMin,
-                                                  m_map.frame.yMax - m_map.frame.yMin);
+    const PolarLayout layout =
+        ComputePolarLayout(extent, m_map.frame.xMax - m_map.frame.xMin,
+                           m_map.frame.yMax - m_map.frame.yMin, LabelWidthOnPage());
     const AxisBox& box = layout.box;
     UseGeometry(layout);
 

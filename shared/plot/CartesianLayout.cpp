@@ -24,22 +24,6 @@ AxisTicks CartesianTicks(float step, float scale, float origin, float unit, floa
     return walk.Labelled();
 }
 
-// Neighbouring labels closer than this (mm) read as one number.
-constexpr float LABEL_GAP = 1.0f;
-// A bound for absurd measures only; real labels part after two or three doublings.
-constexpr int MAX_DOUBLINGS = 32;
-
-// Whether two neighbouring x labels, centred on their ticks, leave less than LABEL_GAP free.
-bool LabelsCrowd(const AxisTicks& axis, const std::function<float(const std::string&)>& width) {
-    std::vector<std::pair<float, float>> spans;  // position, half width
-    for (const Tick& t : axis.ticks) spans.emplace_back(t.pos, width(t.text) / 2);
-    std::sort(spans.begin(), spans.end());
-    for (std::size_t i = 1; i < spans.size(); ++i)
-        if (spans[i].first - spans[i - 1].first - spans[i].second - spans[i - 1].second < LABEL_GAP)
-            return true;
-    return false;
-}
-
 // Everything that follows from the data extent, the unshrunk scales and the steps: multipliers,
 // crossing, frame, the shrink, the axis box and the ticks.
 void PlaceAxes(CartesianLayout& l, const DataExtent& e, const CartesianOptions& options) {

@@ -43,13 +43,15 @@ struct CartesianLayout : PageMap {
     AxisTicks yTicks;  // the crossing included
 };
 
+// Width on the page (mm) of a tick label as the surface draws it.
+using LabelWidth = std::function<float(const std::string&)>;
+
 struct CartesianOptions {
     float width = 0, height = 0;  // frame size, mm
     bool equalScales = false;
     bool doubleStepCandidates = false;
-    // Width on the page (mm) of an x tick label as the surface draws it; without it labels
-    // are not measured and the x step is never doubled for room.
-    std::function<float(const std::string&)> labelWidth;
+    // Without it labels are not measured and the x step is never doubled for room.
+    LabelWidth labelWidth;
 };
 
 // Everything a polar diagram places before drawing; one scale, one multiplier and one step for
@@ -70,6 +72,8 @@ struct PolarLayout : PageMap {
 
 // Both take the extent as gathered and open a flat one themselves.
 CartesianLayout ComputeCartesianLayout(DataExtent extent, const CartesianOptions& options);
-PolarLayout ComputePolarLayout(DataExtent extent, float width, float height);
+// Where a label width is given, x labels that would run into each other double the step.
+PolarLayout ComputePolarLayout(DataExtent extent, float width, float height,
+                               const LabelWidth& labelWidth = {});
 
 }  // namespace lab

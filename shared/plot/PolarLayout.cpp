@@ -28,19 +28,10 @@ AxisTicks RadiusTicks(const PolarLayout& l, float origin, float lowLimit, float 
     return walk.Labelled();
 }
 
-}  // namespace
-
-PolarLayout ComputePolarLayout(DataExtent e, float width, float height) {
-    PolarLayout l;
-    // One scale: the data span gets the frame less 30 mm.
-    OpenFlatSpan(e.yLo, e.yHi);
-    OpenFlatSpan(e.xLo, e.xHi);
-    const float sx = (width - 30) / (e.xHi - e.xLo);
-    const float sy = (height - 30) / (e.yHi - e.yLo);
-    float scale = std::min(sx, sy);
-
-    l.step = ReduceStep(static_cast<float>(40 * FirstDoublePowerAbove(scale)), e.xHi - e.xLo, true);
-
+// Everything that follows from the extent, the two axis scales, the common scale and the
+// step: multiplier, crossing, frame, the shrink, axis box, circles and radius labels.
+void PlaceDiagram(PolarLayout& l, const DataExtent& e, float width, float height, float sx,
+                  float sy, float scale) {
     // One multiplier for both axes, from the y extent, a decade lower.
     const float unitY = AxisMultiplier(std::fabs(e.yLo) <= std::fabs(e.yHi) ? e.yHi : e.yLo);
     l.unit = static_cast<float>(unitY * 0.1);
@@ -99,6 +90,31 @@ PolarLayout ComputePolarLayout(DataExtent e, float width, float height) {
     if (l.xLabelled) l.xTicks = RadiusTicks(l, l.originX, f.xMin + 5, f.xMax - 5, false, true);
     if (l.yLabelled)
         l.yTicks = RadiusTicks(l, l.originY, f.yMin + 5, f.yMax - 5, true, f.yMax - 5 >= 0);
+}
+
+}  // namespace
+
+PolarLayout ComputePolarLayout(DataExtent e, float width, float height,
+                               const LabelWidth& labelWidth) {
+    PolarLayout l;
+    // One scale: the data span gets the frame less 30 mm.
+    OpenFlatSpan(e.yLo, e.yHi);
+    OpenFlatSpan(e.xLo, e.xHi);
+    const float sx = (width - 30) / (e.xHi - e.xLo);
+    const float sy = (height - 30) / (e.yHi - e.yLo);
+    const float scale = std::min(sx, sy);
+
+    l.step = ReduceStep(static_cast<float>(40 * FirstDoublePowerAbove(scale)), e.xHi - e.xLo, true);
+    PlaceDiagram(l, e, width, height, sx, sy, scale);
+    // Radius labels that would run into each other on the x axis get a step twice as long.
+    for (int round = 0;
+         round < MAX_DOUBLINGS && labelWidth && l.xLabelled && LabelsCrowd(l.xTicks, labelWidth);
+         ++round) {
+        PolarLayout wider;
+        wider.step = static_cast<float>(l.step * 2);
+        PlaceDiagram(wider, e, width, height, sx, sy, scale);
+        l = wider;
+    }
     return l;
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kPlainDecimals = 2;
 constexpr int kMostDecimals = 9;
+constexpr float LABEL_GAP = 1.0f;  // mm
 
 bool Collide(float a, float b, int decimals) {
     return a != b && LabelText(a, decimals) == LabelText(b, decimals);
@@ -46,6 +47,16 @@ int LabelDecimals(const TickRuns& runs) {
 
 std::string LabelText(float value, int decimals) {
     return CrtFormat("%1.*f", decimals, value);
+}
+
+bool LabelsCrowd(const AxisTicks& axis, const LabelWidth& width) {
+    std::vector<std::pair<float, float>> spans;  // position, half width
+    for (const Tick& t : axis.ticks) spans.emplace_back(t.pos, width(t.text) / 2);
+    std::sort(spans.begin(), spans.end());
+    for (std::size_t i = 1; i < spans.size(); ++i)
+        if (spans[i].first - spans[i - 1].first - spans[i].second - spans[i - 1].second < LABEL_GAP)
+            return true;
+    return false;
 }
 
 AxisTicks TickWalk::Labelled() const {

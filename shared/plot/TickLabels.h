@@ -22,6 +22,13 @@ int LabelDecimals(const TickRuns& runs);
 // "%1.<decimals>f" of the value.
 std::string LabelText(float value, int decimals);
 
+// A bound for absurd measures only; real labels part after two or three doublings.
+inline constexpr int MAX_DOUBLINGS = 32;
+
+// Whether two neighbouring labels of the axis, centred on their ticks, leave less than 1 mm
+// free between them, which reads as one number.
+bool LabelsCrowd(const AxisTicks& axis, const LabelWidth& width);
+
 // The labelled ticks of one axis as its walk finds them, each with its page position and the
 // value it shows; Labelled gives them their common decimals and texts, in drawing order (the
 // run towards positive values first).

@@ -129,6 +129,34 @@ TEST(ReadableGraphsTest, LayoutDoublesTheStepUntilLabelsPart) {
     }
 }
 
+// The polar diagram's radius labels on the x axis follow the same rule with its one step.
+TEST(ReadableGraphsTest, PolarLabelsDoubleTheStepUntilTheyPart) {
+    struct Case {
+        const char* what;
+        float labelWidth;  // mm, every label; negative: no measure given
+        float step;
+    };
+    const Case cases[] = {
+        {"no measure", -1, 10.0f},
+        {"narrow labels", 5, 10.0f},
+        {"labels 25 mm wide", 25, 20.0f},
+    };
+    for (const Case& c : cases) {
+        lab::LabelWidth width;
+        if (c.labelWidth >= 0) width = [&](const std::string&) { return c.labelWidth; };
+        const lab::PolarLayout l = lab::ComputePolarLayout({-50, 50, -5, 50}, 280, 195, width);
+        EXPECT_FLOAT_EQ(l.step, c.step) << c.what;
+        ASSERT_TRUE(l.xLabelled) << c.what;
+        EXPECT_FLOAT_EQ(l.spacing, l.step * l.scale) << c.what;
+        EXPECT_FLOAT_EQ(l.scale, static_cast<float>(2.5f * 0.85)) << c.what;
+        ASSERT_FALSE(l.xTicks.ticks.empty()) << c.what;
+        EXPECT_FLOAT_EQ(l.xTicks.ticks.front().pos, l.spacing) << c.what;
+        // The circles follow the step: the first one lies one spacing out.
+        ASSERT_FALSE(l.radii.empty()) << c.what;
+        EXPECT_FLOAT_EQ(l.radii.front(), l.spacing) << c.what;
+    }
+}
+
 // A flat run where 0.01 is lost in float (from 2^18 in magnitude on): the span is opened by a
 // 2^-12 part of the value instead, and the graph keeps a finite scale, its curve on the page
 // and its y labels. Where the 0.01 widening survives, the scale stays as it was.

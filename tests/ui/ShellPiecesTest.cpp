@@ -44,8 +44,7 @@ class PixelToDataTest : public ::testing::TestWithParam<PixelCase> {};
 
 TEST_P(PixelToDataTest, UsesTheSmallerScaleAndTheDrawingState) {
     const PixelCase c = GetParam();
-    const lab::PlotPoint p =
-        lab::PageMap::From(c.state).PixelToData(c.width, c.height, c.px, c.py);
+    const lab::PlotPoint p = lab::PageMap::From(c.state).PixelToData(c.width, c.height, c.px, c.py);
     EXPECT_FLOAT_EQ(p.x, c.x);
     EXPECT_FLOAT_EQ(p.y, c.y);
 }

@@ -150,7 +150,7 @@ const QtDrawContext::CachedFont& QtDrawContext::FontFor(const FontSpec& wanted) 
     font.setPixelSize(
         std::max(1, static_cast<int>(std::lround(cell * 1000.0 / (pm.ascent() + pm.descent())))));
     const QFontMetricsF fm(font, m_painter.device());
-    m_fonts.push_back({wanted, font, fm.ascent(), fm.descent()});
+    m_fonts.push_back({wanted, font, fm, fm.ascent(), fm.descent()});
     return m_fonts.back();
 }
 
@@ -163,7 +163,7 @@ void QtDrawContext::TextOut(int x, int y, const std::string& text) {
     const int horizontal = align & ALIGN_CENTRE;
     const int vertical = align & ALIGN_BASELINE;
     if (horizontal) {
-        const double width = QFontMetricsF(f.font, m_painter.device()).horizontalAdvance(s);
+        const double width = f.metrics.horizontalAdvance(s);
         p.rx() -= horizontal == ALIGN_CENTRE ? width / 2 : width;
     }
     if (vertical == ALIGN_TOP)
@@ -178,8 +178,7 @@ void QtDrawContext::TextOut(int x, int y, const std::string& text) {
 
 int QtDrawContext::TextWidth(const FontSpec& font, const std::string& text) {
     const CachedFont& f = FontFor(font);
-    const double width =
-        QFontMetricsF(f.font, m_painter.device()).horizontalAdvance(QString::fromStdString(text));
+    const double width = f.metrics.horizontalAdvance(QString::fromStdString(text));
     return static_cast<int>(std::lround(width / m_mapping.devicePerUnit));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <vector>
@@ -55,6 +56,7 @@ private:
     struct CachedFont {
         FontSpec key;
         QFont font;
+        QFontMetricsF metrics;
         double ascent;
         double descent;
     };
