@@ -7,15 +7,16 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "bench/document/AcqRules.h"
 #include "bench/dialogs/AcqTexts.h"
+#include "bench/document/AcqRules.h"
 #include "bench/document/AcquisitionTable.h"
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
 #include "bench/shell/DocumentViews.h"
 #include "shared/core/Clock.h"
 #include "shared/instruments/CEurosmart.h"
 #include "shared/instruments/CLabmasterLink.h"
+#include "shared/ui/dialogs/FocusHandOver.h"
 
 namespace vex {
 
@@ -124,6 +125,8 @@ void CAcqSeriesDlg::OnAcquire() {
         return;
     }
     m_pending = PendingPoint{m_series, CurrentMaFromVolts(currentVolts), voltage};
+    // While the point waits the dialog holds the keys: Return must not reach "&Fermer".
+    lab::HandFocusOver(Control(ID_ACQUIRE), nullptr);
     EnableControl(ID_ACQUIRE, false);
     m_cycle.QueryNow();
 }
@@ -155,6 +158,7 @@ void CAcqSeriesDlg::FinishPoint() {
     if (m_pending) {
         m_pending.reset();
         EnableControl(ID_ACQUIRE, true);
+        lab::TakeFocusBack(Control(ID_ACQUIRE));
     }
     UpdateData(false);
     m_doc->NoteMeasurement();

@@ -8,11 +8,11 @@
 #include <fstream>
 
 #include "shared/core/FileIO.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "shared/ui/shell/DocumentChild.h"
 #include "shared/ui/shell/MdiMainWindow.h"
 #include "shared/ui/shell/RecoveryOffer.h"
 #include "shared/ui/shell/RecoveryStore.h"
-#include "shared/ui/framework/ScriptedPrompt.h"
 #include "shared/ui/shell/StandardCommands.h"
 #include "tests/support/TestPaths.h"
 
@@ -291,7 +291,7 @@ TEST_F(RecoveryTest, SavingOverAFileAnotherProgramChangedAsksFirst) {
                 .arg(path)};
         EXPECT_EQ(prompt.Texts(), c.asks ? expected : QStringList()) << c.what;
         if (c.asks) {
-            EXPECT_EQ(prompt.Messages()[0].buttons, lab::Buttons::YesNo);
+            EXPECT_EQ(prompt.Messages()[0].buttons, lab::Buttons::YesNoDefaultNo);
         }
         EXPECT_EQ(ReadAll(path) == "Dneuf", c.saved) << c.what;
         EXPECT_EQ(child->IsModified(), !c.saved) << c.what;

@@ -6,7 +6,9 @@
 #include <QMainWindow>
 #include <QSocketNotifier>
 #include <QVBoxLayout>
-#include <QWindow>
+
+#include "shared/ui/dialogs/ScreenPlacement.h"
+#include "shared/ui/dialogs/ToolWindowOwner.h"
 
 namespace lab {
 
@@ -53,21 +55,19 @@ CConRsDlg::CConRsDlg(QWidget* parent) : CDialog(parent), m_monitor(*this) {
     groupLayout->addWidget(received);
     layout->addWidget(group);
     layout->addWidget(WithId(new QLabel, CONTROL_STATUS));
-    move(600, 80);
     m_monitor.onTextsChanged = [this] {
         m_display = AsLines(m_monitor.DisplayText());
         m_status = m_monitor.StatusText();
         UpdateData(false);
     };
     OnInitDialog();
-    // The link owns this window, so the main window must not: it is only made transient for
-    // it, and the window manager then keeps it above the main window.
-    if (!parent) {
-        if (QWidget* owner = MainWindow(); owner && owner->windowHandle()) {
-            winId();
-            windowHandle()->setTransientParent(owner->windowHandle());
-        }
-    }
+    // The link owns this window, so the main window must not: it is only transient for it,
+    // and the window manager then keeps it above the main window.
+    // It opens while the user works in a measuring dialog: the keys stay there. Set before
+    // the native window exists, which takes it from the widget.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    if (!parent) ToolWindowOwner::Attach(this, MainWindow());
+    PlaceInScreenCorner(this, ScreenCorner::BottomRight);
     show();
 }
 

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "shared/ui/shell/MdiMainWindow.h"
 #include "shared/ui/framework/Prompt.h"
+#include "shared/ui/shell/MdiMainWindow.h"
 #include "shared/ui/shell/StandardCommands.h"
 
 namespace lab {
@@ -75,7 +75,7 @@ bool MdiChild::DoFileSave() {
         MessageBox(QStringLiteral("Le fichier %1 a été modifié par un autre programme depuis son "
                                   "ouverture. Le remplacer ?")
                        .arg(path),
-                   Buttons::YesNo, Icon::Warning, m_main) != Answer::Yes)
+                   Buttons::YesNoDefaultNo, Icon::Warning, m_main) != Answer::Yes)
         return false;
     const QString error = SaveDocument(path);
     if (!error.isEmpty()) {
