@@ -1,8 +1,8 @@
 #include <memory>
 
+#include "bench/dialogs/CBenchSimPanel.h"
 #include "bench/shell/AcquisitionCommands.h"
 #include "bench/shell/BenchCommands.h"
-#include "bench/dialogs/CBenchSimPanel.h"
 #include "shared/instruments/InstrumentSetup.h"
 #include "shared/ui/dialogs/CConRsDlg.h"
 #include "tests/desktop/bench/BenchDesktopFixture.h"
@@ -16,10 +16,11 @@ protected:
         panel.reset();
         lab::ShutdownInstruments();
     }
-    // Activates the main window the way a user does: a click on its MDI area.
+    // Activates the main window the way a user does: a click on its MDI area, below the
+    // document window and away from the helper windows in the right-hand corners.
     void ClickMainWindow() {
         QWidget* area = Frame().MdiArea()->viewport();
-        desk.Click(area, QPoint(area->width() - 20, area->height() - 20));
+        desk.Click(area, QPoint(20, area->height() - 20));
         ASSERT_TRUE(desk.WaitUntil([&] { return Frame().isActiveWindow(); }));
         desk.Settle(100);
     }
