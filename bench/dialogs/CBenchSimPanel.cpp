@@ -128,7 +128,8 @@ void CBenchSimPanel::RefreshReadout() {
 }
 
 void CBenchSimPanel::PlaceBesideScreenEdge() {
-    lab::PlaceInScreenCorner(this, lab::ScreenCorner::TopRight);
+    adjustSize();
+    lab::PlaceInScreenCorner(this, lab::ScreenCorner::TopRight, parentWidget());
 }
 
 void CBenchSimPanel::ShowAgain() {

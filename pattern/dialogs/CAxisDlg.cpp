@@ -88,10 +88,15 @@ CAxisDlg::CAxisDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(app) 
     originLayout->addWidget(button("&Initialiser carte", ID_INIT, &CAxisDlg::OnInitCard));
     layout->addWidget(origin);
     layout->addWidget(button("&Fermer", ID_CLOSE, &CAxisDlg::OnCancel));
-    lab::PlaceInScreenCorner(this, lab::ScreenCorner::TopRight);
 }
 
 CAxisDlg::~CAxisDlg() = default;
+
+void CAxisDlg::showEvent(QShowEvent* event) {
+    CDialog::showEvent(event);
+    // At its final size, beside the diagram rather than over it.
+    lab::PlaceInScreenCorner(this, lab::ScreenCorner::TopRight, parentWidget());
+}
 
 void CAxisDlg::DoDataExchange(lab::DataExchange& dx) {
     dx.Text(ID_SPEED, m_speedText);

@@ -47,6 +47,7 @@ public:
 
 protected:
     void DoDataExchange(lab::DataExchange& dx) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void StartMovement(Mode mode);

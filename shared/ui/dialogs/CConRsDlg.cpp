@@ -67,8 +67,14 @@ CConRsDlg::CConRsDlg(QWidget* parent) : CDialog(parent), m_monitor(*this) {
     // the native window exists, which takes it from the widget.
     setAttribute(Qt::WA_ShowWithoutActivating);
     if (!parent) ToolWindowOwner::Attach(this, MainWindow());
-    PlaceInScreenCorner(this, ScreenCorner::BottomRight);
     show();
+}
+
+void CConRsDlg::showEvent(QShowEvent* event) {
+    CDialog::showEvent(event);
+    // At its final size, in the corner below the simulated bench panel.
+    PlaceInScreenCorner(this, ScreenCorner::BottomRight,
+                        parentWidget() ? parentWidget()->window() : MainWindow());
 }
 
 CConRsDlg::~CConRsDlg() {

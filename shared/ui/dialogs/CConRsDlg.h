@@ -30,6 +30,7 @@ public:
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void StartTimer(int id, int periodMs) override;

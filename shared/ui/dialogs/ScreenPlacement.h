@@ -16,8 +16,10 @@ enum class ScreenCorner { TopRight, BottomRight };
 // pixels in from its edges where there is room, clamped inside the area where there is not.
 QRect PlaceInCorner(const QRect& area, QSize frame, ScreenCorner corner, int margin);
 
-// Moves the top-level `window` into `corner` of its screen's available area. Before the window
-// manager has framed it, the frame is taken as the size hint plus a title bar.
-void PlaceInScreenCorner(QWidget* window, ScreenCorner corner);
+// Moves the top-level `window`, at its present size, into `corner` of its screen's available
+// area; with a main window given, into the part of that area its central widget covers, so that
+// the window leaves the menus, tool bars and status bar in view. Before the window manager has
+// framed it, the frame is taken as the window plus a border and a title bar.
+void PlaceInScreenCorner(QWidget* window, ScreenCorner corner, const QWidget* mainWindow = nullptr);
 
 }  // namespace lab
