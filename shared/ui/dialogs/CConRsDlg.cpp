@@ -61,11 +61,11 @@ CConRsDlg::CConRsDlg(QWidget* parent) : CDialog(parent), m_monitor(*this) {
         UpdateData(false);
     };
     OnInitDialog();
-    // The link owns this window, so the main window must not: it is only transient for it,
-    // and the window manager then keeps it above the main window.
     // It opens while the user works in a measuring dialog: the keys stay there. Set before
     // the native window exists, which takes it from the widget.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The link owns this window, so the main window must not: it is only transient for it,
+    // and the window manager then keeps it above the main window.
     if (!parent) ToolWindowOwner::Attach(this, MainWindow());
     show();
 }
