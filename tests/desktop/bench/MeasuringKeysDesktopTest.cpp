@@ -181,8 +181,11 @@ TEST_F(MeasuringKeys, EurosmartDialogReadsStopsAndClosesFromTheKeyboard) {
                 desk.Settle(300);
                 EXPECT_TRUE(KeyDoes(desk, "alt+l", [&] { return stop->isEnabled(); }))
                     << "round " << round << ": Alt+L did not start reading";
-                EXPECT_TRUE(desk.WaitUntil([&] { return result->text().contains("mA"); }))
-                    << "round " << round << ": " << result->text().toStdString();
+                // A reading replaces the "?" of the opening text.
+                EXPECT_TRUE(desk.WaitUntil([&] {
+                    return result->text().contains("mA") && !result->text().contains('?');
+                })) << "round "
+                    << round << ": " << result->text().toStdString();
                 if (round == 1) desk.Screenshot(desk.ShotPath("vex-keys-eurosmart.png"));
                 EXPECT_TRUE(KeyDoes(desk, "space", [&] { return !stop->isEnabled(); }))
                     << "round " << round << ": Space did not stop reading";
