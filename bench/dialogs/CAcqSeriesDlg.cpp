@@ -16,6 +16,7 @@
 #include "shared/core/Clock.h"
 #include "shared/instruments/CEurosmart.h"
 #include "shared/instruments/CLabmasterLink.h"
+#include "shared/ui/dialogs/FocusHandOver.h"
 
 namespace vex {
 
@@ -125,6 +126,8 @@ void CAcqSeriesDlg::OnAcquire() {
         return;
     }
     m_pending = PendingPoint{m_series, CurrentMaFromVolts(currentVolts), voltage};
+    // While the point waits the dialog holds the keys: Return must not reach "&Fermer".
+    lab::HandFocusOver(Control(ID_ACQUIRE), nullptr);
     EnableControl(ID_ACQUIRE, false);
     m_cycle.QueryNow();
 }
@@ -156,6 +159,7 @@ void CAcqSeriesDlg::FinishPoint() {
     if (m_pending) {
         m_pending.reset();
         EnableControl(ID_ACQUIRE, true);
+        lab::TakeFocusBack(Control(ID_ACQUIRE));
     }
     UpdateData(false);
     m_doc->NoteMeasurement();

@@ -15,6 +15,7 @@
 #include "bench/shell/DocumentViews.h"
 #include "shared/instruments/CEurosmart.h"
 #include "shared/instruments/CLabmasterLink.h"
+#include "shared/ui/dialogs/FocusHandOver.h"
 
 namespace vex {
 
@@ -114,6 +115,8 @@ void CAcqTimeDlg::Start() {
     if (!m_doc || !ReadInterval()) return;
     if (auto* acquire = Control<QPushButton>(ID_ACQUIRE))
         acquire->setText(QString::fromUtf8("&Arrêter"));
+    // The keys go to "&Arrêter", so that Space or Return stops the run.
+    lab::HandFocusOver(this, {ID_CLOSE, ID_INTERVAL}, Control(ID_ACQUIRE));
     EnableControl(ID_CLOSE, false);
     EnableControl(ID_INTERVAL, false);
 

@@ -18,7 +18,9 @@
 #include "shared/core/Clock.h"
 #include "shared/core/CrtFormat.h"
 #include "shared/instruments/sim/SimEnvironment.h"
+#include "shared/ui/dialogs/ScreenPlacement.h"
 #include "shared/ui/dialogs/SimFaultSwitches.h"
+#include "shared/ui/dialogs/ToolWindowOwner.h"
 
 namespace vex {
 
@@ -81,6 +83,8 @@ CBenchSimPanel::CBenchSimPanel(lab::SimEnvironment& environment, QWidget* parent
     m_refresh->setInterval(1000);
     connect(m_refresh, &QTimer::timeout, this, [this] { RefreshReadout(); });
     RefreshReadout();
+    // The bench's own knobs: usable whatever dialog of the program is open.
+    if (parent) lab::ToolWindowOwner::Attach(this, parent->window());
 }
 
 void CBenchSimPanel::SetCurrentMa(double ma) {
@@ -132,11 +136,8 @@ void CBenchSimPanel::AddFaultSwitches(lab::SimWorld& world) {
 }
 
 void CBenchSimPanel::PlaceBesideScreenEdge() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
     adjustSize();
-    move(area.right() - width() - 40, area.top() + 120);
+    lab::PlaceInScreenCorner(this, lab::ScreenCorner::TopRight, parentWidget());
 }
 
 void CBenchSimPanel::ShowAgain() {

@@ -13,6 +13,7 @@
 #include "bench/shell/CVexApp.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CEurosmart.h"
+#include "shared/ui/dialogs/FocusHandOver.h"
 
 namespace vex {
 
@@ -88,8 +89,9 @@ void CEurosmartDlg::EnableSettings(bool enabled) {
 }
 
 void CEurosmartDlg::OnRead() {
-    EnableSettings(false);
     EnableControl(ID_STOP, true);
+    lab::HandFocusOver(Control(ID_READ), Control(ID_STOP));
+    EnableSettings(false);
     UpdateData(true);
     SetTimer(READING_TIMER, 50);
 }
@@ -97,6 +99,7 @@ void CEurosmartDlg::OnRead() {
 void CEurosmartDlg::OnStop() {
     KillTimer(READING_TIMER);
     EnableSettings(true);
+    lab::HandFocusOver(Control(ID_STOP), Control(ID_READ));
     EnableControl(ID_STOP, false);
 }
 

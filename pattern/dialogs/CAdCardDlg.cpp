@@ -16,6 +16,7 @@
 #include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CEurosmart.h"
+#include "shared/ui/dialogs/FocusHandOver.h"
 
 namespace goniax {
 namespace {
@@ -147,6 +148,7 @@ void CAdCardDlg::OnRead() {
         read->setText("&Lire");
     } else {
         read->setText(QString::fromUtf8("&Arrêter"));
+        lab::HandFocusOver(this, {ID_CLOSE, ID_UNIPOLAR, ID_BIPOLAR, ID_CHANNEL, ID_AVERAGE}, read);
         LockChoices(true);
         SetTimer(TIMER_READ, READ_PERIOD_MS);
     }

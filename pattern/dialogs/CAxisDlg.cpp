@@ -14,6 +14,8 @@
 #include "pattern/shell/CVexApp.h"
 #include "shared/core/Clock.h"
 #include "shared/core/CrtFormat.h"
+#include "shared/ui/dialogs/FocusHandOver.h"
+#include "shared/ui/dialogs/ScreenPlacement.h"
 #include "shared/ui/framework/DataExchange.h"
 #include "shared/ui/framework/DialogControls.h"
 #include "shared/ui/framework/Prompt.h"
@@ -86,10 +88,15 @@ CAxisDlg::CAxisDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(app) 
     originLayout->addWidget(button("&Initialiser carte", ID_INIT, &CAxisDlg::OnInitCard));
     layout->addWidget(origin);
     layout->addWidget(button("&Fermer", ID_CLOSE, &CAxisDlg::OnCancel));
-    move(525, 163);
 }
 
 CAxisDlg::~CAxisDlg() = default;
+
+void CAxisDlg::showEvent(QShowEvent* event) {
+    CDialog::showEvent(event);
+    // At its final size, beside the diagram rather than over it.
+    lab::PlaceInScreenCorner(this, lab::ScreenCorner::TopRight, parentWidget());
+}
 
 void CAxisDlg::DoDataExchange(lab::DataExchange& dx) {
     dx.Text(ID_SPEED, m_speedText);
@@ -151,8 +158,13 @@ void CAxisDlg::Move(Mode mode) {
 }
 
 void CAxisDlg::StartMovement(Mode mode) {
-    EnableMovements(false);
+    // "&STOP" takes the keys from the button that started the movement, and gives them back.
     EnableControl(ID_STOP, true);
+    m_startedFrom = nullptr;
+    for (int id : kMovementButtons)
+        if (QWidget* b = Control(id); b && focusWidget() == b) m_startedFrom = b;
+    lab::HandFocusOver(m_startedFrom, Control(ID_STOP));
+    EnableMovements(false);
     m_motor->SetSpeed(1, m_speed);
     Move(mode);
     m_mode = mode;
@@ -207,10 +219,16 @@ void CAxisDlg::OnTimer(int id) {
     }
     if (m_motor->IsMotionComplete(1)) {
         KillTimer(TIMER_FOLLOW);
-        EnableControl(ID_STOP, false);
-        EnableMovements(true);
+        EndMovement();
         m_mode = IDLE;
     }
+}
+
+void CAxisDlg::EndMovement() {
+    EnableMovements(true);
+    lab::HandFocusOver(Control(ID_STOP), m_startedFrom);
+    EnableControl(ID_STOP, false);
+    lab::TakeFocusBack(m_startedFrom);
 }
 
 void CAxisDlg::OnStop() {
@@ -221,8 +239,7 @@ void CAxisDlg::OnStop() {
         if (!m_motor->WaitMotionEnd(1)) m_status = "Fin de mouvement non signalée par la carte !";
         ShowPosition();
         m_motor->ClearInterrupts(1);
-        EnableControl(ID_STOP, false);
-        EnableMovements(true);
+        EndMovement();
         UpdateData(false);
     }
     m_mode = IDLE;

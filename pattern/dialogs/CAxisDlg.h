@@ -47,15 +47,19 @@ public:
 
 protected:
     void DoDataExchange(lab::DataExchange& dx) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void StartMovement(Mode mode);
+    // The movement is over: the buttons are back, and the keys with the one that started it.
+    void EndMovement();
     void Move(Mode mode);
     void EnableMovements(bool enabled);
     void ShowPosition();
 
     CVexApp& m_app;
     std::unique_ptr<C832DX> m_motor;
+    QWidget* m_startedFrom = nullptr;
 };
 
 }  // namespace goniax

@@ -11,10 +11,10 @@
 
 #include <algorithm>
 
-#include "pattern/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
-#include "pattern/shell/CVexView.h"
 #include "pattern/document/CopyPasteRules.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/shell/CVexView.h"
 #include "pattern/shell/MdiWindows.h"
 
 namespace goniax {
@@ -35,6 +35,8 @@ QGroupBox* Side(const char* title, int listId, const int (&radios)[4]) {
     layout->addWidget(listLabel, 0, 0);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
+    // Wide enough for the longest document name it lists.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     layout->addWidget(list, 0, 1);
     for (int k = 0; k < 4; ++k)
         layout->addWidget(

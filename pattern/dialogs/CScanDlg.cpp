@@ -24,6 +24,7 @@
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CEurosmart.h"
 #include "shared/instruments/CLabmasterLink.h"
+#include "shared/ui/dialogs/FocusHandOver.h"
 #include "shared/ui/framework/DialogControls.h"
 #include "shared/ui/framework/Prompt.h"
 
@@ -194,6 +195,9 @@ void CScanDlg::OnStart() {
     UpdateData(false);
 
     Control<QPushButton>(ID_START)->setText(lab::Utf8("&Arrêter"));
+    lab::HandFocusOver(this,
+                       {ID_CLOSE, ID_PHOTODIODE, ID_METER, ID_HALF_ANGLE, ID_POINTS, ID_CURVE},
+                       Control(ID_START));
     LockControls(true);
 
     if (m_detector == 1) {

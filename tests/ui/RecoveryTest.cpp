@@ -196,7 +196,7 @@ TEST_F(RecoveryTest, SavingOverAFileAnotherProgramChangedAsksFirst) {
                 .arg(path)};
         EXPECT_EQ(prompt.Texts(), c.asks ? expected : QStringList()) << c.what;
         if (c.asks) {
-            EXPECT_EQ(prompt.Messages()[0].buttons, lab::Buttons::YesNo);
+            EXPECT_EQ(prompt.Messages()[0].buttons, lab::Buttons::YesNoDefaultNo);
         }
         EXPECT_EQ(ReadAll(path) == "Dneuf", c.saved) << c.what;
         EXPECT_EQ(child->IsModified(), !c.saved) << c.what;

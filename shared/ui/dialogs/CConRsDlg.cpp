@@ -8,7 +8,9 @@
 #include <QScrollBar>
 #include <QSocketNotifier>
 #include <QVBoxLayout>
-#include <QWindow>
+
+#include "shared/ui/dialogs/ScreenPlacement.h"
+#include "shared/ui/dialogs/ToolWindowOwner.h"
 
 namespace lab {
 
@@ -65,7 +67,6 @@ CConRsDlg::CConRsDlg(QWidget* parent) : CDialog(parent), m_monitor(*this) {
     groupLayout->addWidget(m_received);
     layout->addWidget(group);
     layout->addWidget(WithId(new QLabel, CONTROL_STATUS));
-    move(600, 80);
     m_refresh.setSingleShot(true);
     connect(&m_refresh, &QTimer::timeout, this, [this] { ShowTexts(); });
     m_monitor.onTextsChanged = [this] {
@@ -73,15 +74,20 @@ CConRsDlg::CConRsDlg(QWidget* parent) : CDialog(parent), m_monitor(*this) {
         if (!m_inTick) Refresh();
     };
     OnInitDialog();
-    // The link owns this window, so the main window must not: it is only made transient for
-    // it, and the window manager then keeps it above the main window.
-    if (!parent) {
-        if (QWidget* owner = MainWindow(); owner && owner->windowHandle()) {
-            winId();
-            windowHandle()->setTransientParent(owner->windowHandle());
-        }
-    }
+    // It opens while the user works in a measuring dialog: the keys stay there. Set before
+    // the native window exists, which takes it from the widget.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // The link owns this window, so the main window must not: it is only transient for it,
+    // and the window manager then keeps it above the main window.
+    if (!parent) ToolWindowOwner::Attach(this, MainWindow());
     show();
+}
+
+void CConRsDlg::showEvent(QShowEvent* event) {
+    CDialog::showEvent(event);
+    // At its final size, in the corner below the simulated bench panel.
+    PlaceInScreenCorner(this, ScreenCorner::BottomRight,
+                        parentWidget() ? parentWidget()->window() : MainWindow());
 }
 
 CConRsDlg::~CConRsDlg() {

@@ -39,6 +39,7 @@ public:
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void StartTimer(int id, int periodMs) override;

@@ -12,6 +12,7 @@
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CLabmasterLink.h"
 #include "shared/instruments/InstrumentSet.h"
+#include "shared/ui/dialogs/FocusHandOver.h"
 
 namespace lab {
 
@@ -140,6 +141,7 @@ void CLabmasterDlg::OnRead() {
         return;
     }
     if (read) read->setText(QString::fromUtf8("&Arrêter"));
+    HandFocusOver(this, {ID_CLOSE, ID_COM1, ID_COM2}, read);
     EnableControl(ID_CLOSE, false);
     EnableControl(ID_COM1, false);
     EnableControl(ID_COM2, false);

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "shared/instruments/MeterQueryCycle.h"
-#include "shared/ui/framework/CDialog.h"
-#include "shared/ui/framework/DialogTimerControl.h"
 #include "shared/ui/dialogs/LabmasterTexts.h"
 #include "shared/ui/dialogs/MeterSettings.h"
+#include "shared/ui/framework/CDialog.h"
+#include "shared/ui/framework/DialogTimerControl.h"
 
 namespace lab {
 

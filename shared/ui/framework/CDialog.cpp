@@ -1,5 +1,9 @@
 #include "shared/ui/framework/CDialog.h"
 
+#include <QFontMetrics>
+#include <QStyle>
+#include <algorithm>
+
 namespace lab {
 
 CDialog::CDialog(QWidget* parent)
@@ -44,6 +48,17 @@ void CDialog::EndDialog(int result) {
 
 void CDialog::EnableControl(int id, bool enabled) {
     if (QWidget* control = Control(id)) control->setEnabled(enabled);
+}
+
+void CDialog::showEvent(QShowEvent* event) {
+    // The title bar's font is the window manager's, bold and about the size of ours; its
+    // buttons and margins take some four bar heights.
+    QFont bold = font();
+    bold.setBold(true);
+    const int bar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int needed = QFontMetrics(bold).horizontalAdvance(windowTitle()) + 4 * bar + 16;
+    if (width() < needed) resize(std::min(needed, maximumWidth()), height());
+    QDialog::showEvent(event);
 }
 
 void CDialog::done(int result) {

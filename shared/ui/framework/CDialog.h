@@ -74,6 +74,8 @@ public:
 
 protected:
     virtual void DoDataExchange(DataExchange& dx);
+    // Makes the dialog wide enough for the window manager to show its whole title.
+    void showEvent(QShowEvent* event) override;
 
 private:
     DialogTimers m_timers;

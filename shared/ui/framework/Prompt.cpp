@@ -149,13 +149,14 @@ Answer QtPrompt::ShowMessage(QWidget* parent, const QString& title, const QStrin
     QPushButton* cancel = nullptr;
     if (buttons == Buttons::Ok || buttons == Buttons::OkCancel)
         ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    if (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) {
+    const bool noByDefault = buttons == Buttons::YesNoDefaultNo;
+    if (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel || noByDefault) {
         yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
         no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
     }
     if (buttons == Buttons::OkCancel || buttons == Buttons::YesNoCancel)
         cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
-    box.setDefaultButton(ok ? ok : yes);
+    box.setDefaultButton(ok ? ok : noByDefault ? no : yes);
     if (cancel)
         box.setEscapeButton(cancel);
     else if (no)
@@ -166,7 +167,7 @@ Answer QtPrompt::ShowMessage(QWidget* parent, const QString& title, const QStrin
     if (clicked && clicked == no) return Answer::No;
     if (clicked && clicked == ok) return Answer::Ok;
     if (buttons == Buttons::Ok) return Answer::Ok;
-    return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    return buttons == Buttons::YesNo || noByDefault ? Answer::No : Answer::Cancel;
 }
 
 QString QtPrompt::AskOpenFile(QWidget* parent, const FileRequest& request, int& filterIndex) {

@@ -30,7 +30,9 @@ class QWidget;
 
 namespace lab {
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: "Oui" / "Non" with "Non" as the default button, for a question whose "Oui"
+// loses something (a Return typed ahead must not answer it).
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class Icon { None, Information, Warning, Error, Question };
 enum class Answer { Ok, Cancel, Yes, No };
 

@@ -75,7 +75,7 @@ bool MdiChild::DoFileSave() {
         MessageBox(QStringLiteral("Le fichier %1 a été modifié par un autre programme depuis son "
                                   "ouverture. Le remplacer ?")
                        .arg(path),
-                   Buttons::YesNo, Icon::Warning, m_main) != Answer::Yes)
+                   Buttons::YesNoDefaultNo, Icon::Warning, m_main) != Answer::Yes)
         return false;
     QString target = path;
     if (!ConfirmSavePath(target)) return false;

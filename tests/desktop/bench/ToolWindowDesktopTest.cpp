@@ -13,10 +13,11 @@ namespace {
 class BenchToolWindows : public BenchDesktopTest {
 protected:
     void TearDown() override { panel.reset(); }
-    // Activates the main window the way a user does: a click on its MDI area.
+    // Activates the main window the way a user does: a click on its MDI area, below the
+    // document window and away from the helper windows in the right-hand corners.
     void ClickMainWindow() {
         QWidget* area = Frame().MdiArea()->viewport();
-        desk.Click(area, QPoint(area->width() - 20, area->height() - 20));
+        desk.Click(area, QPoint(20, area->height() - 20));
         ASSERT_TRUE(desk.WaitUntil([&] { return Frame().isActiveWindow(); }));
         desk.Settle(100);
     }

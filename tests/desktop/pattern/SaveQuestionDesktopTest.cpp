@@ -1,14 +1,16 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
 
+#include "pattern/document/CVexDoc.h"
 #include "pattern/shell/CChildFrame.h"
 #include "pattern/shell/CMainFrame.h"
 #include "pattern/shell/CShellApp.h"
-#include "pattern/document/CVexDoc.h"
 #include "shared/ui/framework/FrenchTranslations.h"
 #include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/shell/RecoveryStore.h"
@@ -81,6 +83,55 @@ TEST_F(PatternSaveQuestionTest, ModifiedDocumentShowsInTheTitlesAndIsAskedAboutO
     CloseAndAnswer("alt+n", "goniax-save-question-no.png");
     EXPECT_TRUE(desk.WaitUntil([&] { return !frame.isVisible(); })) << "Non quits without saving";
     EXPECT_TRUE(frame.Children().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Saving over a file another program changed since it was opened asks first, with "Non" as
+// the default button: a Return typed out of habit keeps the other program's file.
+TEST_F(PatternSaveQuestionTest, SavingOverAFileChangedElsewhereDefaultsToNo) {
+    goniax::CMainFrame& frame = *app.MainFrame();
+    const QString path = QString::fromStdString(labtest::TempDir()) + "/mesure.dia";
+    ASSERT_EQ(frame.ActiveChild()->SaveDocument(path), QString());
+    ASSERT_TRUE(frame.OpenDocumentFile(path));
+    ASSERT_TRUE(desk.Activate(&frame));
+    frame.ActiveDocument()->SetModifiedFlag();
+    // Another program rewrites the file, a little longer than it was.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("autre programme");
+    file.close();
+    const QByteArray theirs = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    QString defaultButton;
+    bool answered = false;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || answered || !box->isVisible() || !box->isActiveWindow()) return;
+        answered = true;
+        question = box->text();
+        if (box->defaultButton()) defaultButton = box->defaultButton()->text();
+        desk.Settle(200);
+        desk.Screenshot(desk.ShotPath("goniax-changed-file-question.png"));
+        desk.Key("Return");
+    });
+    watch.start();
+    desk.Key("ctrl+s");
+    EXPECT_TRUE(desk.WaitUntil([&] { return answered; }, 8000)) << "no question";
+    desk.Settle(300);
+    EXPECT_TRUE(question.contains("modifié par un autre programme")) << question.toStdString();
+    EXPECT_EQ(defaultButton, "&Non");
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), theirs) << "Return replaced the other program's file";
+    EXPECT_TRUE(frame.ActiveChild()->IsModified());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ TEST_F(PatternDesktopTest, SerialWindowStaysAboveTheMainWindow) {
     ASSERT_TRUE(desk.WaitUntil([&] { return desk.StackingIndex(&serial) >= 0; }));
     EXPECT_EQ(desk.TransientFor(&serial), Frame().winId());
     QWidget* area = Frame().MdiArea()->viewport();
-    desk.Click(area, QPoint(area->width() - 20, area->height() - 20));
+    desk.Click(area, QPoint(20, area->height() - 20));  // clear of the helper windows
     ASSERT_TRUE(desk.WaitUntil([&] { return Frame().isActiveWindow(); }));
     EXPECT_TRUE(desk.WaitUntil(
         [&] { return desk.StackingIndex(&serial) > desk.StackingIndex(&Frame()); }, 3000))
