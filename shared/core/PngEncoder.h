@@ -1,9 +1,9 @@
 #pragma once
 
 // Lossless 8-bit RGB PNG files from 32-bit pixels, deflated in one call of libdeflate on the
-// calling thread. Rows are filtered as libpng does by default, so libdeflate's fast levels pack
-// the programs' plots (large flat areas, thin lines) about as tightly as Qt's own writer, in a
-// fraction of its time.
+// calling thread. Each row takes the filter libpng's own heuristic would pick among None, Sub
+// and Up, so libdeflate's fast levels pack the programs' plots (large flat areas, thin lines)
+// about as tightly as Qt's own writer, in a fraction of its time.
 
 #include <cstddef>
 #include <cstdint>
