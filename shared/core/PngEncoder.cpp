@@ -3,12 +3,17 @@
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <memory>
 
 namespace lab {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+
+static_assert(std::endian::native == std::endian::little,
+              "rows are unpacked as little-endian words");
 
 void PutU32(std::uint8_t* at, std::uint32_t v) {
     at[0] = static_cast<std::uint8_t>(v >> 24);
@@ -40,8 +45,10 @@ constexpr std::uint8_t FILTER_NONE = 0;
 constexpr std::uint8_t FILTER_SUB = 1;
 constexpr std::uint8_t FILTER_UP = 2;
 
+// A filtered byte read as signed, as libpng weighs it; branch-free so the loops vectorise.
 unsigned Magnitude(std::uint8_t v) {
-    return v < 128 ? v : 256u - v;
+    const int s = static_cast<std::int8_t>(v);
+    return static_cast<unsigned>(s < 0 ? -s : s);
 }
 
 // Each row is written with the filter whose bytes, read as signed, add up to the least in
@@ -50,16 +57,18 @@ Bytes FilteredRows(const PixelRows& pixels) {
     const std::size_t rgbBytes = 3 * static_cast<std::size_t>(pixels.width);
     Bytes raw((1 + rgbBytes) * static_cast<std::size_t>(pixels.height));
     // This row and the one above as RGB; the row above the first is black, as PNG has it.
-    Bytes rows[2] = {Bytes(rgbBytes), Bytes(rgbBytes)};
+    Bytes rows[2] = {Bytes(rgbBytes + 1), Bytes(rgbBytes + 1)};
     const auto* base = reinterpret_cast<const std::uint8_t*>(pixels.first);
     for (int y = 0; y < pixels.height; ++y) {
         std::uint8_t* cur = rows[y % 2].data();
         const std::uint8_t* above = rows[(y + 1) % 2].data();
         const auto* row = reinterpret_cast<const std::uint32_t*>(base + y * pixels.strideBytes);
+        // Each pixel is stored as four bytes red, green, blue, zero (in a little-endian word);
+        // the next pixel overwrites the zero, and the rows have one byte to spare for the last.
         for (int x = 0; x < pixels.width; ++x) {
-            cur[3 * x] = static_cast<std::uint8_t>(row[x] >> 16);
-            cur[3 * x + 1] = static_cast<std::uint8_t>(row[x] >> 8);
-            cur[3 * x + 2] = static_cast<std::uint8_t>(row[x]);
+            const std::uint32_t p = row[x];
+            const std::uint32_t rgb = (p >> 16 & 0xFF) | (p & 0xFF00) | (p & 0xFF) << 16;
+            std::memcpy(cur + 3 * x, &rgb, 4);
         }
         unsigned none = 0, sub = 0, up = 0;
         for (std::size_t i = 0; i < 3; ++i) {  // the first pixel has none on its left
