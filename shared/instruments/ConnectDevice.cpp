@@ -1,6 +1,7 @@
 #include "shared/instruments/ConnectDevice.h"
 
 #include "shared/core/CrtFormat.h"
+#include "shared/instruments/ConnectionAdvice.h"
 #include "shared/instruments/DriverXConfig.h"
 
 namespace lab {
@@ -16,7 +17,7 @@ DeviceConnection ConnectDevice(const char* name, const std::string& message,
     }
     connection.client = std::make_unique<CDriverXClient>(access.driver, owner);
     if (!connection.client->Open(name)) {
-        transport.Show(message);
+        transport.Show(message + DeviceAdvice(name, access));
         return connection;
     }
     if (access.registry)

@@ -1,9 +1,11 @@
 #include "shared/instruments/SerialMonitor.h"
 
+#include <cerrno>
 #include <ctime>
 
 #include "shared/core/Clock.h"
 #include "shared/core/CrtFormat.h"
+#include "shared/instruments/ConnectionAdvice.h"
 #include "shared/instruments/InstrumentMessages.h"
 #include "shared/instruments/LabmasterProtocol.h"
 
@@ -42,7 +44,8 @@ bool SerialMonitor::Open(int port, int model, std::string* buffer) {
     m_portIndex = port;
     m_lost = false;
     if (!m_port.Open(ComPortPath(port))) {
-        m_status = PortErrorText(port);
+        const int error = errno;
+        m_status = PortErrorText(port) + SerialPortAdvice(ComPortPath(port), error);
         Changed();
         return false;
     }

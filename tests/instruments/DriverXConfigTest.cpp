@@ -184,7 +184,9 @@ TEST(ConnectDevice, UnopenableDeviceShowsTheCardMessage) {
     const lab::DeviceConnection connection = lab::ConnectDevice("c832", "message c832", transport);
     EXPECT_FALSE(connection.connected);
     EXPECT_TRUE(connection.client);
-    EXPECT_EQ(messages, std::vector<std::string>{"message c832"});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("message c832\n\nPériphérique : c832", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find("--simulate"), std::string::npos) << messages[0];
     EXPECT_EQ(lab::CardInPort(connection, 0x210, 0x211), 0);
     EXPECT_TRUE(bus.log.empty());
 }

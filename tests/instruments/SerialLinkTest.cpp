@@ -12,6 +12,7 @@
 #include "shared/core/Clock.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CLabmasterLink.h"
+#include "shared/instruments/ConnectionAdvice.h"
 #include "shared/instruments/MeterQueryCycle.h"
 #include "shared/instruments/SerialPort.h"
 #include "shared/instruments/sim/SimPowerMeter.h"
@@ -192,7 +193,9 @@ TEST_F(ComPathFixture, APortLockedByAnotherProgramShowsThePortError) {
     lab::SetComPortPath(0, name);
     {
         CLabmasterLink link(0, 0);
-        EXPECT_EQ(link.Window().Monitor().StatusText(), "Erreur de connexion au port COM1 !");
+        EXPECT_EQ(link.Window().Monitor().StatusText(),
+                  std::string("Erreur de connexion au port COM1 !") +
+                      lab::SerialPortAdvice(name, EWOULDBLOCK));
         EXPECT_FALSE(link.Window().Monitor().Port().IsOpen());
     }
     ::flock(slave, LOCK_UN);
@@ -207,7 +210,9 @@ TEST_F(ComPathFixture, APortLockedByAnotherProgramShowsThePortError) {
 TEST_F(ComPathFixture, UnopenablePortGivesAnInertLink) {
     lab::SetComPortPath(1, "/nonexistent/tty");
     CLabmasterLink link(1, 1);
-    EXPECT_EQ(link.Window().Monitor().StatusText(), "Erreur de connexion au port COM2 !");
+    EXPECT_EQ(
+        link.Window().Monitor().StatusText(),
+        "Erreur de connexion au port COM2 !" + lab::SerialPortAdvice("/nonexistent/tty", ENOENT));
     link.Query();
     link.Window().Monitor().OnTimer(99);
     EXPECT_EQ(link.Parse(), lab::NO_VALUE);
