@@ -12,9 +12,9 @@
 namespace lab {
 namespace {
 
+// One way out per line, so that a window shows the advice without growing past the screen.
 constexpr const char* SIMULATE_REMEDY =
-    "ou lancez le programme avec --simulate pour travailler "
-    "sans matériel.";
+    "\nou lancez le programme avec --simulate pour travailler sans matériel.";
 
 std::string Lines(const std::string& device, const std::string& reason, const std::string& remedy) {
     return "\n\nPériphérique : " + device + "\nCause : " + reason + "\nRemède : " + remedy;
@@ -56,17 +56,17 @@ std::string SerialPortAdvice(const std::string& path, int error) {
         case EACCES:
         case EPERM:
             remedy =
-                "ajoutez votre compte au groupe dialout (sudo adduser $USER dialout) puis "
-                "ouvrez une nouvelle session, ";
+                "ajoutez votre compte au groupe dialout (sudo adduser $USER dialout)\n"
+                "puis ouvrez une nouvelle session,";
             break;
         case EBUSY:
         case EWOULDBLOCK:
-            remedy = "fermez le programme qui utilise ce port, ";
+            remedy = "fermez le programme qui utilise ce port,";
             break;
         default:
             remedy =
-                "branchez le port ou l'adaptateur série, ou indiquez son chemin dans le "
-                "réglage instruments/com1 (com2) du profil, ";
+                "branchez le port ou l'adaptateur série,\n"
+                "ou indiquez son chemin dans le réglage instruments/com1 (com2) du profil,";
             break;
     }
     return Lines(path, SystemReason(error) + ".", remedy + SIMULATE_REMEDY);
@@ -77,11 +77,12 @@ std::string DeviceAdvice(const char* device, const PortAccess& access) {
     if (access.kind == BusKind::Direct)
         return Lines(name + " (accès direct aux ports)",
                      "le système refuse l'accès direct aux ports (" + SystemReason(EPERM) + ").",
-                     "lancez le programme en root ou donnez-lui la capacité CAP_SYS_RAWIO "
-                     "(sudo setcap cap_sys_rawio+ep sur le programme), " +
+                     "lancez le programme en root ou donnez-lui la capacité CAP_SYS_RAWIO\n"
+                     "(sudo setcap cap_sys_rawio+ep sur le programme)," +
                          std::string(SIMULATE_REMEDY));
     if (!access.registry || !access.registry->Path())
-        return Lines(name, "le pilote DriverX ne connaît pas ce périphérique.", SIMULATE_REMEDY);
+        return Lines(name, "le pilote DriverX ne connaît pas ce périphérique.",
+                     std::string("vérifiez sa configuration,") + SIMULATE_REMEDY);
     const std::string& path = *access.registry->Path();
     std::string reason;
     struct stat info {};
@@ -98,7 +99,7 @@ std::string DeviceAdvice(const char* device, const PortAccess& access) {
     }
     return Lines(name + " (pilote DriverX)", reason,
                  "décrivez " + name + " dans " + path +
-                     " (valeurs PortBase et PortCount de sa clé), " + SIMULATE_REMEDY);
+                     "\n(valeurs PortBase et PortCount de sa clé)," + SIMULATE_REMEDY);
 }
 
 }  // namespace lab

@@ -113,7 +113,7 @@ TEST_F(CConRsDlgTest, PortThatCannotBeOpenedIsShown) {
     EXPECT_EQ(lines[0], "Erreur de connexion au port COM2 !");
     EXPECT_EQ(lines[2], QString::fromUtf8("Périphérique : /nonexistent/tty"));
     EXPECT_EQ(lines[3], QString::fromUtf8("Cause : Fichier ou dossier inexistant."));
-    EXPECT_TRUE(lines[4].contains("--simulate")) << lines[4].toStdString();
+    EXPECT_TRUE(lines.last().contains("--simulate")) << lines.last().toStdString();
     EXPECT_FALSE(window->Timers().IsActive(99));
 }
 
