@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdio>
 
+#include "shared/core/SystemReason.h"
 #include "shared/instruments/DriverXConfig.h"
 #include "shared/instruments/DriverXDriver.h"
 #include "shared/instruments/RegistryStore.h"
@@ -20,35 +20,15 @@ std::string Lines(const std::string& device, const std::string& reason, const st
     return "\n\nPériphérique : " + device + "\nCause : " + reason + "\nRemède : " + remedy;
 }
 
-}  // namespace
-
-std::string SystemReason(int error) {
-    switch (error) {
-        case EACCES:
-            return "Permission refusée";
-        case EPERM:
-            return "Opération non permise";
-        case ENOENT:
-            return "Fichier ou dossier inexistant";
-        case ENODEV:
-        case ENXIO:
-            return "Aucun périphérique de ce nom";
-        case EBUSY:
-        case EWOULDBLOCK:
-            return "Périphérique déjà utilisé par un autre programme";
-        case ENOTTY:
-            return "Ce fichier n'est pas un port série";
-        case EIO:
-            return "Erreur d'entrée/sortie";
-        case EROFS:
-            return "Système de fichiers en lecture seule";
-        default: {
-            char text[48];
-            std::snprintf(text, sizeof text, "Erreur système %d", error);
-            return text;
-        }
-    }
+// The system's reason, in the words of the port: a lock held elsewhere, a file that is no
+// terminal.
+std::string PortReason(int error) {
+    if (error == EWOULDBLOCK) return "port déjà ouvert par un autre programme";
+    if (error == ENOTTY) return "ce fichier n'est pas un port série";
+    return SystemReason(error);
 }
+
+}  // namespace
 
 std::string SerialPortAdvice(const std::string& path, int error) {
     std::string remedy;
@@ -69,7 +49,7 @@ std::string SerialPortAdvice(const std::string& path, int error) {
                 "ou indiquez son chemin dans le réglage instruments/com1 (com2) du profil,";
             break;
     }
-    return Lines(path, SystemReason(error) + ".", remedy + SIMULATE_REMEDY);
+    return Lines(path, PortReason(error) + ".", remedy + SIMULATE_REMEDY);
 }
 
 std::string DeviceAdvice(const char* device, const PortAccess& access) {

@@ -13,10 +13,8 @@
 
 namespace lab {
 
-// The French text of a system error number ("Permission refusée"), whatever the locale.
-std::string SystemReason(int error);
-
-// A serial device that would not open: error is the errno of the failed open or lock.
+// A serial device that would not open: error is the errno of the failed open or lock. The
+// reasons are those of shared/core/SystemReason.h.
 std::string SerialPortAdvice(const std::string& path, int error);
 
 // A card whose DriverX device would not open: why, from the port access chosen at start-up

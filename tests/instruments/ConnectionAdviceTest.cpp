@@ -25,11 +25,11 @@ TEST(ConnectionAdvice, SerialPortNamesTheDeviceTheReasonAndTheRemedy) {
         const char* reason;
         const char* remedy;
     } cases[] = {
-        {EACCES, "Cause : Permission refusée.", "groupe dialout"},
-        {ENOENT, "Cause : Fichier ou dossier inexistant.", "réglage instruments/com1"},
-        {EWOULDBLOCK, "Cause : Périphérique déjà utilisé par un autre programme.",
+        {EACCES, "Cause : accès refusé.", "groupe dialout"},
+        {ENOENT, "Cause : fichier introuvable.", "réglage instruments/com1"},
+        {EWOULDBLOCK, "Cause : port déjà ouvert par un autre programme.",
          "fermez le programme qui utilise ce port"},
-        {ENOTTY, "Cause : Ce fichier n'est pas un port série.", "réglage instruments/com1"},
+        {ENOTTY, "Cause : ce fichier n'est pas un port série.", "réglage instruments/com1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -39,7 +39,6 @@ TEST(ConnectionAdvice, SerialPortNamesTheDeviceTheReasonAndTheRemedy) {
         EXPECT_TRUE(Contains(advice, c.remedy)) << advice;
         EXPECT_TRUE(Contains(advice, "--simulate")) << advice;
     }
-    EXPECT_EQ(lab::SystemReason(12345), "Erreur système 12345");
 }
 
 TEST(ConnectionAdvice, DirectAccessRefusedPointsToTheCapability) {
@@ -60,7 +59,8 @@ TEST(ConnectionAdvice, DriverXDeviceNamesTheRegistryFileAndWhatItLacks) {
         std::string contents;  // "-" leaves the file out
         std::string reason;
     } cases[] = {
-        {"no file", "-", "le fichier de configuration " + path + " est absent (Fichier ou dossier"},
+        {"no file", "-",
+         "le fichier de configuration " + path + " est absent (fichier introuvable)."},
         {"malformed", "pas un registre\n", path + " est illisible ou mal formé."},
         {"other device",
          "[" + lab::DriverXDeviceKey(2, "c832") + "]\n\"PortBase\"=dword:00000210\n",

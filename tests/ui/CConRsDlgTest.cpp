@@ -112,7 +112,7 @@ TEST_F(CConRsDlgTest, PortThatCannotBeOpenedIsShown) {
     ASSERT_GE(lines.size(), 5);
     EXPECT_EQ(lines[0], "Erreur de connexion au port COM2 !");
     EXPECT_EQ(lines[2], QString::fromUtf8("Périphérique : /nonexistent/tty"));
-    EXPECT_EQ(lines[3], QString::fromUtf8("Cause : Fichier ou dossier inexistant."));
+    EXPECT_EQ(lines[3], QString::fromUtf8("Cause : fichier introuvable."));
     EXPECT_TRUE(lines.last().contains("--simulate")) << lines.last().toStdString();
     EXPECT_FALSE(window->Timers().IsActive(99));
 }
