@@ -11,15 +11,15 @@ set(CPACK_PACKAGE_NAME opticslab)
 set(CPACK_PACKAGE_VENDOR Vexlab)
 set(CPACK_PACKAGE_CONTACT "${LAB_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "laser diode test bench and radiation pattern programs")
-# Debian's form: lines under 80 columns, a lone "." between paragraphs.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "laser diode test bench and radiation pattern programs
- Two programs of an optics teaching laboratory, with French windows:
- .
- vex measures, plots and fits the characteristics of a laser diode
- (.ban documents) from an A/D card and a Labmaster power meter.
- .
- goniax records, plots and fits the radiation pattern of a light source
- (.dia documents) with a rotation stage, the A/D card or the power meter.")
+# CPack puts the summary first and indents every line; an empty line becomes Debian's " .".
+# Lines stay under 80 columns.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Two programs of an optics teaching laboratory, with French windows.
+
+vex measures, plots and fits the characteristics of a laser diode
+(.ban documents) from an A/D card and a Labmaster power meter.
+
+goniax records, plots and fits the radiation pattern of a light source
+(.dia documents) with a rotation stage, the A/D card or the power meter.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Only the Runtime component: the desktop caches are the system's triggers' business.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Runtime;/")

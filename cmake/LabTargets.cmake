@@ -1,16 +1,23 @@
 # Each folder is one static library made of every source file below it, so adding a file never
 # means editing a shared list. ONLY keeps the files whose path matches one of its expressions
-# (a program's Qt-free part); EXCLUDE drops those matching one of its own.
+# (a program's Qt-free part); EXCLUDE drops those matching one of its own. The expressions see
+# the path below the folder with a leading slash ("/document/CVexDoc.cpp"), whatever the
+# checkout's own path holds.
 function(lab_library name)
     cmake_parse_arguments(ARG "QT" "" "DEPS;EXCLUDE;ONLY" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(TRANSFORM found PREPEND "/")
     if(ARG_ONLY)
         list(JOIN ARG_ONLY "|" only)
-        list(FILTER sources INCLUDE REGEX "${only}")
+        list(FILTER found INCLUDE REGEX "${only}")
     endif()
     foreach(ex IN LISTS ARG_EXCLUDE)
-        list(FILTER sources EXCLUDE REGEX "${ex}")
+        list(FILTER found EXCLUDE REGEX "${ex}")
+    endforeach()
+    set(sources)
+    foreach(file IN LISTS found)
+        list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}${file})
     endforeach()
     if(NOT sources)
         set(empty ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)

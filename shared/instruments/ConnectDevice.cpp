@@ -1,6 +1,7 @@
 #include "shared/instruments/ConnectDevice.h"
 
 #include "shared/core/CrtFormat.h"
+#include "shared/instruments/ConnectionAdvice.h"
 #include "shared/instruments/DriverXConfig.h"
 
 namespace lab {
@@ -16,7 +17,7 @@ DeviceConnection ConnectDevice(const char* name, uint16_t base, const std::strin
     }
     auto driverBus = std::make_unique<DriverXPortBus>(access.driver, base, owner);
     if (!driverBus->Client().Open(name)) {
-        transport.Show(message);
+        transport.Show(message + DeviceAdvice(name, access));
         return connection;
     }
     if (access.registry)

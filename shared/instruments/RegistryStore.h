@@ -35,6 +35,8 @@ public:
     void Delete(const std::string& key, const std::string& name);
 
     std::string Text() const;
+    // The file it reads and writes; nothing when in memory.
+    const std::optional<std::string>& Path() const { return m_path; }
     // Replaces the contents with the parsed text; false (contents unchanged) when malformed.
     bool SetText(const std::string& text);
 

@@ -2,10 +2,12 @@
 
 #include <poll.h>
 
+#include <cerrno>
 #include <ctime>
 
 #include "shared/core/Clock.h"
 #include "shared/core/CrtFormat.h"
+#include "shared/instruments/ConnectionAdvice.h"
 #include "shared/instruments/InstrumentMessages.h"
 #include "shared/instruments/LabmasterProtocol.h"
 
@@ -33,7 +35,8 @@ bool SerialMonitor::Open(const std::string& path, int port, int model, std::stri
     m_portIndex = port;
     m_lost = false;
     if (!m_port.Open(path)) {
-        m_status = PortErrorText(port);
+        const int error = errno;
+        m_status = PortErrorText(port) + SerialPortAdvice(path, error);
         Changed();
         return false;
     }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The executable of each program is a small launcher without Qt: it answers --version, --help
-// and the verbs that only read and write files, loads the module a verb names for that verb,
-// and the program's window module (which links Qt) for the windows:
+// and the verbs that only read and write files, refuses a command line the windows would not
+// take (CommandLine.h), loads the module a verb names for that verb, and the program's window
+// module (which links Qt) for the windows:
 //
 //     int main(int argc, char** argv) {
 //         return lab::LaunchProgram(argc, argv, {vex::kBatchVerbs, "vex", vex::kHelpText,

@@ -82,14 +82,21 @@ for program in "${programs[@]}"; do
         done
     done
 
-    page=$share/man/man1/$program.1.gz
-    if [ -f "$page" ]; then
-        warnings=$(zcat "$page" | LC_ALL=C.UTF-8 groff -man -ww -z -K utf8 2>&1)
-        [ -z "$warnings" ] || fail "$program.1: $warnings"
-        zcat "$page" | grep -q 'export\\-txt' || fail "$program.1 does not describe --export-txt"
-    else
-        fail "$page is not installed"
-    fi
+    # The English page in man1, the French one in fr/man1; each describes every option.
+    for page in "$share/man/man1/$program.1.gz" "$share/man/fr/man1/$program.1.gz"; do
+        if [ -f "$page" ]; then
+            warnings=$(zcat "$page" | LC_ALL=C.UTF-8 groff -man -ww -z -K utf8 2>&1)
+            [ -z "$warnings" ] || fail "$page: $warnings"
+            for option in simulate bus export-txt render help version; do
+                zcat "$page" | tr -d '\\' | grep -q "^\.BI\? --$option" ||
+                    fail "$page does not describe --$option"
+            done
+        else
+            fail "$page is not installed"
+        fi
+    done
+    zcat "$share/man/man1/$program.1.gz" | grep -q '^\.SH DESCRIPTION' || fail "$program.1 is not English"
+    zcat "$share/man/fr/man1/$program.1.gz" | grep -q '^\.SH NOM' || fail "fr/$program.1 is not French"
 done
 [ -f "$share/mime/packages/fr.vexlab.documents.xml" ] || fail "the MIME definitions are missing"
 
@@ -111,6 +118,34 @@ for program in "${programs[@]}"; do
     expect_eq "program of ${type_of[$program]}" \
         "$(query default "${type_of[$program]}")" "fr.vexlab.$program.desktop"
 done
+
+# Against the system's own definitions: a pattern document is goniax's, the Dia editor's
+# diagrams (plain or compressed) stay Dia's, whichever program asks.
+both=$work/both
+mkdir -p "$both/mime/packages"
+cp /usr/share/mime/packages/freedesktop.org.xml "$share/mime/packages/fr.vexlab.documents.xml" \
+    "$both/mime/packages/"
+update-mime-database "$both/mime"
+bash "$here/dia_diagrams.sh" "$sample"
+declare -A dia_type=([x.dia]=application/x-vexlab-dia [diagram.dia]=application/x-dia-diagram
+    [compressed.dia]=application/x-dia-diagram)
+for file in "${!dia_type[@]}"; do
+    in_both() { env XDG_DATA_HOME="$work/empty" XDG_DATA_DIRS="$both" "$@"; }
+    expect_eq "mimetype of $file" "$(in_both mimetype -b "$sample/$file")" "${dia_type[$file]}"
+    if command -v gio >/dev/null; then
+        expect_eq "gio type of $file" "$(in_both gio info -a standard::content-type \
+            "$sample/$file" | sed -n 's/.*content-type: //p')" "${dia_type[$file]}"
+    fi
+done
+
+# A staged install, as packaging makes one, leaves the caches to the system it lands on.
+DESTDIR=$work/stage cmake --install "$build" --prefix /usr >"$work/stage.log" 2>&1 ||
+    { cat "$work/stage.log"; exit 1; }
+caches=$(find "$work/stage" -name 'mime.cache' -o -name 'mimeinfo.cache' -o -name 'icon-theme.cache' \
+    -o -name 'globs*' -o -name 'magic' -o -name 'aliases' -o -name 'subclasses')
+[ -z "$caches" ] || fail "a staged install wrote desktop caches: $caches"
+[ -f "$work/stage/usr/share/mime/packages/fr.vexlab.documents.xml" ] ||
+    fail "the staged install lacks the MIME definitions"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"

@@ -13,7 +13,7 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "SKIP: installing a package needs root"
     exit 77
 fi
-for tool in apt-get dpkg dpkg-deb flock xdg-mime mimetype; do
+for tool in apt-get dpkg dpkg-deb flock xdg-mime mimetype gio lintian hardening-check readelf; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is missing"
         exit 77
@@ -50,17 +50,44 @@ if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
 fi
 deb=${debs[0]}
 echo "package: $deb"
+ddebs=("$work"/build/*.ddeb)
+[ ${#ddebs[@]} -eq 1 ] && [ -f "${ddebs[0]}" ] || { echo "FAIL: no debug-symbols package"; exit 1; }
+ddeb=${ddebs[0]}
+
+# What a distribution's maintainer runs first: no error and no warning, pedantic included.
+lintian --pedantic --info --fail-on error,warning "$deb" "$ddeb" >"$work/run/lintian.log" 2>&1 ||
+    { grep -E '^[EW]: ' "$work/run/lintian.log" || cat "$work/run/lintian.log"; fail "lintian"; }
+
+# Every program and module is built with the distribution's hardening (this release's
+# toolchain gives no branch protection), and its symbols are in the -dbgsym package.
+tree=$work/run/tree
+dpkg-deb -x "$deb" "$tree"
+dpkg-deb -x "$ddeb" "$tree"
+elves=$(find "$tree/usr/bin" "$tree/usr/lib" -path '*/debug' -prune -o -type f -print |
+    while read -r f; do [ "$(head -c4 "$f" | od -An -c | tr -d ' ')" = 177ELF ] && echo "$f"; done)
+[ -n "$elves" ] || fail "no program in the package"
+for elf in $elves; do
+    report=$(hardening-check --nocfprotection "$elf" 2>&1) || fail "hardening of ${elf#"$tree"}: $report"
+    id=$(readelf -n "$elf" | sed -n 's/.*Build ID: //p')
+    [ -f "$tree/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" ] ||
+        fail "no debug symbols for ${elf#"$tree"} (build id '$id')"
+    if readelf -S "$elf" | grep -q '\.debug_info'; then fail "${elf#"$tree"} is not stripped"; fi
+done
+expect_eq "the symbols' package depends on" "$(dpkg-deb -f "$ddeb" Depends)" \
+    "$package (= $(dpkg-deb -f "$deb" Version))"
 
 # The library dependencies were read off the binaries; the caches are the system's own.
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libxlsxwriter libqt6svg6 libc6; do
+for dep in libqt6widgets6 libxlsxwriter libqt6svg6 libc6 qt6-translations-l10n fonts-liberation; do
     grep -q "$dep" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/vex ./usr/bin/goniax ./usr/share/applications/fr.vexlab.vex.desktop \
             ./usr/share/mime/packages/fr.vexlab.documents.xml \
             ./usr/share/icons/hicolor/scalable/apps/fr.vexlab.goniax.svg \
-            ./usr/share/man/man1/goniax.1.gz; do
+            ./usr/share/man/man1/goniax.1.gz ./usr/share/man/fr/man1/goniax.1.gz \
+            ./usr/share/man/man1/vex.1.gz ./usr/share/man/fr/man1/vex.1.gz \
+            ./usr/share/doc/opticslab/copyright ./usr/share/doc/opticslab/changelog.gz; do
     grep -qx -- "$path" <<<"$contents" || fail "the package lacks $path"
 done
 # The executables load their windows, drawing and spreadsheet modules from the private folder.
@@ -107,6 +134,22 @@ for suffix in ban dia; do
         "fr.vexlab.${program_of[$suffix]}.desktop"
 done
 expect_eq "manual page of vex" "$(man -w vex 2>/dev/null)" /usr/share/man/man1/vex.1.gz
+expect_eq "French manual page of goniax" "$(LANGUAGE= LC_ALL=fr_FR.UTF-8 man -w goniax 2>/dev/null)" \
+    /usr/share/man/fr/man1/goniax.1.gz
+
+# The .dia name is shared with the Dia diagram editor's type, which the system's database
+# defines: each file goes to its own type, as a file manager (gio), a script (mimetype) and
+# xdg-open (xdg-mime) see it. Dia writes XML, compressed unless told otherwise.
+bash "$here/dia_diagrams.sh" "$samples"
+declare -A dia_type=([x.dia]=application/x-vexlab-dia [diagram.dia]=application/x-dia-diagram
+    [compressed.dia]=application/x-dia-diagram)
+for file in "${!dia_type[@]}"; do
+    expect_eq "gio type of $file" \
+        "$(gio info -a standard::content-type "$samples/$file" | sed -n 's/.*content-type: //p')" \
+        "${dia_type[$file]}"
+    expect_eq "mimetype of $file" "$(mimetype -b "$samples/$file")" "${dia_type[$file]}"
+    expect_eq "xdg-mime type of $file" "$(query filetype "$samples/$file")" "${dia_type[$file]}"
+done
 
 trap - EXIT
 remove >"$work/run/apt-remove.log" 2>&1 ||

@@ -187,7 +187,9 @@ TEST(ConnectDevice, UnopenableDeviceShowsTheCardMessage) {
         lab::ConnectDevice("c832", 0x210, "message c832", transport);
     EXPECT_FALSE(connection.connected);
     EXPECT_FALSE(connection.bus);
-    EXPECT_EQ(messages, std::vector<std::string>{"message c832"});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("message c832\n\nPériphérique : c832", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find("--simulate"), std::string::npos) << messages[0];
     EXPECT_EQ(lab::CardInPort(connection, 0x211), 0);
     EXPECT_TRUE(bus.log.empty());
 }

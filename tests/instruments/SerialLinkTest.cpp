@@ -12,6 +12,7 @@
 #include "shared/core/Clock.h"
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CLabmasterLink.h"
+#include "shared/instruments/ConnectionAdvice.h"
 #include "shared/instruments/InstrumentSet.h"
 #include "shared/instruments/MeterQueryCycle.h"
 #include "shared/instruments/SerialPort.h"
@@ -190,7 +191,9 @@ TEST_F(ComPathFixture, APortLockedByAnotherProgramShowsThePortError) {
     instruments.SetComPortPath(0, name);
     {
         CLabmasterLink link(instruments.Meter(0, 0));
-        EXPECT_EQ(link.Window().Monitor().StatusText(), "Erreur de connexion au port COM1 !");
+        EXPECT_EQ(link.Window().Monitor().StatusText(),
+                  std::string("Erreur de connexion au port COM1 !") +
+                      lab::SerialPortAdvice(name, EWOULDBLOCK));
         EXPECT_FALSE(link.Window().Monitor().Port().IsOpen());
     }
     ::flock(slave, LOCK_UN);
@@ -205,7 +208,9 @@ TEST_F(ComPathFixture, APortLockedByAnotherProgramShowsThePortError) {
 TEST_F(ComPathFixture, UnopenablePortGivesAnInertLink) {
     instruments.SetComPortPath(1, "/nonexistent/tty");
     CLabmasterLink link(instruments.Meter(1, 1));
-    EXPECT_EQ(link.Window().Monitor().StatusText(), "Erreur de connexion au port COM2 !");
+    EXPECT_EQ(
+        link.Window().Monitor().StatusText(),
+        "Erreur de connexion au port COM2 !" + lab::SerialPortAdvice("/nonexistent/tty", ENOENT));
     link.Query();
     link.Window().Monitor().OnTimer(99);
     EXPECT_EQ(link.Parse(), lab::NO_VALUE);

@@ -168,7 +168,13 @@ TEST_F(CConRsDlgTest, PortThatCannotBeOpenedIsShown) {
     lab::CLabmasterLink link(instruments.Meter(0, 1));
     auto* window = dynamic_cast<lab::CConRsDlg*>(&link.Window());
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->Control<QLabel>(1002)->text(), "Erreur de connexion au port COM2 !");
+    // The error first, then the device, the reason and the remedy beneath it.
+    const QStringList lines = window->Control<QLabel>(1002)->text().split('\n');
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines[0], "Erreur de connexion au port COM2 !");
+    EXPECT_EQ(lines[2], QString::fromUtf8("Périphérique : /nonexistent/tty"));
+    EXPECT_EQ(lines[3], QString::fromUtf8("Cause : fichier introuvable."));
+    EXPECT_TRUE(lines.last().contains("--simulate")) << lines.last().toStdString();
     EXPECT_FALSE(window->Timers().IsActive(99));
 }
 
