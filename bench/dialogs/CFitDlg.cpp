@@ -252,8 +252,8 @@ void CFitDlg::CloseWithView() {
 
 void CFitDlg::Finish(bool resetReference) {
     if (m_pDoc && resetReference) {
-        m_pDoc->m_refX = 0;
-        m_pDoc->m_refY = 0;
+        m_pDoc->m_window.m_refX = 0;
+        m_pDoc->m_window.m_refY = 0;
         emit RedrawViews();
     }
     m_pApp->m_fitDlgOpen = 0;

@@ -9,11 +9,11 @@
 
 #include <algorithm>
 
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/document/PointEditRows.h"
+#include "bench/shell/CVexApp.h"
 #include "bench/shell/CVexView.h"
 #include "bench/shell/DocumentViews.h"
-#include "bench/document/PointEditRows.h"
 #include "shared/core/NoValue.h"
 #include "shared/ui/framework/ControlIds.h"
 #include "shared/ui/framework/DataExchange.h"
@@ -42,7 +42,7 @@ CPointEditDlg::CPointEditDlg(CVexApp& app, CVexView* owner, QWidget* parent)
     auto* head = new QHBoxLayout;
     head->addWidget(new QLabel(QString::fromUtf8("Valeurs contenues dans le tableau:")));
     head->addStretch();
-    head->addWidget(lab::WithId(new QLabel(QStringLiteral("?")), 1003));
+    head->addWidget(lab::WithId(new QLabel(QStringLiteral("?")), ID_DOC_LABEL));
     layout->addLayout(head);
 
     auto* grid = new QGridLayout;
@@ -65,7 +65,7 @@ CPointEditDlg::CPointEditDlg(CVexApp& app, CVexView* owner, QWidget* parent)
 
     auto* rowLine = new QHBoxLayout;
     auto* rowLabel = new QLabel(QString::fromUtf8("&N° de ligne:"));
-    auto* rowEdit = lab::WithId(new QLineEdit, 1025);
+    auto* rowEdit = lab::WithId(new QLineEdit, ID_ROW);
     rowEdit->setMaximumWidth(60);
     rowLabel->setBuddy(rowEdit);
     rowLine->addWidget(rowLabel);
@@ -74,11 +74,11 @@ CPointEditDlg::CPointEditDlg(CVexApp& app, CVexView* owner, QWidget* parent)
     layout->addLayout(rowLine);
 
     auto* buttons = new QHBoxLayout;
-    auto* store = lab::Button("&Mémoriser", 3);
-    auto* clear = lab::Button("&Effacer ligne", 4);
-    auto* next = lab::Button("Ligne &suivante", 5);
-    auto* prev = lab::Button("Ligne &précédante", 6);
-    auto* go = lab::Button("&Aller à cette ligne", 7);
+    auto* store = lab::Button("&Mémoriser", ID_STORE);
+    auto* clear = lab::Button("&Effacer ligne", ID_CLEAR_ROW);
+    auto* next = lab::Button("Ligne &suivante", ID_NEXT_ROW);
+    auto* prev = lab::Button("Ligne &précédante", ID_PREVIOUS_ROW);
+    auto* go = lab::Button("&Aller à cette ligne", ID_GO_TO_ROW);
     auto* close = lab::Button("&Fermer", lab::IDCANCEL);
     for (QPushButton* b : {store, clear, next, prev, go, close}) buttons->addWidget(b);
     layout->addLayout(buttons);
@@ -100,8 +100,8 @@ void CPointEditDlg::DoDataExchange(lab::DataExchange& dx) {
         for (int c = 0; c < 12; ++c) dx.Text(lineIds[line][c], m_cells[line][c]);
         dx.Int(kRowNumberIds[line], m_rowNumbers[line]);
     }
-    dx.Int(1025, m_row);
-    dx.Text(1003, m_docLabel);
+    dx.Int(ID_ROW, m_row);
+    dx.Text(ID_DOC_LABEL, m_docLabel);
 }
 
 void CPointEditDlg::OnInitDialog() {

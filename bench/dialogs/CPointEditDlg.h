@@ -25,6 +25,13 @@ public:
     static constexpr int kBottomIds[12] = {1017, 1018, 1019, 1020, 1021, 1035,
                                            1036, 1037, 1038, 1039, 1042, 1045};
     static constexpr int kRowNumberIds[3] = {1022, 1023, 1024};
+    static constexpr int ID_STORE = 3;
+    static constexpr int ID_CLEAR_ROW = 4;
+    static constexpr int ID_NEXT_ROW = 5;
+    static constexpr int ID_PREVIOUS_ROW = 6;
+    static constexpr int ID_GO_TO_ROW = 7;
+    static constexpr int ID_DOC_LABEL = 1003;
+    static constexpr int ID_ROW = 1025;
 
     CPointEditDlg(CVexApp& app, CVexView* owner, QWidget* parent = nullptr);
 

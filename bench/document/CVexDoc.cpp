@@ -6,7 +6,6 @@
 #include "bench/shell/CVexApp.h"
 #include "shared/core/Archive.h"
 #include "shared/core/CrtFormat.h"
-#include "shared/core/NoValue.h"
 
 namespace vex {
 namespace {
@@ -55,10 +54,7 @@ std::unique_ptr<CVexDoc> CVexDoc::OpenDocument(CVexApp& app, const std::string& 
     return lab::CreateFromFile<CVexDoc>(app, path, result);
 }
 
-CVexDoc::CVexDoc(CVexApp& app, int16_t slot)
-    : m_docIndex(slot),
-      m_values(static_cast<std::size_t>(kTableRows) * kTableCols, lab::NO_VALUE),
-      m_app(&app) {
+CVexDoc::CVexDoc(CVexApp& app, int16_t slot) : m_docIndex(slot), m_app(&app) {
     app.m_docs[slot] = this;
     app.m_curDoc = slot;
     ++app.m_nDocs;
@@ -119,48 +115,20 @@ void CVexDoc::Serialize(lab::ArchiveWriter& ar) const {
     ar.WriteInt16(m_app->m_channelOrder);
     ar.WriteInt16(m_app->m_averaging);
     ar.WriteInt16(m_app->m_acqInterval);
-    ar.WriteInt16(m_graphType);
-    ar.WriteInt16(m_curve);
-    // Shapes beyond the table are never written, so every file written can be read back.
-    const int16_t capacity = std::clamp<int16_t>(m_rowCapacity, 0, kTableRows);
-    const int16_t rows = std::clamp<int16_t>(m_rowCount, 0, capacity);
-    ar.WriteInt16(rows);
-    ar.WriteInt16(capacity);
-    const std::size_t cells = static_cast<std::size_t>(rows) * kTableCols;
-    for (std::size_t i = 0; i < cells; ++i) ar.WriteFloat(m_values[i]);
-    m_pGraphs->Serialize(ar, capacity);
+    BenchRecord::Serialize(ar);
 }
 
 bool CVexDoc::Serialize(lab::ArchiveReader& ar) {
     int16_t settings[5];
     for (int16_t& s : settings)
         if (!ar.ReadInt16(s)) return false;
-    int16_t graphType, curve, rowCount, rowCapacity;
-    if (!ar.ReadInt16(graphType) || !ar.ReadInt16(curve) || !ar.ReadInt16(rowCount) ||
-        !ar.ReadInt16(rowCapacity))
-        return false;
-    // The table always holds kTableRows rows; a file declaring more cannot be ours.
-    if (graphType < 0 || graphType >= kGraphTypes || curve < 0 || curve >= kCurves ||
-        rowCapacity < 0 || rowCapacity > kTableRows || rowCount < 0 || rowCount > rowCapacity)
-        return false;
-    std::vector<float> values = m_values;
-    const std::size_t cells = static_cast<std::size_t>(rowCount) * kTableCols;
-    for (std::size_t i = 0; i < cells; ++i) {
-        if (!ar.ReadFloat(values[i])) return false;
-        values[i] = lab::AsCell(values[i]);
-    }
-    if (!m_pGraphs->Serialize(ar, rowCapacity)) return false;
+    if (!BenchRecord::Serialize(ar)) return false;
 
     m_app->m_meterType = settings[0];
     m_app->m_meterPort = settings[1];
     m_app->m_channelOrder = settings[2];
     m_app->m_averaging = settings[3];
     m_app->m_acqInterval = settings[4];
-    m_graphType = graphType;
-    m_curve = curve;
-    m_rowCount = rowCount;
-    m_rowCapacity = rowCapacity;
-    m_values = std::move(values);
     return true;
 }
 

@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/document/BenchTable.h"
-#include "bench/document/CGraphSet.h"
+#include "bench/document/BenchRecord.h"
+#include "bench/document/BenchWindowState.h"
 #include "shared/core/DocumentBase.h"
 #include "shared/core/DrawingState.h"
-
-class QWidget;
 
 namespace lab {
 class ArchiveReader;
@@ -21,13 +19,12 @@ class ArchiveWriter;
 namespace vex {
 
 class CVexApp;
-class CVexView;
 
 // One laser diode's measurements: three (Ilaser, Vlaser, P) series and a timed series in a
-// 50-row table, the graph set that says how they are drawn and fitted, and the view state the
-// view and the plot engine share. A document holds a slot of the application's table for its
-// whole life.
-class CVexDoc : public lab::DocumentBase, public lab::DrawingState {
+// 50-row table and the graph set that says how they are drawn and fitted (the stored record),
+// the window state of its view, and the drawing state the view and the plot engine share. A
+// document holds a slot of the application's table for its whole life.
+class CVexDoc : public lab::DocumentBase, public lab::DrawingState, public BenchRecord {
 public:
     // Registers a new, empty document in the first free slot of app's table (and makes it
     // current); nullptr when every slot is taken.
@@ -59,36 +56,11 @@ public:
     std::vector<uint8_t> SaveBytes() const override;
     bool LoadBytes(std::span<const uint8_t> bytes) override;
 
-    // Cell (row, col) of the table; callers keep row below kTableRows and col below kTableCols.
-    float& Cell(int row, int col) {
-        return m_values[static_cast<std::size_t>(row) * kTableCols + col];
-    }
-    float Cell(int row, int col) const {
-        return m_values[static_cast<std::size_t>(row) * kTableCols + col];
-    }
-
     CVexApp& App() const { return *m_app; }
 
-    CVexView* m_pView = nullptr;
-    QWidget* m_pFrame = nullptr;
     int16_t m_docIndex = 0;
-    int16_t m_frameWidth = 800;
-    int16_t m_frameHeight = 577;
-    int16_t m_mouseX = -1;
-    int16_t m_mouseY = -1;
-    int16_t m_refX = 0;
-    int16_t m_refY = 0;
-    float m_markX = 0.0f;
-    float m_markY = 0.0f;
-    float m_pageWidth = 270.0f;
-    float m_pageHeight = 195.0f;
-    // m_xMin .. m_unitY come from lab::DrawingState.
-    int16_t m_rowCount = kTableRows;
-    int16_t m_rowCapacity = kTableRows;
-    std::vector<float> m_values;  // always kTableRows x kTableCols cells
-    int16_t m_graphType = GRAPH_P_I;
-    int16_t m_curve = 0;
-    std::unique_ptr<CGraphSet> m_pGraphs;
+    BenchWindowState m_window;
+    // m_xMin .. m_unitY come from lab::DrawingState; the stored fields from BenchRecord.
 
 private:
     CVexDoc(CVexApp& app, int16_t slot);

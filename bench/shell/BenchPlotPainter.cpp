@@ -31,9 +31,9 @@ int16_t DrawBenchDocument(QPainter& painter, CVexDoc& doc, int16_t graph,
     int16_t result = 1;
     if (const char* title = GraphTitle(graph)) result = plot.DrawCartesian(graph, title);
     if (result == 0) {
-        if (doc.m_refX != 0 && doc.m_refY != 0) {
+        if (doc.m_window.m_refX != 0 && doc.m_window.m_refY != 0) {
             const bool cursor = doc.m_pGraphs && doc.m_pGraphs->HasCursor();
-            plot.DrawCursorMark(cursor ? lab::RGB_BLUE : lab::RGB_BLACK, doc.m_markX, doc.m_markY);
+            plot.DrawCursorMark(cursor ? lab::RGB_BLUE : lab::RGB_BLACK, doc.m_window.m_markX, doc.m_window.m_markY);
         }
         plot.DrawFits(graph);
     }

@@ -77,7 +77,7 @@ CVexView::~CVexView() {
         delete m_pEditDlg;
         m_pEditDlg = nullptr;
     }
-    if (m_pDoc->m_pView == this) m_pDoc->m_pView = nullptr;
+    if (m_pDoc->m_window.m_pView == this) m_pDoc->m_window.m_pView = nullptr;
 }
 
 void CVexView::OnInitialUpdate() {
@@ -85,15 +85,15 @@ void CVexView::OnInitialUpdate() {
     while (frame && !qobject_cast<QMdiSubWindow*>(frame)) frame = frame->parentWidget();
     if (frame) {
         // The child window is made taller than the client height by its caption.
-        const QSize size(m_pDoc->m_frameWidth, m_pDoc->m_frameHeight + 24);
+        const QSize size(m_pDoc->m_window.m_frameWidth, m_pDoc->m_window.m_frameHeight + 24);
         if (auto* child = qobject_cast<lab::MdiChild*>(frame))
             child->SetDocumentFrameSize(size);
         else
             frame->resize(size);
         frame->update();
     }
-    m_pDoc->m_pFrame = frame;
-    m_pDoc->m_pView = this;
+    m_pDoc->m_window.m_pFrame = frame;
+    m_pDoc->m_window.m_pView = this;
     m_pGraphs = m_pDoc->m_pGraphs.get();
 }
 
@@ -177,19 +177,19 @@ void CVexView::OnLButtonDown(QPoint point) {
         return;
     }
     if (m_zoomArm != 0) {
-        m_pDoc->m_refX = static_cast<int16_t>(point.x());
-        m_pDoc->m_refY = static_cast<int16_t>(point.y());
-        InvalidateMark(m_pDoc->m_markX, m_pDoc->m_markY);
+        m_pDoc->m_window.m_refX = static_cast<int16_t>(point.x());
+        m_pDoc->m_window.m_refY = static_cast<int16_t>(point.y());
+        InvalidateMark(m_pDoc->m_window.m_markX, m_pDoc->m_window.m_markY);
         if (m_pGraphs->FindPoint(d.x, d.y, 0.02f)) {
             const lab::PlotPoint mark = RawToData({m_pGraphs->CursorX(), m_pGraphs->CursorY()});
-            m_pDoc->m_markX = mark.x;
-            m_pDoc->m_markY = mark.y;
+            m_pDoc->m_window.m_markX = mark.x;
+            m_pDoc->m_window.m_markY = mark.y;
             if (m_pEditDlg) m_pEditDlg->ShowRow(m_pGraphs->CursorRow());
         } else {
-            m_pDoc->m_markX = d.x;
-            m_pDoc->m_markY = d.y;
+            m_pDoc->m_window.m_markX = d.x;
+            m_pDoc->m_window.m_markY = d.y;
         }
-        InvalidateMark(m_pDoc->m_markX, m_pDoc->m_markY);
+        InvalidateMark(m_pDoc->m_window.m_markX, m_pDoc->m_window.m_markY);
         return;
     }
     // Always a new rectangle: the previous one is not shown in this mode and was drawn at an
@@ -199,8 +199,8 @@ void CVexView::OnLButtonDown(QPoint point) {
 }
 
 void CVexView::OnMouseMove(QPoint point) {
-    m_pDoc->m_mouseX = static_cast<int16_t>(std::clamp(point.x(), -32768, 32767));
-    m_pDoc->m_mouseY = static_cast<int16_t>(std::clamp(point.y(), -32768, 32767));
+    m_pDoc->m_window.m_mouseX = static_cast<int16_t>(std::clamp(point.x(), -32768, 32767));
+    m_pDoc->m_window.m_mouseY = static_cast<int16_t>(std::clamp(point.y(), -32768, 32767));
     if (m_pending == Pending::None) return;
     m_tracker.Move(point);
     update();
@@ -259,9 +259,9 @@ void CVexView::FinishZoom() {
 }
 
 void CVexView::MoveMark(float x, float y) {
-    InvalidateMark(m_pDoc->m_markX, m_pDoc->m_markY);
-    m_pDoc->m_markX = x;
-    m_pDoc->m_markY = y;
+    InvalidateMark(m_pDoc->m_window.m_markX, m_pDoc->m_window.m_markY);
+    m_pDoc->m_window.m_markX = x;
+    m_pDoc->m_window.m_markY = y;
     InvalidateMark(x, y);
 }
 
@@ -324,8 +324,8 @@ void CVexView::focusInEvent(QFocusEvent* event) {
 }
 
 void CVexView::OnInitCoordinates() {
-    m_pDoc->m_refX = 0;
-    m_pDoc->m_refY = 0;
+    m_pDoc->m_window.m_refX = 0;
+    m_pDoc->m_window.m_refY = 0;
     UpdateAllViews(*m_pDoc);
 }
 

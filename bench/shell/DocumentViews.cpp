@@ -8,14 +8,14 @@
 namespace vex {
 
 void UpdateAllViews(CVexDoc& doc) {
-    if (!doc.m_pFrame) return;
-    doc.m_pFrame->update();
-    for (QWidget* child : doc.m_pFrame->findChildren<QWidget*>()) child->update();
+    if (!doc.m_window.m_pFrame) return;
+    doc.m_window.m_pFrame->update();
+    for (QWidget* child : doc.m_window.m_pFrame->findChildren<QWidget*>()) child->update();
 }
 
 void RedrawDocumentGraphs(CVexDoc& doc) {
-    if (!doc.m_pFrame) return;
-    for (CVexView* view : doc.m_pFrame->findChildren<CVexView*>()) view->update();
+    if (!doc.m_window.m_pFrame) return;
+    for (CVexView* view : doc.m_window.m_pFrame->findChildren<CVexView*>()) view->update();
 }
 
 }  // namespace vex

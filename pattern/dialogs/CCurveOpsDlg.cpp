@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "pattern/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
-#include "pattern/shell/CVexView.h"
 #include "pattern/document/CurveOperation.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/shell/CVexView.h"
 #include "pattern/shell/MdiWindows.h"
 #include "shared/core/CrtFormat.h"
 #include "shared/ui/framework/DialogControls.h"
@@ -25,7 +25,7 @@ CCurveOpsDlg::CCurveOpsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_p
 
     auto* row = new QHBoxLayout;
     auto* listLabel = new QLabel(QString::fromUtf8("&N° courbe à modifier :"));
-    auto* list = lab::WithId(new QComboBox, 1023);
+    auto* list = lab::WithId(new QComboBox, ID_CURVE);
     listLabel->setBuddy(list);
     row->addWidget(listLabel);
     for (int k = 1; k <= kCurves; ++k) list->addItem(QString::number(k));
@@ -34,29 +34,31 @@ CCurveOpsDlg::CCurveOpsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_p
 
     auto* group = new QGroupBox(QString::fromUtf8("Type d'opération"));
     auto* grid = new QGridLayout(group);
-    auto* invert = lab::WithId(new QCheckBox(QString::fromUtf8("&Inverser")), 1021);
-    auto* offset = lab::WithId(new QCheckBox(QString::fromUtf8("&Ajouter offset :")), 1024);
-    auto* normalise = lab::WithId(new QCheckBox(QString::fromUtf8("&Normaliser")), 1020);
+    auto* invert = lab::WithId(new QCheckBox(QString::fromUtf8("&Inverser")), ID_INVERT);
+    auto* offset =
+        lab::WithId(new QCheckBox(QString::fromUtf8("&Ajouter offset :")), ID_ADD_OFFSET);
+    auto* normalise = lab::WithId(new QCheckBox(QString::fromUtf8("&Normaliser")), ID_NORMALISE);
     auto* shift =
-        lab::WithId(new QCheckBox(QString::fromUtf8("&Décaler angulairement (°):")), 1026);
-    auto* retitle = lab::WithId(new QCheckBox(QString::fromUtf8("&Changer intitulé :")), 1027);
+        lab::WithId(new QCheckBox(QString::fromUtf8("&Décaler angulairement (°):")), ID_DO_SHIFT);
+    auto* retitle =
+        lab::WithId(new QCheckBox(QString::fromUtf8("&Changer intitulé :")), ID_RETITLE);
     grid->addWidget(invert, 0, 0);
     grid->addWidget(offset, 1, 0);
-    grid->addWidget(lab::WithId(new QLineEdit, 1016), 1, 1);
+    grid->addWidget(lab::WithId(new QLineEdit, ID_OFFSET), 1, 1);
     grid->addWidget(normalise, 2, 0);
     grid->addWidget(shift, 3, 0);
-    grid->addWidget(lab::WithId(new QLineEdit, 1018), 3, 1);
+    grid->addWidget(lab::WithId(new QLineEdit, ID_SHIFT), 3, 1);
     grid->addWidget(retitle, 4, 0);
-    grid->addWidget(lab::WithId(new QLineEdit, 1022), 4, 1);
+    grid->addWidget(lab::WithId(new QLineEdit, ID_TITLE), 4, 1);
     layout->addWidget(group);
 
-    auto* status = lab::WithId(new QLabel, 1025);
+    auto* status = lab::WithId(new QLabel, ID_STATUS);
     status->setWordWrap(true);
     layout->addWidget(status);
 
     auto* buttons = new QHBoxLayout;
-    auto* apply = lab::Button("&Appliquer", 3);
-    auto* close = lab::Button("&Fermer", 2);
+    auto* apply = lab::Button("&Appliquer", ID_APPLY);
+    auto* close = lab::Button("&Fermer", ID_CLOSE);
     buttons->addStretch();
     buttons->addWidget(apply);
     buttons->addWidget(close);
@@ -70,16 +72,16 @@ CCurveOpsDlg::CCurveOpsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_p
 }
 
 void CCurveOpsDlg::DoDataExchange(lab::DataExchange& dx) {
-    dx.ComboIndex(1023, m_curve);
-    dx.Check(1021, m_invert);
-    dx.Check(1024, m_addOffset);
-    dx.Float(1016, m_offset);
-    dx.Check(1020, m_normalise);
-    dx.Check(1026, m_doShift);
-    dx.Float(1018, m_shift);
-    dx.Check(1027, m_retitle);
-    dx.Text(1022, m_title);
-    dx.Text(1025, m_status);
+    dx.ComboIndex(ID_CURVE, m_curve);
+    dx.Check(ID_INVERT, m_invert);
+    dx.Check(ID_ADD_OFFSET, m_addOffset);
+    dx.Float(ID_OFFSET, m_offset);
+    dx.Check(ID_NORMALISE, m_normalise);
+    dx.Check(ID_DO_SHIFT, m_doShift);
+    dx.Float(ID_SHIFT, m_shift);
+    dx.Check(ID_RETITLE, m_retitle);
+    dx.Text(ID_TITLE, m_title);
+    dx.Text(ID_STATUS, m_status);
 }
 
 void CCurveOpsDlg::OnInitDialog() {
@@ -108,13 +110,13 @@ void CCurveOpsDlg::EnableEdits() {
         auto* box = Control<QCheckBox>(id);
         return box && box->isChecked();
     };
-    EnableControl(1016, ticked(1024));
-    EnableControl(1018, ticked(1026));
-    EnableControl(1022, ticked(1027));
+    EnableControl(ID_OFFSET, ticked(ID_ADD_OFFSET));
+    EnableControl(ID_SHIFT, ticked(ID_DO_SHIFT));
+    EnableControl(ID_TITLE, ticked(ID_RETITLE));
 }
 
 void CCurveOpsDlg::OnSelectCurve() {
-    auto* list = Control<QComboBox>(1023);
+    auto* list = Control<QComboBox>(ID_CURVE);
     m_curve = list ? list->currentIndex() : 0;
     LoadCurve(m_curve);
     m_status.clear();

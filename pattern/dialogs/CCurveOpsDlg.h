@@ -15,10 +15,23 @@ class CVexDoc;
 class CCurveOpsDlg : public lab::CDialog {
     Q_OBJECT
 public:
+    static constexpr int ID_CLOSE = 2;
+    static constexpr int ID_APPLY = 3;
+    static constexpr int ID_OFFSET = 1016;
+    static constexpr int ID_SHIFT = 1018;
+    static constexpr int ID_NORMALISE = 1020;
+    static constexpr int ID_INVERT = 1021;
+    static constexpr int ID_TITLE = 1022;
+    static constexpr int ID_CURVE = 1023;
+    static constexpr int ID_ADD_OFFSET = 1024;
+    static constexpr int ID_STATUS = 1025;
+    static constexpr int ID_DO_SHIFT = 1026;
+    static constexpr int ID_RETITLE = 1027;
+
     explicit CCurveOpsDlg(CVexApp* app, QWidget* parent = nullptr);
 
     void OnInitDialog() override;
-    // List 1023 changed: shows the chosen curve's stored settings.
+    // The curve list changed: shows the chosen curve's stored settings.
     void OnSelectCurve();
     // "Ajouter offset", "Décaler angulairement", "Changer intitulé": the edit beside the box
     // follows it at once.

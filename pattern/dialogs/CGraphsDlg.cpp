@@ -12,10 +12,10 @@
 
 #include <cstdlib>
 
-#include "pattern/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
-#include "pattern/shell/CVexView.h"
 #include "pattern/document/CosModel.h"
+#include "pattern/shell/CVexApp.h"
+#include "pattern/shell/CVexView.h"
 #include "pattern/shell/MdiWindows.h"
 #include "shared/ui/framework/DialogControls.h"
 #include "shared/ui/framework/Prompt.h"
@@ -47,32 +47,32 @@ CGraphsDlg::CGraphsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_pApp(
     auto* type = new QGroupBox(QString::fromUtf8("Type"));
     auto* typeLayout = new QVBoxLayout(type);
     typeLayout->addWidget(
-        lab::WithId(new QRadioButton(QString::fromUtf8("Coord. &cartésiennes")), 1032));
+        lab::WithId(new QRadioButton(QString::fromUtf8("Coord. &cartésiennes")), ID_CARTESIAN));
     typeLayout->addWidget(
-        lab::WithId(new QRadioButton(QString::fromUtf8("Coord. &polaires")), 1033));
+        lab::WithId(new QRadioButton(QString::fromUtf8("Coord. &polaires")), ID_POLAR));
     top->addWidget(type);
     layout->addLayout(top);
 
     auto* model = new QGridLayout;
     auto* modelRow = new QHBoxLayout;
     modelRow->setSpacing(0);
-    modelRow->addWidget(lab::WithId(new QCheckBox(QString::fromUtf8("&I=I0.cos(a)")), 1034));
+    modelRow->addWidget(lab::WithId(new QCheckBox(QString::fromUtf8("&I=I0.cos(a)")), ID_MODEL));
     modelRow->addWidget(new QLabel(QString::fromUtf8("<sup>m</sup>")));
     modelRow->addStretch();
     model->addLayout(modelRow, 0, 0, 1, 2);
     model->addWidget(new QLabel(QString::fromUtf8("teta-3dB (°) :")), 1, 0);
-    model->addWidget(lab::WithId(new QLineEdit, 1035), 1, 1);
+    model->addWidget(lab::WithId(new QLineEdit, ID_THETA_3DB), 1, 1);
     auto* i0Label = new QLabel(QString::fromUtf8("&I0 :"));
-    auto* i0 = lab::WithId(new QLineEdit, 1036);
+    auto* i0 = lab::WithId(new QLineEdit, ID_I0);
     i0Label->setBuddy(i0);
     model->addWidget(i0Label, 2, 0);
     model->addWidget(i0, 2, 1);
-    model->addWidget(lab::WithId(new QLabel, 1037), 3, 0, 1, 2);
+    model->addWidget(lab::WithId(new QLabel, ID_EXPONENT), 3, 0, 1, 2);
     layout->addLayout(model);
 
     auto* buttons = new QHBoxLayout;
-    auto* apply = lab::Button("&Appliquer", 1);
-    auto* close = lab::Button("Appliquer et &fermer", 2);
+    auto* apply = lab::Button("&Appliquer", ID_APPLY);
+    auto* close = lab::Button("Appliquer et &fermer", ID_APPLY_CLOSE);
     buttons->addStretch();
     buttons->addWidget(apply);
     buttons->addWidget(close);
@@ -84,11 +84,11 @@ CGraphsDlg::CGraphsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_pApp(
 
 void CGraphsDlg::DoDataExchange(lab::DataExchange& dx) {
     for (int k = 0; k < 4; ++k) dx.Check(kGraphBoxes[k], m_graph[k]);
-    dx.Radio({1032, 1033}, m_polar);
-    dx.Check(1034, m_model);
-    dx.Float(1035, m_theta3dB);
-    dx.Float(1036, m_i0);
-    dx.Text(1037, m_exponentText);
+    dx.Radio({ID_CARTESIAN, ID_POLAR}, m_polar);
+    dx.Check(ID_MODEL, m_model);
+    dx.Float(ID_THETA_3DB, m_theta3dB);
+    dx.Float(ID_I0, m_i0);
+    dx.Text(ID_EXPONENT, m_exponentText);
 }
 
 void CGraphsDlg::OnInitDialog() {

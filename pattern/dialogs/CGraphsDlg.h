@@ -15,6 +15,15 @@ class CVexDoc;
 class CGraphsDlg : public lab::CDialog {
     Q_OBJECT
 public:
+    static constexpr int ID_APPLY = 1;
+    static constexpr int ID_APPLY_CLOSE = 2;
+    static constexpr int ID_CARTESIAN = 1032;
+    static constexpr int ID_POLAR = 1033;
+    static constexpr int ID_MODEL = 1034;
+    static constexpr int ID_THETA_3DB = 1035;
+    static constexpr int ID_I0 = 1036;
+    static constexpr int ID_EXPONENT = 1037;
+
     explicit CGraphsDlg(CVexApp* app, QWidget* parent = nullptr);
 
     void OnInitDialog() override;

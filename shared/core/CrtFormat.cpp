@@ -52,6 +52,138 @@ std::string Snprintf(const std::string& directive, T value) {
     return big;
 }
 
+// One conversion of a format: everything between its '%' and its conversion letter, with the
+// '*' width and precision already taken from the arguments.
+struct Directive {
+    std::string flags;
+    int width = -1;
+    int precision = -1;
+    std::string length;
+    char conv = '\0';
+
+    bool Left() const { return flags.find('-') != std::string::npos; }
+    bool Zero() const { return flags.find('0') != std::string::npos; }
+    bool ExponentForm() const { return std::strchr("eEgG", conv) != nullptr; }
+    bool Long() const { return length == "l" || length == "z" || length == "t"; }
+    bool LongLong() const { return length == "ll" || length == "q" || length == "j"; }
+
+    // The directive handed to snprintf up to the conversion. The width of an exponent form is
+    // applied afterwards, to the widened result.
+    std::string Prefix() const {
+        // Built by appending: GCC 12 at -O3 misreads operator+ on short literals as an
+        // overlapping copy (-Wrestrict).
+        std::string prefix(1, '%');
+        prefix += flags;
+        if (width >= 0 && !ExponentForm()) prefix += std::to_string(width);
+        if (precision >= 0) {
+            prefix += '.';
+            prefix += std::to_string(precision);
+        }
+        return prefix;
+    }
+};
+
+int ReadNumber(const char*& p) {
+    int n = 0;
+    while (*p >= '0' && *p <= '9') n = n * 10 + (*p++ - '0');
+    return n;
+}
+
+// Reads the directive after a '%' and leaves p on its conversion letter (or the format's end).
+Directive ParseDirective(const char*& p, va_list& args) {
+    Directive d;
+    while (*p && std::strchr("-+ #0", *p)) d.flags += *p++;
+    if (*p == '*') {
+        d.width = va_arg(args, int);
+        if (d.width < 0) {
+            d.flags += '-';
+            d.width = -d.width;
+        }
+        ++p;
+    } else if (*p >= '0' && *p <= '9') {
+        d.width = ReadNumber(p);
+    }
+    if (*p == '.') {
+        ++p;
+        if (*p == '*') {
+            d.precision = va_arg(args, int);
+            ++p;
+        } else {
+            d.precision = ReadNumber(p);
+        }
+    }
+    while (*p && std::strchr("hlLqjzt", *p)) d.length += *p++;
+    d.conv = *p;
+    return d;
+}
+
+std::string FormatSigned(const Directive& d, va_list& args) {
+    if (d.LongLong()) return Snprintf(d.Prefix() + "lld", va_arg(args, long long));
+    if (d.Long()) return Snprintf(d.Prefix() + "ld", va_arg(args, long));
+    return Snprintf(d.Prefix() + d.length + d.conv, va_arg(args, int));
+}
+
+std::string FormatUnsigned(const Directive& d, va_list& args) {
+    if (d.LongLong()) return Snprintf(d.Prefix() + "ll" + d.conv, va_arg(args, unsigned long long));
+    if (d.Long()) return Snprintf(d.Prefix() + "l" + d.conv, va_arg(args, unsigned long));
+    return Snprintf(d.Prefix() + d.length + d.conv, va_arg(args, unsigned int));
+}
+
+// %e, %E, %g and %G get their three-digit exponent, then the field width.
+std::string FormatFloating(const Directive& d, va_list& args) {
+    std::string piece = d.length == "L"
+                            ? Snprintf(d.Prefix() + "L" + d.conv, va_arg(args, long double))
+                            : Snprintf(d.Prefix() + d.conv, va_arg(args, double));
+    if (d.ExponentForm()) {
+        WidenExponent(piece);
+        Pad(piece, d.width, d.Left(), d.Zero());
+    }
+    return piece;
+}
+
+std::string FormatText(const Directive& d, va_list& args) {
+    switch (d.conv) {
+        case 'c':
+            return Snprintf(d.Prefix() + "c", va_arg(args, int));
+        case 's': {
+            const char* s = va_arg(args, const char*);
+            return Snprintf(d.Prefix() + "s", s ? s : "(null)");
+        }
+        default:
+            return Snprintf(d.Prefix() + "p", va_arg(args, void*));
+    }
+}
+
+// The text of one conversion; an unknown conversion letter is copied as written.
+std::string FormatConversion(const Directive& d, const char* start, const char* end,
+                             va_list& args) {
+    switch (d.conv) {
+        case 'd':
+        case 'i':
+            return FormatSigned(d, args);
+        case 'u':
+        case 'x':
+        case 'X':
+        case 'o':
+            return FormatUnsigned(d, args);
+        case 'c':
+        case 's':
+        case 'p':
+            return FormatText(d, args);
+        case 'f':
+        case 'F':
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G':
+        case 'a':
+        case 'A':
+            return FormatFloating(d, args);
+        default:
+            return std::string(start, end);
+    }
+}
+
 }  // namespace
 
 std::string CrtFormat(const char* format, ...) {
@@ -70,105 +202,13 @@ std::string CrtFormat(const char* format, ...) {
             ++p;
             continue;
         }
-        std::string flags;
-        while (*p && std::strchr("-+ #0", *p)) flags += *p++;
-        int width = -1;
-        if (*p == '*') {
-            width = va_arg(args, int);
-            if (width < 0) {
-                flags += '-';
-                width = -width;
-            }
-            ++p;
-        } else if (*p >= '0' && *p <= '9') {
-            width = 0;
-            while (*p >= '0' && *p <= '9') width = width * 10 + (*p++ - '0');
-        }
-        int precision = -1;
-        if (*p == '.') {
-            ++p;
-            precision = 0;
-            if (*p == '*') {
-                precision = va_arg(args, int);
-                ++p;
-            } else {
-                while (*p >= '0' && *p <= '9') precision = precision * 10 + (*p++ - '0');
-            }
-        }
-        std::string length;
-        while (*p && std::strchr("hlLqjzt", *p)) length += *p++;
-        const char conv = *p;
-        if (!conv) {
+        const Directive d = ParseDirective(p, args);
+        if (!d.conv) {
             out.append(start);
             break;
         }
         ++p;
-        // Built by appending: GCC 12 at -O3 misreads operator+ on short literals as an
-        // overlapping copy (-Wrestrict).
-        std::string directive(1, '%');
-        directive += flags;
-        const bool exponentForm = std::strchr("eEgG", conv) != nullptr;
-        if (width >= 0 && !exponentForm) directive += std::to_string(width);
-        if (precision >= 0) {
-            directive += '.';
-            directive += std::to_string(precision);
-        }
-        std::string piece;
-        switch (conv) {
-            case 'd':
-            case 'i':
-                if (length == "ll" || length == "q" || length == "j")
-                    piece = Snprintf(directive + "lld", va_arg(args, long long));
-                else if (length == "l" || length == "z" || length == "t")
-                    piece = Snprintf(directive + "ld", va_arg(args, long));
-                else
-                    piece = Snprintf(directive + length + conv, va_arg(args, int));
-                break;
-            case 'u':
-            case 'x':
-            case 'X':
-            case 'o':
-                if (length == "ll" || length == "q" || length == "j")
-                    piece = Snprintf(directive + "ll" + conv, va_arg(args, unsigned long long));
-                else if (length == "l" || length == "z" || length == "t")
-                    piece = Snprintf(directive + "l" + conv, va_arg(args, unsigned long));
-                else
-                    piece = Snprintf(directive + length + conv, va_arg(args, unsigned int));
-                break;
-            case 'c':
-                piece = Snprintf(directive + "c", va_arg(args, int));
-                break;
-            case 's': {
-                const char* s = va_arg(args, const char*);
-                piece = Snprintf(directive + "s", s ? s : "(null)");
-                break;
-            }
-            case 'p':
-                piece = Snprintf(directive + "p", va_arg(args, void*));
-                break;
-            case 'f':
-            case 'F':
-            case 'e':
-            case 'E':
-            case 'g':
-            case 'G':
-            case 'a':
-            case 'A':
-                if (length == "L")
-                    piece = Snprintf(directive + "L" + conv, va_arg(args, long double));
-                else
-                    piece = Snprintf(directive + conv, va_arg(args, double));
-                break;
-            default:
-                piece.assign(start, p);
-                break;
-        }
-        if (exponentForm) {
-            WidenExponent(piece);
-            Pad(piece, width, flags.find('-') != std::string::npos,
-                flags.find('0') != std::string::npos);
-        }
-        out += piece;
+        out += FormatConversion(d, start, p, args);
     }
     va_end(args);
     return out;

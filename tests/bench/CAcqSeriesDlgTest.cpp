@@ -193,7 +193,7 @@ TEST_F(AcqSeriesDlgTest, EachStoredPointRedrawsTheDocumentsViews) {
     view.resize(200, 100);
     frame.show();
     QCoreApplication::processEvents();
-    doc->m_pFrame = &frame;
+    doc->m_window.m_pFrame = &frame;
     int paints = 0;
     PaintCounter counter(paints);
     view.installEventFilter(&counter);
@@ -211,7 +211,7 @@ TEST_F(AcqSeriesDlgTest, EachStoredPointRedrawsTheDocumentsViews) {
     QCoreApplication::processEvents();
     EXPECT_EQ(paints, drawn) << "nothing is drawn while the point waits for its power";
     dlg.OnCancel();
-    doc->m_pFrame = nullptr;
+    doc->m_window.m_pFrame = nullptr;
 }
 
 TEST_F(AcqSeriesDlgTest, EachReadingAveragesTheConfiguredConversionsOnTheChosenChannels) {

@@ -265,7 +265,7 @@ TEST_F(AcqTimeDlgTest, EachStoredPointRedrawsTheDocumentsViews) {
     view.resize(200, 100);
     frame.show();
     QCoreApplication::processEvents();
-    doc->m_pFrame = &frame;
+    doc->m_window.m_pFrame = &frame;
     int paints = 0;
     PaintCounter counter(paints);
     view.installEventFilter(&counter);
@@ -284,7 +284,7 @@ TEST_F(AcqTimeDlgTest, EachStoredPointRedrawsTheDocumentsViews) {
     QCoreApplication::processEvents();
     EXPECT_EQ(paints, drawn) << "a failed tick draws nothing";
     dlg.OnCancel();
-    doc->m_pFrame = nullptr;
+    doc->m_window.m_pFrame = nullptr;
 }
 
 TEST_F(AcqTimeDlgTest, RestartingKeepsOnlyTheSecondRunAndNeverTouchesTheSeries) {

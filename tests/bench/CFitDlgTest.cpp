@@ -223,14 +223,14 @@ TEST_F(BenchFitDialog, PickingUpdatesTheCountWithAddedAndRemovedForms) {
 }
 
 TEST_F(BenchFitDialog, CloseResetsTheReferencePointAndForgetsTheDialog) {
-    doc->m_refX = 120;
-    doc->m_refY = 80;
+    doc->m_window.m_refX = 120;
+    doc->m_window.m_refY = 80;
     Open();
     QSignalSpy closed(dlg.data(), &CFitDlg::Closed);
     QSignalSpy redraw(dlg.data(), &CFitDlg::RedrawViews);
     dlg->reject();  // Escape
-    EXPECT_EQ(doc->m_refX, 0);
-    EXPECT_EQ(doc->m_refY, 0);
+    EXPECT_EQ(doc->m_window.m_refX, 0);
+    EXPECT_EQ(doc->m_window.m_refY, 0);
     EXPECT_EQ(app.m_fitDlgOpen, 0);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(redraw.count(), 1);
@@ -239,13 +239,13 @@ TEST_F(BenchFitDialog, CloseResetsTheReferencePointAndForgetsTheDialog) {
 }
 
 TEST_F(BenchFitDialog, ClosingWithTheViewKeepsTheReferencePoint) {
-    doc->m_refX = 120;
-    doc->m_refY = 80;
+    doc->m_window.m_refX = 120;
+    doc->m_window.m_refY = 80;
     Open();
     QSignalSpy closed(dlg.data(), &CFitDlg::Closed);
     dlg->CloseWithView();
-    EXPECT_EQ(doc->m_refX, 120);
-    EXPECT_EQ(doc->m_refY, 80);
+    EXPECT_EQ(doc->m_window.m_refX, 120);
+    EXPECT_EQ(doc->m_window.m_refY, 80);
     EXPECT_EQ(app.m_fitDlgOpen, 0);
     EXPECT_EQ(closed.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

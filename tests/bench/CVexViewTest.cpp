@@ -108,7 +108,7 @@ protected:
 }  // namespace
 
 TEST_F(ViewTest, FirstUpdateSizesTheFrameAndRegisters) {
-    QWidget* sub = doc->m_pFrame;
+    QWidget* sub = doc->m_window.m_pFrame;
     ASSERT_NE(sub, nullptr);
     auto* child = qobject_cast<lab::MdiChild*>(sub);
     ASSERT_TRUE(child);
@@ -116,7 +116,7 @@ TEST_F(ViewTest, FirstUpdateSizesTheFrameAndRegisters) {
     // The window takes that size, within the MDI area where the screen is smaller.
     const QSize room = frame->MdiArea()->viewport()->size();
     EXPECT_EQ(sub->size(), QSize(800, 601).boundedTo(room));
-    EXPECT_EQ(doc->m_pView, view);
+    EXPECT_EQ(doc->m_window.m_pView, view);
     EXPECT_EQ(view->m_pGraphs, doc->m_pGraphs.get());
     EXPECT_EQ(view->m_zoomArm, -1);
     EXPECT_EQ(view->m_zoomXMin, -1e10f);
@@ -128,12 +128,12 @@ TEST_F(ViewTest, FirstUpdateSizesTheFrameAndRegisters) {
 TEST_F(ViewTest, ClickOnAPointReadsItAndSetsTheReference) {
     const QPoint p = PixelOf(kCurrent(4), kPower(4));
     Click(p);
-    EXPECT_EQ(doc->m_refX, p.x());
-    EXPECT_EQ(doc->m_refY, p.y());
+    EXPECT_EQ(doc->m_window.m_refX, p.x());
+    EXPECT_EQ(doc->m_window.m_refY, p.y());
     ASSERT_TRUE(Graphs().HasCursor());
     EXPECT_EQ(Graphs().CursorRow(), 4);
-    EXPECT_EQ(doc->m_markX, kCurrent(4) * doc->m_unitX);
-    EXPECT_EQ(doc->m_markY, kPower(4) * doc->m_unitY);
+    EXPECT_EQ(doc->m_window.m_markX, kCurrent(4) * doc->m_unitX);
+    EXPECT_EQ(doc->m_window.m_markY, kPower(4) * doc->m_unitY);
     EXPECT_EQ(app.m_curDoc, doc->m_docIndex);
 }
 
@@ -141,10 +141,10 @@ TEST_F(ViewTest, ClickAwayFromThePointsMarksTheClickedPosition) {
     const QPoint p = PixelOf(45.0f, 35.0f);  // no point there
     Click(p);
     EXPECT_FALSE(Graphs().HasCursor());
-    EXPECT_EQ(doc->m_refX, p.x());
+    EXPECT_EQ(doc->m_window.m_refX, p.x());
     const lab::PlotPoint d = view->LogicalToData(view->PixelToLogical(p.x(), p.y()));
-    EXPECT_EQ(doc->m_markX, d.x);
-    EXPECT_EQ(doc->m_markY, d.y);
+    EXPECT_EQ(doc->m_window.m_markX, d.x);
+    EXPECT_EQ(doc->m_window.m_markY, d.y);
 }
 
 TEST_F(ViewTest, ArrowKeysRepeatAndWrap) {
@@ -155,28 +155,28 @@ TEST_F(ViewTest, ArrowKeysRepeatAndWrap) {
     ASSERT_EQ(Graphs().CursorRow(), 2);
     Key(Qt::Key_Left, 3);  // 1, 0, then round to 49
     EXPECT_EQ(Graphs().CursorRow(), 49);
-    EXPECT_EQ(doc->m_markX, 95.0f * doc->m_unitX);
-    EXPECT_EQ(doc->m_markY, 20.0f * doc->m_unitY);
+    EXPECT_EQ(doc->m_window.m_markX, 95.0f * doc->m_unitX);
+    EXPECT_EQ(doc->m_window.m_markY, 20.0f * doc->m_unitY);
     Key(Qt::Key_Right, 1);
     EXPECT_EQ(Graphs().CursorRow(), 0);
-    EXPECT_EQ(doc->m_markX, kCurrent(0) * doc->m_unitX);
+    EXPECT_EQ(doc->m_window.m_markX, kCurrent(0) * doc->m_unitX);
     Key(Qt::Key_Right, 9);
     EXPECT_EQ(Graphs().CursorRow(), 9);
-    EXPECT_EQ(doc->m_markY, kPower(9) * doc->m_unitY);
+    EXPECT_EQ(doc->m_window.m_markY, kPower(9) * doc->m_unitY);
     // Into an empty row: the cursor moves, the mark stays.
     Key(Qt::Key_Right, 1);
     EXPECT_EQ(Graphs().CursorRow(), 10);
-    EXPECT_EQ(doc->m_markX, kCurrent(9) * doc->m_unitX);
-    EXPECT_EQ(doc->m_markY, kPower(9) * doc->m_unitY);
+    EXPECT_EQ(doc->m_window.m_markX, kCurrent(9) * doc->m_unitX);
+    EXPECT_EQ(doc->m_window.m_markY, kPower(9) * doc->m_unitY);
     Key(Qt::Key_Up, 1);
     EXPECT_EQ(Graphs().CursorRow(), 10);
 }
 
 TEST_F(ViewTest, ArrowKeysDoNothingWithoutACursor) {
-    doc->m_markX = 1.5f;
+    doc->m_window.m_markX = 1.5f;
     Key(Qt::Key_Right, 1);
     EXPECT_FALSE(Graphs().HasCursor());
-    EXPECT_EQ(doc->m_markX, 1.5f);
+    EXPECT_EQ(doc->m_window.m_markX, 1.5f);
 }
 
 // A rectangle that holds fewer than two points would leave nothing to draw: the view keeps its
@@ -278,11 +278,11 @@ TEST_F(ViewTest, RedrawBeforeThePressKeepsTheZoomArmed) {
     // Around points 1 to 5, so the zoomed graph has points to draw.
     const QPoint low = PixelOf(kCurrent(1), kPower(1)) + QPoint(-5, 5);
     const QPoint high = PixelOf(kCurrent(5), kPower(5)) + QPoint(5, -5);
-    const int16_t refX = doc->m_refX;
+    const int16_t refX = doc->m_window.m_refX;
     Drag(low, high);
     EXPECT_GT(view->m_zoomXMin, -1e10f);  // the drag zoomed
     EXPECT_LT(view->m_zoomXMax, 1e10f);
-    EXPECT_EQ(doc->m_refX, refX);  // and read no point
+    EXPECT_EQ(doc->m_window.m_refX, refX);  // and read no point
     Redraw();
     EXPECT_EQ(view->m_zoomArm, -1);  // the drawing after the rectangle ends the arm
 }
@@ -296,15 +296,15 @@ TEST_F(ViewTest, EmptyGraphKeepsTheZoomArmed) {
 
 TEST_F(ViewTest, InitialiserCoordonneesClearsTheReference) {
     Click(PixelOf(kCurrent(5), kPower(5)));
-    ASSERT_NE(doc->m_refX, 0);
+    ASSERT_NE(doc->m_window.m_refX, 0);
     ASSERT_TRUE(view->OnCommand(32775));
-    EXPECT_EQ(doc->m_refX, 0);
-    EXPECT_EQ(doc->m_refY, 0);
+    EXPECT_EQ(doc->m_window.m_refX, 0);
+    EXPECT_EQ(doc->m_window.m_refY, 0);
 }
 
 TEST_F(ViewTest, ContextMenuResetsTheCoordinates) {
     Click(PixelOf(kCurrent(5), kPower(5)));
-    ASSERT_NE(doc->m_refX, 0);
+    ASSERT_NE(doc->m_window.m_refX, 0);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
                             view->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(view, &event);
@@ -315,8 +315,8 @@ TEST_F(ViewTest, ContextMenuResetsTheCoordinates) {
     ASSERT_NE(reset, nullptr);
     EXPECT_EQ(reset->text(), QString::fromUtf8("Initialiser coordonnées"));
     reset->trigger();
-    EXPECT_EQ(doc->m_refX, 0);
-    EXPECT_EQ(doc->m_refY, 0);
+    EXPECT_EQ(doc->m_window.m_refX, 0);
+    EXPECT_EQ(doc->m_window.m_refY, 0);
     menu->close();
 }
 
@@ -462,7 +462,7 @@ TEST_F(ViewTest, FitSelectionByClickAndByRectangle) {
     Click(onSegment);
     EXPECT_TRUE(Graphs().GetFlag(GRAPH_P_I, 0, 4) & PF_SELECTED);
     EXPECT_EQ(view->m_pFitDlg->m_selCount, 1);
-    EXPECT_EQ(doc->m_refX, 0);  // no point reading in this mode
+    EXPECT_EQ(doc->m_window.m_refX, 0);  // no point reading in this mode
 
     view->m_pFitDlg->OnRemove();
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, onSegment);
@@ -526,8 +526,8 @@ TEST_F(ViewTest, MouseMoveIsKeptInTheDocument) {
     QMouseEvent move(QEvent::MouseMove, QPointF(123, 45), view->mapToGlobal(QPointF(123, 45)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view, &move);
-    EXPECT_EQ(doc->m_mouseX, 123);
-    EXPECT_EQ(doc->m_mouseY, 45);
+    EXPECT_EQ(doc->m_window.m_mouseX, 123);
+    EXPECT_EQ(doc->m_window.m_mouseY, 45);
 }
 
 TEST_F(ViewTest, ClosingTheWindowClosesItsDialogs) {

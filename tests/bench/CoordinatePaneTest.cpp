@@ -21,8 +21,8 @@ TEST_P(BenchPaneWithoutClientArea, GivesNoText) {
     doc->m_scaleX = 2.0f;
     ASSERT_FALSE(vex::CoordinateText(*doc, 540, 390).isEmpty());
     EXPECT_EQ(vex::CoordinateText(*doc, c.width, c.height), QString());
-    doc->m_refX = 100;
-    doc->m_refY = 80;
+    doc->m_window.m_refX = 100;
+    doc->m_window.m_refY = 80;
     EXPECT_EQ(vex::CoordinateText(*doc, c.width, c.height), QString());
 }
 

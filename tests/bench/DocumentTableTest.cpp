@@ -20,9 +20,9 @@ TEST(BenchDocument, NewDocumentState) {
     EXPECT_EQ(doc->m_rowCapacity, 50);
     EXPECT_EQ(doc->m_values.size(), 600u);
     for (float v : doc->m_values) ASSERT_EQ(v, lab::NO_VALUE);
-    EXPECT_EQ(doc->m_frameHeight, 577);
+    EXPECT_EQ(doc->m_window.m_frameHeight, 577);
     EXPECT_EQ(doc->m_xMin, -135.0f);
-    EXPECT_EQ(doc->m_pageWidth, 270.0f);
+    EXPECT_EQ(doc->m_window.m_pageWidth, 270.0f);
     const auto& g = *doc->m_pGraphs;
     EXPECT_EQ(g.m_pDoc, doc.get());
     EXPECT_EQ(g.m_nRows, 50);

@@ -282,10 +282,10 @@ TEST_P(BenchCoordinateText, FormatsAbsoluteAndRelativeReadouts) {
     doc->m_scaleX = 2.0f;
     doc->m_originX = 10.0f;
     doc->m_unitX = 0.1f;
-    doc->m_mouseX = static_cast<int16_t>(c.mouseX);
-    doc->m_mouseY = static_cast<int16_t>(c.mouseY);
-    doc->m_refX = static_cast<int16_t>(c.refX);
-    doc->m_refY = static_cast<int16_t>(c.refY);
+    doc->m_window.m_mouseX = static_cast<int16_t>(c.mouseX);
+    doc->m_window.m_mouseY = static_cast<int16_t>(c.mouseY);
+    doc->m_window.m_refX = static_cast<int16_t>(c.refX);
+    doc->m_window.m_refY = static_cast<int16_t>(c.refY);
     EXPECT_EQ(vex::CoordinateText(*doc, 540, 390), c.text);
 }
 

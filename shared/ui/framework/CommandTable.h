@@ -3,16 +3,19 @@
 // A program's commands as one table of {number, handler, enabling rule, check mark}, read by
 // the CommandTarget methods of the object the rows act on:
 //
-//     const lab::CommandTable<CVexView> kViewCommands = {
-//         {ID_ZOOM_WINDOW, [](CVexView& v) { v.OnZoomWindow(); }, nullptr,
-//          [](const CVexView& v) { return v.m_zoomArm == 0; }},
-//         {ID_WRITE_TEXT, [](CVexView& v) { v.OnExportText(); },
-//          [](const CVexView& v) { return v.GetDocument()->m_rowCount != 0; }},
-//         {lab::ID_FILE_NEW, nullptr, [](const CVexView& v) { ... }},   // rule only
-//     };
-//     bool CVexView::UpdateCommand(int id, lab::CommandState& s) { return
-//     kViewCommands.Update(*this, id, s); } bool CVexView::OnCommand(int id) { return
-//     kViewCommands.Run(*this, id); }
+//     const lab::CommandTable<CVexView>& BenchCommands() {
+//         static const lab::CommandTable<CVexView> table = {
+//             {ID_ZOOM_WINDOW, [](CVexView& v) { v.OnZoomWindow(); }, nullptr,
+//              [](const CVexView& v) { return v.m_zoomArm == 0; }},
+//             {ID_WRITE_TEXT, [](CVexView& v) { v.OnExportText(); }, HasRows},
+//             {lab::ID_FILE_NEW, nullptr, CanOpenDocument},  // rule only
+//         };
+//         return table;
+//     }
+//     bool CVexView::UpdateCommand(int id, lab::CommandState& s) {
+//         return BenchCommands().Update(*this, id, s);
+//     }
+//     bool CVexView::OnCommand(int id) { return BenchCommands().Run(*this, id); }
 //
 // A row without a rule is always enabled; a row without a handler gives its rule and lets
 // the next target of the chain carry the command out (the New/Open limit of a view).

@@ -12,17 +12,17 @@
 // A program derives from it, fills a Resources value and implements the document hooks:
 //
 //     class CMainFrame : public lab::MdiMainWindow {
-//         void OnFileNew() override;                        // 57600
-//         bool OpenDocumentFile(const QString& path) override;   // 57601, recent files
-//         void OnIdle() override;                           // e.g. the coordinate pane
+//         void OnFileNew() override;                            // lab::ID_FILE_NEW
+//         bool OpenDocumentFile(const QString& path) override;  // lab::ID_FILE_OPEN, recent files
+//         void OnIdle() override;                               // e.g. the coordinate pane
 //     };
 //
 // Commands go first to the active child's view (its widget()), then to the child frame, then
-// to the main window. The main window itself
-// handles: Open (asks for a file), the recent files, Print / Print direct / Preview / Setup
-// (through the view's lab::Printable), Cascade, Mosaïque, toolbar and status-bar toggles,
-// About and Quitter, and every command given a handler with SetCommandHandler. Tests call
-// IdleUpdate() instead of waiting for the idle pass that follows input.
+// to the main window. The main window itself handles: Open (asks for a file), the recent files,
+// Print / Print direct / Preview / Setup (through the view's lab::Printable), Cascade, Mosaïque,
+// toolbar and status-bar toggles, About and Quitter, and every command given a handler with
+// SetCommandHandler. Tests call IdleUpdate() instead of waiting for the idle pass that follows
+// input.
 
 #include <QIcon>
 #include <QKeySequence>
@@ -108,7 +108,8 @@ public:
 
     // A command of the main frame carried out by run (a dialog opener, for instance), enabled
     // while enabled() is true (always when not given):
-    //     frame.SetCommandHandler(32798, [&] { CManualAxisDlg dlg(&frame, &app); dlg.DoModal(); });
+    //     frame.SetCommandHandler(ID_SIM_PANEL, [shown] { if (shown) shown->ShowAgain(); },
+    //                             [shown] { return !shown.isNull(); });
     void SetCommandHandler(int id, std::function<void()> run,
                            std::function<bool()> enabled = nullptr);
 

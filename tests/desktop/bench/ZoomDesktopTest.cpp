@@ -36,8 +36,8 @@ TEST_P(BenchZoomFromTheMenu, ArmsTheZoomTheNextDragUses) {
     vex::CVexView& view = View();
     // A point read first, as a user does: the view has the focus and a reference point.
     desk.Click(&view, PixelOf(Current(7), Power(7)));
-    ASSERT_TRUE(desk.WaitUntil([&] { return Doc().m_refX != 0; }));
-    const int16_t refX = Doc().m_refX;
+    ASSERT_TRUE(desk.WaitUntil([&] { return Doc().m_window.m_refX != 0; }));
+    const int16_t refX = Doc().m_window.m_refX;
 
     Arm(GetParam().way);
     desk.Settle(200);  // the view repaints as the menu closes and focus comes back
@@ -61,7 +61,7 @@ TEST_P(BenchZoomFromTheMenu, ArmsTheZoomTheNextDragUses) {
     EXPECT_NEAR(view.m_zoomXMax, Current(5), 3.0f);
     EXPECT_LT(view.m_zoomYMin, Power(1) + 0.5f);
     EXPECT_GT(view.m_zoomYMax, Power(5) - 0.5f);
-    EXPECT_EQ(Doc().m_refX, refX) << "the zoom drag also read a point";
+    EXPECT_EQ(Doc().m_window.m_refX, refX) << "the zoom drag also read a point";
     EXPECT_TRUE(desk.WaitUntil([&] { return view.m_zoomArm == -1; }))
         << "the drawing after the rectangle did not end the arm";
     desk.Screenshot(desk.ShotPath(QStringLiteral("vex-zoom-%1.png").arg(GetParam().name)));
