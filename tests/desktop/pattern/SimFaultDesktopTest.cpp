@@ -1,0 +1,108 @@
+// A teacher shows a meter answering late: the switch of the "Banc simulé" panel is clicked, a
+// meter scan is started from the keyboard, and the scan gives each point up without ever storing
+// a late reply at another angle. The switch also answers the space
+// bar.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+
+#include "pattern/dialogs/CScanDlg.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/document/ScanSubstitute.h"
+#include "pattern/shell/CMainFrame.h"
+#include "pattern/shell/CShellApp.h"
+#include "pattern/shell/SimulatedBenchPanel.h"
+#include "shared/instruments/InstrumentSet.h"
+#include "shared/ui/dialogs/SimFaultSwitches.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
+#include "shared/ui/shell/InstrumentServices.h"
+#include "tests/desktop/DesktopTest.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+using lab::SimFault;
+
+class SimFaultDesktopTest : public desktop::DesktopTest {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        if (IsSkipped()) return;
+        lab::InstrumentChoice choice;
+        choice.simulate = true;
+        lab::InstrumentSettings settings;
+        settings.registryPath = dir.toStdString() + "/driverx.reg";
+        ASSERT_TRUE(app.m_instruments.Start(choice, settings, lab::SimEnvironment::Bench::Pattern)
+                        .meterSimulated);
+        lab::InstallQtInstrumentServices(app.m_instruments);
+        goniax::CShellApp::Options options;
+        options.profilePath = dir + "/recent.ini";
+        ASSERT_TRUE(app.InitInstance(QString(), options));
+        ASSERT_TRUE(desk.Activate(app.MainFrame()));
+    }
+
+    QString dir = QString::fromStdString(labtest::TempDir());
+    lab::ScriptedPrompt prompt;
+    lab::ScopedPrompt scope{prompt};
+    goniax::CShellApp app;
+};
+
+TEST_F(SimFaultDesktopTest, ALateMeterSwitchedOnFromThePanelNeverGivesAPointAnotherAnglesReading) {
+    lab::SimWorld& world = *app.m_instruments.Simulated();
+    const auto panel = goniax::ShowSimulatedBenchPanel({"--simulate"}, &world, app.MainFrame());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(desk.WaitUntil([&] { return desk.StackingIndex(panel.get()) >= 0; }));
+    auto* faults = panel->findChild<lab::SimFaultSwitches*>();
+    ASSERT_NE(faults, nullptr);
+    QCheckBox* late = faults->Switch(SimFault::MeterLate);
+    ASSERT_NE(late, nullptr);
+    desk.Settle(300);
+    ASSERT_TRUE(desk.Activate(panel.get()));
+    desk.Click(late, QPoint(8, late->height() / 2));
+    ASSERT_TRUE(desk.WaitUntil([&] { return world.HasFault(SimFault::MeterLate); }))
+        << "the click did not switch the fault on";
+    // The clicked switch has the focus: the space bar switches the fault off and on again.
+    ASSERT_TRUE(desk.WaitUntil([&] { return late->hasFocus(); }));
+    ASSERT_TRUE(desk.Key("space"));
+    ASSERT_TRUE(desk.WaitUntil([&] { return !world.HasFault(SimFault::MeterLate); }));
+    desk.Settle(100);
+    ASSERT_TRUE(late->hasFocus());
+    ASSERT_TRUE(desk.Key("space"));
+    ASSERT_TRUE(desk.WaitUntil([&] { return world.HasFault(SimFault::MeterLate); }));
+    desk.Screenshot(desk.ShotPath(QStringLiteral("goniax-fault-panel.png")));
+
+    goniax::CMainFrame& frame = *app.MainFrame();
+    goniax::CVexDoc& doc = *frame.ActiveDocument();
+    goniax::CScanDlg dlg(app, doc, &frame);
+    dlg.OnInitDialog();
+    dlg.show();
+    const QRect screen = dlg.screen()->availableGeometry();
+    dlg.move(screen.right() - dlg.frameGeometry().width() - 10,
+             screen.bottom() - dlg.frameGeometry().height() - 10);
+    ASSERT_TRUE(desk.WaitUntil([&] { return dlg.isVisible(); }));
+    desk.Settle(200);
+    ASSERT_TRUE(desk.Activate(&dlg));
+    dlg.m_halfAngle = 3.0f;
+    dlg.m_pointCount = 3;
+    dlg.m_detector = 1;
+    dlg.UpdateData(false);
+    auto* start = dlg.Control<QPushButton>(3);
+    start->setFocus();
+    ASSERT_TRUE(desk.Key("space"));
+    ASSERT_TRUE(desk.WaitUntil([&] { return dlg.m_running; }));
+    // Each point's reply comes after the point was given up, which the status says.
+    auto* status = dlg.Control<QLabel>(1002);
+    ASSERT_TRUE(desk.WaitUntil([&] { return dlg.m_pointIndex >= 1; }, 15000));
+    EXPECT_EQ(status->text(), QStringLiteral("(0)(11)\tP(mW): ?"));
+    desk.Screenshot(desk.ShotPath(QStringLiteral("goniax-fault-late-meter.png")));
+    ASSERT_TRUE(desk.WaitUntil([&] { return !dlg.m_running; }, 30000));
+    ASSERT_EQ(dlg.m_pointIndex, 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(doc.Cell(i, 1), goniax::ScanSubstituteValue(doc.Cell(i, 0)))
+            << "point " << i << ": every reply came after its point was given up";
+    dlg.OnCancel();
+}
+
+}  // namespace
