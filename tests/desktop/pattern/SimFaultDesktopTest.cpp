@@ -17,8 +17,8 @@
 #include "shared/instruments/InstrumentSet.h"
 #include "shared/ui/dialogs/SimFaultSwitches.h"
 #include "shared/ui/framework/ScriptedPrompt.h"
-#include "shared/ui/shell/InstrumentServices.h"
 #include "tests/desktop/DesktopTest.h"
+#include "tests/support/SimulatedInstruments.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -30,13 +30,9 @@ protected:
     void SetUp() override {
         DesktopTest::SetUp();
         if (IsSkipped()) return;
-        lab::InstrumentChoice choice;
-        choice.simulate = true;
-        lab::InstrumentSettings settings;
-        settings.registryPath = dir.toStdString() + "/driverx.reg";
-        ASSERT_TRUE(app.m_instruments.Start(choice, settings, lab::SimEnvironment::Bench::Pattern)
+        ASSERT_TRUE(labtest::StartSimulatedInstruments(
+                        app.m_instruments, lab::SimEnvironment::Bench::Pattern, dir.toStdString())
                         .meterSimulated);
-        lab::InstallQtInstrumentServices(app.m_instruments);
         goniax::CShellApp::Options options;
         options.profilePath = dir + "/recent.ini";
         ASSERT_TRUE(app.InitInstance(QString(), options));
