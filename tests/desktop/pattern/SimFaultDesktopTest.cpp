@@ -3,10 +3,11 @@
 // a late reply at another angle. The switch also answers the space
 // bar.
 #include <QCheckBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "pattern/dialogs/CScanDlg.h"
 #include "pattern/document/CVexDoc.h"
@@ -84,17 +85,19 @@ TEST_F(SimFaultDesktopTest, ALateMeterSwitchedOnFromThePanelNeverGivesAPointAnot
     dlg.m_pointCount = 3;
     dlg.m_detector = 1;
     dlg.UpdateData(false);
+    std::vector<std::string> statuses;
+    dlg.onPointStored = [&](int) { statuses.push_back(dlg.m_status); };
     auto* start = dlg.Control<QPushButton>(3);
     start->setFocus();
     ASSERT_TRUE(desk.Key("space"));
     ASSERT_TRUE(desk.WaitUntil([&] { return dlg.m_running; }));
-    // Each point's reply comes after the point was given up, which the status says.
-    auto* status = dlg.Control<QLabel>(1002);
     ASSERT_TRUE(desk.WaitUntil([&] { return dlg.m_pointIndex >= 1; }, 15000));
-    EXPECT_EQ(status->text(), QStringLiteral("(0)(11)\tP(mW): ?"));
     desk.Screenshot(desk.ShotPath(QStringLiteral("goniax-fault-late-meter.png")));
     ASSERT_TRUE(desk.WaitUntil([&] { return !dlg.m_running; }, 30000));
     ASSERT_EQ(dlg.m_pointIndex, 3);
+    // Each point's reply came after the point was given up, which the status said.
+    EXPECT_EQ(statuses, (std::vector<std::string>{"(0)(11)\tP(mW): ?", "(1)(11)\tP(mW): ?",
+                                                  "(2)(11)\tP(mW): ?"}));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(doc.Cell(i, 1), goniax::ScanSubstituteValue(doc.Cell(i, 0)))
             << "point " << i << ": every reply came after its point was given up";
