@@ -1,9 +1,18 @@
+// What an open power-meter link costs the process: waiting on a silent meter, and line noise
+// (non-ASCII bytes without line ends at 1.6 KB/s) arriving into the serial window.
+
 #include <benchmark/benchmark.h>
+#include <pty.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <thread>
 
 #include "shared/instruments/CLabmasterLink.h"
 #include "shared/instruments/InstrumentSet.h"
@@ -38,12 +47,29 @@ private:
     lab::MeterQueryCycle m_cycle;
 };
 
-void SilentMeterLink(benchmark::State& state) {
+// A windowed program without a display.
+struct OffscreenApp {
     int argc = 1;
-    char name[] = "bench";
-    char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    char name[6] = "bench";
+    char* argv[2] = {name, nullptr};
+    bool platform = qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app{argc, argv};
+};
+
+// The share of one core the whole process uses while its event loop runs for ms.
+double CpuPercentWhileRunning(QApplication& app, int ms) {
+    const double cpu0 = ProcessCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QTimer::singleShot(ms, &app, &QApplication::quit);
+    app.exec();
+    const double cpu = ProcessCpuSeconds() - cpu0;
+    return 100.0 * cpu / (double(wall.elapsed()) / 1000.0);
+}
+
+void SilentMeterLink(benchmark::State& state) {
+    OffscreenApp offscreen;
+    QApplication& app = offscreen.app;
     lab::InstrumentSet instruments;
     lab::StartInstruments({"--simulate"}, lab::SimEnvironment::Bench::Laser, instruments);
     instruments.Simulated()->Meter().SetMode(lab::SimPowerMeter::Mode::Silent);
@@ -51,16 +77,64 @@ void SilentMeterLink(benchmark::State& state) {
         lab::CLabmasterLink link(instruments.Meter(0, 0));
         Reader reader;
         reader.Run(link);
-        const double cpu0 = ProcessCpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        QTimer::singleShot(int(state.range(0)), &app, &QApplication::quit);
-        app.exec();
-        const double cpu = ProcessCpuSeconds() - cpu0;
-        state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / (double(wall.elapsed()) / 1000.0);
+        state.counters["cpu_percent_of_one_core"] =
+            CpuPercentWhileRunning(app, int(state.range(0)));
     }
 }
 BENCHMARK(SilentMeterLink)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Writes 16 noise bytes every 10 ms to the far end of the terminal until stopped.
+class NoiseSource {
+public:
+    explicit NoiseSource(int master) : m_master(master), m_thread([this] { Run(); }) {}
+    ~NoiseSource() {
+        m_stop = true;
+        m_thread.join();
+    }
+    NoiseSource(const NoiseSource&) = delete;
+    NoiseSource& operator=(const NoiseSource&) = delete;
+
+private:
+    void Run() {
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> high(0x80, 0xFF);
+        while (!m_stop) {
+            unsigned char chunk[16];
+            for (unsigned char& c : chunk) c = static_cast<unsigned char>(high(random));
+            if (::write(m_master, chunk, sizeof chunk) < 0) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    int m_master;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+void NoisyLineLink(benchmark::State& state) {
+    OffscreenApp offscreen;
+    QApplication& app = offscreen.app;
+    int master = -1;
+    int slave = -1;
+    char path[128] = {};
+    if (::openpty(&master, &slave, path, nullptr, nullptr) != 0) {
+        state.SkipWithError("no pseudo-terminal");
+        return;
+    }
+    lab::InstrumentSet instruments;
+    lab::InstallQtInstrumentServices(instruments);
+    instruments.SetComPortPath(0, path);
+    for (auto _ : state) {
+        lab::CLabmasterLink link(instruments.Meter(0, 0));
+        NoiseSource noise(master);
+        state.counters["cpu_percent_of_one_core"] =
+            CpuPercentWhileRunning(app, int(state.range(0)));
+        state.counters["received_bytes"] = double(link.Window().Monitor().Received());
+    }
+    ::close(slave);
+    ::close(master);
+}
+BENCHMARK(NoisyLineLink)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "pattern/batch/BatchVerbs.h"
 #include "pattern/shell/CMainFrame.h"
 #include "pattern/shell/CShellApp.h"
+#include "pattern/shell/SimulatedBenchPanel.h"
 #include "shared/launch/CommandLine.h"
 #include "shared/ui/framework/FilePath.h"
 #include "shared/ui/framework/FrenchTranslations.h"
@@ -29,6 +30,8 @@ int RunGui(QApplication& app) {
         return 2;
     if (!shell.InitInstance(args.file)) return 1;
     lab::OfferRecovery(*shell.MainFrame());
+    const auto simulatedBench =
+        ShowSimulatedBenchPanel(args.options, shell.m_instruments.Simulated(), shell.MainFrame());
     return app.exec();
 }
 

@@ -6,9 +6,10 @@
 namespace lab {
 
 // Where instrument message boxes go. Card objects are handed their sink with their transport;
-// the serial link, built from a meter model and a port alone, shows its one box ("Erreur
-// fonction BuildCommDCB") through the process's sink below. The windowed programs install a
-// sink that shows the box through their prompt service; the default writes to standard error.
+// the serial monitor, which knows nothing of its owner, shows its one box ("Erreur fonction
+// BuildCommDCB") through the process's sink below (see shared/ui/shell/ProcessWideState.h). The
+// windowed programs install a sink that shows the box through their prompt service; the default
+// writes to standard error.
 using InstrumentMessageSink = std::function<void(const std::string& text)>;
 
 void ShowInstrumentMessage(const std::string& text);

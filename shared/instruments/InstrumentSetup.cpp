@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 namespace lab {
+
 bool ParseInstrumentArguments(const std::vector<std::string>& args, InstrumentChoice& choice,
                               std::string* error) {
     for (size_t i = 0; i < args.size(); ++i) {

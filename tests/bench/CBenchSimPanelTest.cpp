@@ -133,6 +133,11 @@ TEST(SimulatedBenchPanel, ShownOnlyWhenSimulatingAndDrivesTheSimulatedWorld) {
     auto* faults = panel->findChild<lab::SimFaultSwitches*>();
     ASSERT_NE(faults, nullptr);
     EXPECT_EQ(faults->title(), QString::fromUtf8("Pannes simulées"));
+    // Folded at first, so the panel stays small; unfolded, its switches show and work.
+    EXPECT_FALSE(faults->isChecked());
+    const int foldedHeight = panel->sizeHint().height();
+    faults->setChecked(true);
+    EXPECT_GT(panel->sizeHint().height(), foldedHeight);
     using lab::SimFault;
     EXPECT_EQ(faults->Switch(SimFault::StageEndUnreported), nullptr) << "the bench has no stage";
     for (const SimFault fault :
@@ -145,7 +150,12 @@ TEST(SimulatedBenchPanel, ShownOnlyWhenSimulatingAndDrivesTheSimulatedWorld) {
         EXPECT_TRUE(instruments.Simulated()->HasFault(fault));
         box->setChecked(false);
         EXPECT_FALSE(instruments.Simulated()->HasFault(fault));
+        EXPECT_TRUE(box->isEnabled());
     }
+    // Folding the group clears the faults it hides.
+    faults->Switch(SimFault::MeterLate)->setChecked(true);
+    faults->setChecked(false);
+    EXPECT_FALSE(instruments.Simulated()->HasFault(SimFault::MeterLate));
     panel.reset();
 }
 

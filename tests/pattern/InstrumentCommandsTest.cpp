@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QTimer>
 
@@ -9,8 +10,10 @@
 #include "pattern/shell/CVexApp.h"
 #include "pattern/shell/InstrumentCommands.h"
 #include "pattern/shell/PatternCommands.h"
+#include "pattern/shell/SimulatedBenchPanel.h"
 #include "shared/core/Clock.h"
 #include "shared/instruments/sim/SimWorld.h"
+#include "shared/ui/dialogs/SimFaultSwitches.h"
 #include "shared/ui/framework/CDialog.h"
 #include "tests/pattern/PatternWindowFixture.h"
 #include "tests/support/TestPaths.h"
@@ -77,6 +80,37 @@ TEST_F(ScanEnd, TheActiveViewShowsTheWholeDiagramAgain) {
     EXPECT_EQ(view.m_zoomXMax, 1e10f);
     EXPECT_EQ(view.m_zoomYMin, -1e10f);
     EXPECT_EQ(view.m_zoomYMax, 1e10f);
+}
+
+}  // namespace
+
+namespace {
+
+// With --simulate, the "Banc simulé" panel of the pattern bench offers the faults of its stage,
+// A/D card and meter, each switched on and off from it.
+TEST(SimulatedBenchPanel, ShownOnlyWhenSimulatingAndSwitchesTheBenchsFaults) {
+    lab::SimWorld world{lab::SimEnvironment::Bench::Pattern};
+    EXPECT_EQ(goniax::ShowSimulatedBenchPanel({"--simulate"}, nullptr), nullptr)
+        << "no simulated world";
+    EXPECT_EQ(goniax::ShowSimulatedBenchPanel({}, &world), nullptr);
+    const auto panel = goniax::ShowSimulatedBenchPanel({"--simulate"}, &world);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->windowTitle(), QString::fromUtf8("Banc simulé"));
+    EXPECT_FALSE(panel->testAttribute(Qt::WA_QuitOnClose));
+    auto* faults = panel->findChild<lab::SimFaultSwitches*>();
+    ASSERT_NE(faults, nullptr);
+    using lab::SimFault;
+    for (const SimFault fault : {SimFault::StageEndUnreported, SimFault::CardNotConverting,
+                                 SimFault::MeterUnplugged, SimFault::MeterLate}) {
+        QCheckBox* box = faults->Switch(fault);
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->isChecked());
+        box->click();
+        EXPECT_TRUE(world.HasFault(fault));
+        box->click();
+        EXPECT_FALSE(world.HasFault(fault));
+    }
 }
 
 }  // namespace

@@ -80,6 +80,16 @@ protected:
                 ++idle;
         }
     }
+    // The meter takes what it was sent (waiting up to waitMs for it) and whatever it has
+    // answered by now reaches the link.
+    void AnswerDue(CScanDlg& dlg, int waitMs) {
+        world.Meter().WaitForInput(waitMs);
+        if (world.Meter().Service(clock.NowMs()) == 0) return;
+        lab::SerialMonitor& monitor = dlg.Link()->Window().Monitor();
+        pollfd fd{monitor.Port().Descriptor(), POLLIN, 0};
+        ::poll(&fd, 1, 1000);
+        monitor.OnTimer(99);
+    }
     // Delivers the ticks of whichever timer runs until the scan ends.
     void RunScan(CScanDlg& dlg, const std::function<void()>& beforeTick = {}) {
         for (int ticks = 0; dlg.m_running && ticks < 20000; ++ticks) {
@@ -294,16 +304,7 @@ TEST_F(MeterScanTest, ASlowMeterIsReadAtEachPointsOwnAngle) {
         for (int id : {CScanDlg::TIMER_STEP, 1, 2}) {
             if (!dlg->Timers().IsActive(id)) continue;
             clock.Advance(dlg->Timers().Interval(id));
-            if (id == 2) {
-                // Whatever the meter has answered by now reaches the link.
-                world.Meter().WaitForInput(20);
-                if (world.Meter().Service(clock.NowMs()) > 0) {
-                    lab::SerialMonitor& monitor = dlg->Link()->Window().Monitor();
-                    pollfd fd{monitor.Port().Descriptor(), POLLIN, 0};
-                    ::poll(&fd, 1, 1000);
-                    monitor.OnTimer(99);
-                }
-            }
+            if (id == 2) AnswerDue(*dlg, 20);
             dlg->OnTimer(id);
             break;
         }
@@ -341,14 +342,7 @@ TEST_F(MeterScanTest, ALateReplyIsNeverStoredAtTheNextAngle) {
                 clock.Advance(dlg->Timers().Interval(id));
                 if (world.Meter().Queries() - queriesBefore >= c.lateQueries)
                     world.Meter().SetDelayMs(0);
-                // The meter takes what it was sent and answers what is due by now.
-                world.Meter().WaitForInput(id == 2 ? 5 : 0);
-                if (world.Meter().Service(clock.NowMs()) > 0) {
-                    lab::SerialMonitor& monitor = dlg->Link()->Window().Monitor();
-                    pollfd fd{monitor.Port().Descriptor(), POLLIN, 0};
-                    ::poll(&fd, 1, 1000);
-                    monitor.OnTimer(99);
-                }
+                AnswerDue(*dlg, id == 2 ? 5 : 0);
                 dlg->OnTimer(id);
                 toldLate = toldLate || Status(*dlg).contains(QString::fromUtf8(
                                            "Labmaster en retard : attente de sa réponse"));

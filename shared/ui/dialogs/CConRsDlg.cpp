@@ -64,6 +64,9 @@ CConRsDlg::CConRsDlg(QWidget* parent) : CDialog(parent), m_monitor(*this) {
     m_received->viewport()->setAutoFillBackground(false);
     m_received->document()->setDocumentMargin(0);
     m_received->setMinimumSize(260, 90);
+    // A text view asks for far more room than the label it replaces; the window keeps that
+    // label's size and the view scrolls.
+    m_received->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     groupLayout->addWidget(m_received);
     layout->addWidget(group);
     layout->addWidget(WithId(new QLabel, CONTROL_STATUS));
@@ -85,7 +88,10 @@ CConRsDlg::CConRsDlg(QWidget* parent) : CDialog(parent), m_monitor(*this) {
 
 void CConRsDlg::showEvent(QShowEvent* event) {
     CDialog::showEvent(event);
-    // At its final size, in the corner below the simulated bench panel.
+    PlaceInItsCorner();
+}
+
+void CConRsDlg::PlaceInItsCorner() {
     PlaceInScreenCorner(this, ScreenCorner::BottomRight,
                         parentWidget() ? parentWidget()->window() : MainWindow());
 }
@@ -133,8 +139,16 @@ void CConRsDlg::ShowTexts() {
     }
     m_shown = display;
     m_received->verticalScrollBar()->setValue(m_received->verticalScrollBar()->maximum());
-    m_status = m_monitor.StatusText();
+    const std::string status = m_monitor.StatusText();
+    if (status == m_status) return;
+    m_status = status;
     UpdateData(false);
+    // A connection error adds lines that make the window taller: it moves back on the screen.
+    if (isVisible()) {
+        layout()->activate();
+        adjustSize();
+        PlaceInItsCorner();
+    }
 }
 
 bool CConRsDlg::Listening() const {

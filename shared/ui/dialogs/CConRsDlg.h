@@ -49,6 +49,8 @@ private:
     // Shows the texts now, or when the last refresh is far enough in the past.
     void Refresh();
     void ShowTexts();
+    // In the corner below the simulated bench panel, whole on the screen at its present size.
+    void PlaceInItsCorner();
 
     SerialMonitor m_monitor;
     std::unique_ptr<QSocketNotifier> m_notifier;

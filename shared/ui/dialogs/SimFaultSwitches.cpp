@@ -1,7 +1,10 @@
 #include "shared/ui/dialogs/SimFaultSwitches.h"
 
 #include <QCheckBox>
+#include <QMargins>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace lab {
 namespace {
@@ -16,7 +19,12 @@ SimFaultSwitches::SimFaultSwitches(SimWorld& world, std::initializer_list<SimFau
                                    QWidget* parent)
     : QGroupBox(QString::fromUtf8("Pannes simulées"), parent), m_world(world) {
     setObjectName(QStringLiteral("simFaults"));
-    auto* layout = new QVBoxLayout(this);
+    setCheckable(true);
+    setChecked(false);
+    m_switches = new QWidget;
+    (new QVBoxLayout(this))->addWidget(m_switches);
+    auto* layout = new QVBoxLayout(m_switches);
+    layout->setContentsMargins(0, 0, 0, 0);
     for (const SimFault fault : faults) {
         auto* box = new QCheckBox(Label(fault));
         box->setObjectName(SwitchName(fault));
@@ -25,6 +33,32 @@ SimFaultSwitches::SimFaultSwitches(SimWorld& world, std::initializer_list<SimFau
                 [this, fault](bool on) { m_world.SetFault(fault, on); });
         layout->addWidget(box);
     }
+    m_margins = QWidget::layout()->contentsMargins();
+    Unfold(false);
+    connect(this, &QGroupBox::toggled, this, &SimFaultSwitches::Unfold);
+}
+
+void SimFaultSwitches::Unfold(bool on) {
+    if (!on) {
+        for (QCheckBox* box : m_switches->findChildren<QCheckBox*>()) box->setChecked(false);
+    }
+    m_switches->setVisible(on);
+    // Folded, only the title line shows: no frame around an empty space.
+    setFlat(!on);
+    layout()->setContentsMargins(on ? m_margins : QMargins());
+    // Unchecked, a checkable group disables its children; the switches stay usable when shown.
+    m_switches->setEnabled(true);
+    QWidget* panel = window();
+    if (panel == this || !panel->isVisible()) return;
+    // The panel grows from where it stands; what would run off the screen moves back on it.
+    panel->adjustSize();
+    const QScreen* screen = panel->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = panel->frameGeometry();
+    const int dx = std::max(area.left() - frame.left(), std::min(0, area.right() - frame.right()));
+    const int dy = std::max(area.top() - frame.top(), std::min(0, area.bottom() - frame.bottom()));
+    if (dx != 0 || dy != 0) panel->move(panel->pos() + QPoint(dx, dy));
 }
 
 QCheckBox* SimFaultSwitches::Switch(SimFault fault) const {

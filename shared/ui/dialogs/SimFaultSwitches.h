@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QMargins>
 #include <initializer_list>
 
 #include "shared/instruments/sim/SimWorld.h"
@@ -10,7 +11,9 @@ class QCheckBox;
 namespace lab {
 
 // "Pannes simulées": one switch per fault of the simulated bench, so that a fault a real lab
-// meets can be shown on demand. Each switch shows and sets its fault in world.
+// meets can be shown on demand. Each switch shows and sets its fault in world. The group is
+// ticked to show its switches: folded, it keeps the panel small enough to leave room for the
+// serial window beside the graph on a small or scaled screen, and folding it clears its faults.
 class SimFaultSwitches : public QGroupBox {
 public:
     SimFaultSwitches(SimWorld& world, std::initializer_list<SimFault> faults,
@@ -22,7 +25,11 @@ public:
     static QString Label(SimFault fault);
 
 private:
+    void Unfold(bool on);
+
     SimWorld& m_world;
+    QWidget* m_switches;
+    QMargins m_margins;
 };
 
 }  // namespace lab

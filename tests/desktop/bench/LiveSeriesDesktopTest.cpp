@@ -15,6 +15,7 @@
 #include "shared/ui/framework/ScriptedPrompt.h"
 #include "shared/ui/shell/InstrumentServices.h"
 #include "tests/desktop/DesktopTest.h"
+#include "tests/support/SimulatedInstruments.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -36,15 +37,9 @@ protected:
     void SetUp() override {
         DesktopTest::SetUp();
         if (IsSkipped()) return;
-        // The serial window and the messages as the program has them.
-        lab::InstrumentChoice choice;
-        choice.simulate = true;
-        lab::InstrumentSettings settings;
-        settings.registryPath = dir.toStdString() + "/driverx.reg";
-        const lab::InstrumentSetupResult setup =
-            app.m_instruments.Start(choice, settings, lab::SimEnvironment::Bench::Laser);
-        ASSERT_TRUE(setup.meterSimulated);
-        lab::InstallQtInstrumentServices(app.m_instruments);
+        ASSERT_TRUE(labtest::StartSimulatedInstruments(
+                        app.m_instruments, lab::SimEnvironment::Bench::Laser, dir.toStdString())
+                        .meterSimulated);
         ASSERT_TRUE(app.InitInstance(QString(), {dir + "/recent.ini", true}));
         ASSERT_TRUE(desk.Activate(app.MainFrame()));
     }

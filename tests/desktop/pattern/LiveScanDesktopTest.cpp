@@ -20,6 +20,7 @@
 #include "shared/ui/framework/ScriptedPrompt.h"
 #include "shared/ui/shell/InstrumentServices.h"
 #include "tests/desktop/DesktopTest.h"
+#include "tests/support/SimulatedInstruments.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -29,13 +30,8 @@ protected:
     void SetUp() override {
         DesktopTest::SetUp();
         if (IsSkipped()) return;
-        // The serial window and the messages as the program has them.
-        lab::InstrumentChoice choice;
-        choice.simulate = true;
-        lab::InstrumentSettings settings;
-        settings.registryPath = dir.toStdString() + "/driverx.reg";
-        app.m_instruments.Start(choice, settings, lab::SimEnvironment::Bench::Pattern);
-        lab::InstallQtInstrumentServices(app.m_instruments);
+        labtest::StartSimulatedInstruments(app.m_instruments, lab::SimEnvironment::Bench::Pattern,
+                                           dir.toStdString());
         goniax::CShellApp::Options options;
         options.profilePath = dir + "/recent.ini";
         ASSERT_TRUE(app.InitInstance(QString(), options));
