@@ -100,6 +100,8 @@ TEST(SimulatedBenchPanel, ShownOnlyWhenSimulatingAndSwitchesTheBenchsFaults) {
     EXPECT_FALSE(panel->testAttribute(Qt::WA_QuitOnClose));
     auto* faults = panel->findChild<lab::SimFaultSwitches*>();
     ASSERT_NE(faults, nullptr);
+    EXPECT_FALSE(faults->isChecked()) << "the switches start folded";
+    faults->setChecked(true);
     using lab::SimFault;
     for (const SimFault fault : {SimFault::StageEndUnreported, SimFault::CardNotConverting,
                                  SimFault::MeterUnplugged, SimFault::MeterLate}) {
