@@ -8,6 +8,7 @@
 
 #include "bench/document/BenchTable.h"
 #include "bench/document/CGraphSet.h"
+#include "bench/document/DiodeAnalysis.h"
 #include "shared/core/DocumentBase.h"
 #include "shared/core/DrawingState.h"
 
@@ -87,6 +88,7 @@ public:
     int16_t m_graphType = GRAPH_P_I;
     int16_t m_curve = 0;
     std::unique_ptr<CGraphSet> m_pGraphs;
+    DiodeAnalysis m_analysis;  // series temperatures in a side file, the rest window state
 
 private:
     CVexDoc(CVexApp& app, int16_t slot);
