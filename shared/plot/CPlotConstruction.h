@@ -12,7 +12,7 @@ namespace lab {
 // primitives, so the screen, the printer and a rendered file all show them, and they stay
 // inside the frame inset as the fits do.
 
-inline constexpr Rgb CONSTRUCTION_COLOUR{220, 0, 0};
+inline constexpr Rgb CONSTRUCTION_COLOUR{255, 128, 0};
 inline constexpr Rgb HALF_LEVEL_COLOUR{200, 0, 200};
 
 // The segment between two raw table points, clipped to the inset frame.
