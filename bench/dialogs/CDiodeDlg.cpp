@@ -109,6 +109,9 @@ void CDiodeDlg::ReadControls() {
             m_refused += lab::CrtFormat(
                 "Température de la série %d : tapez un nombre en degrés Celsius.\n", s + 1);
         }
+        // The temperatures are saved with the document: a change asks for a save on closing.
+        if (a.celsius[s] != value && !(lab::IsNoValue(a.celsius[s]) && lab::IsNoValue(value)))
+            m_pDoc->SetModifiedFlag();
         a.celsius[s] = value;
     }
 }

@@ -103,7 +103,11 @@ TEST_F(DiodeDialog, ShowsTheThresholdOfTheChosenMethodOnlyAndRedrawsOnEachChange
 TEST_F(DiodeDialog, TemperaturesGiveT0AndABadTemperatureIsNamed) {
     Open();
     EXPECT_TRUE(Has(Shown(), lab::OutcomeText(lab::Outcome::TooFewTemperatures)));
+    dlg->Control<QComboBox>(CDiodeDlg::ID_METHOD)->setCurrentIndex(1);
+    EXPECT_FALSE(doc->IsModified()) << "the method is a view choice, not stored";
+    dlg->Control<QComboBox>(CDiodeDlg::ID_METHOD)->setCurrentIndex(0);
     Type(0, "20");
+    EXPECT_TRUE(doc->IsModified()) << "a temperature is saved with the document";
     Type(1, "30,0");
     EXPECT_EQ(doc->m_analysis.celsius[1], 30.0);
     EXPECT_TRUE(Has(Shown(), "  Température : 20.0 °C\n"));
