@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "bench/document/CGraphSet.h"
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
 #include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
-#include "shared/fit/FitPolynomial.h"
+#include "shared/fit/FitStatistics.h"
+#include "shared/fit/FitStatisticsText.h"
 #include "shared/plot/CellValue.h"
 #include "shared/ui/framework/DialogControls.h"
 #include "shared/ui/framework/FitTypeCombo.h"
@@ -40,6 +41,7 @@ CFitDlg::CFitDlg(CVexApp& app, QWidget* owner)
         label->setMinimumWidth(120);
         coefLayout->addWidget(label);
     }
+    coefLayout->addWidget(lab::WithId(new QLabel, kStatisticsId));
 
     auto* curveBox = new QGroupBox(QString::fromUtf8("N° du graphe"));
     auto* curveLayout = new QVBoxLayout(curveBox);
@@ -89,6 +91,7 @@ void CFitDlg::DoDataExchange(lab::DataExchange& dx) {
     dx.Text(kStatusId, m_status);
     dx.Radio({kCurveIds[0], kCurveIds[1], kCurveIds[2], kCurveIds[3]}, m_curveRadio);
     for (int k = 0; k < 8; ++k) dx.Text(kCoefIds[k], m_coefText[k]);
+    dx.Text(kStatisticsId, m_statisticsText);
     dx.Check(kDrawFitId, m_drawFit);
 }
 
@@ -185,6 +188,7 @@ void CFitDlg::SelectCurve(int curve) {
     if (m_selCount == 0) EnableControl(kComputeId, false);
     UpdateCount(0);
     ShowCoefficients();
+    m_statisticsText.clear();
     ShowFitType();
     UpdateData(false);
     emit RedrawViews();
@@ -226,8 +230,12 @@ void CFitDlg::Compute() {
         }
         const int order = std::min<int>(graphs.m_fitType[g][c], kMaxFitType) + 1;
         double result[lab::FIT_COEF_COUNT];
-        if (lab::FitPolynomial(points.data(), static_cast<int>(points.size()), order, result)) {
+        lab::FitStatistics statistics;
+        m_statisticsText.clear();
+        if (lab::FitPolynomialWithStatistics(points.data(), static_cast<int>(points.size()), order,
+                                             result, statistics)) {
             std::copy(result, result + lab::FIT_COEF_COUNT, graphs.m_coef[g][c]);
+            m_statisticsText = lab::Utf8(lab::FitStatisticsText(statistics, order));
             m_status = lab::Utf8(lab::CrtFormat("Calcul régression d'ordre %d OK !", order));
             graphs.m_fitShown[g][c] = m_drawFit;
         } else {

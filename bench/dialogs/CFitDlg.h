@@ -22,6 +22,7 @@ public:
     static constexpr int kCoefIds[8] = {1010, 1011, 1012, 1013, 1014, 1015, 1017, 1018};
     static constexpr int kCurveIds[4] = {1004, 1006, 1007, 1008};
     static constexpr int kStatusId = 1003;
+    static constexpr int kStatisticsId = 1020;
     static constexpr int kDrawFitId = 114;
     static constexpr int kTypeId = 135;
     static constexpr int kAddId = 6;
@@ -49,6 +50,8 @@ public:
     QString m_status;
     int32_t m_curveRadio = -1;
     QString m_coefText[8];
+    // R², residual deviation and coefficient errors of the fit just computed; empty otherwise.
+    QString m_statisticsText;
     int32_t m_drawFit = 0;
     int32_t m_pickMode = 1;  // 1 add, 0 remove; read by the view's picking
     int16_t m_lastChange = 0;

@@ -96,6 +96,7 @@ lab::FileResult CVexDoc::OnOpenDocument(const std::string& path) {
     lab::FileResult result =
         ReadDocumentFile(path, [this](std::span<const uint8_t> bytes) { return LoadBytes(bytes); });
     if (!result.ok) return result;
+    ReadTemperatures(path, m_analysis);
     SetPathName(path);
     SetModifiedFlag(false);
     return lab::FileResult::Success();
@@ -106,7 +107,7 @@ lab::FileResult CVexDoc::OnSaveDocument(const std::string& path) {
     if (!result.ok) return result;
     SetPathName(path);
     SetModifiedFlag(false);
-    return lab::FileResult::Success();
+    return WriteTemperatures(path, m_analysis);
 }
 
 void CVexDoc::Serialize(lab::ArchiveWriter& ar) const {

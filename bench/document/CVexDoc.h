@@ -8,6 +8,7 @@
 
 #include "bench/document/BenchRecord.h"
 #include "bench/document/BenchWindowState.h"
+#include "bench/document/DiodeAnalysis.h"
 #include "shared/core/DocumentBase.h"
 #include "shared/core/DrawingState.h"
 
@@ -61,6 +62,7 @@ public:
     int16_t m_docIndex = 0;
     BenchWindowState m_window;
     // m_xMin .. m_unitY come from lab::DrawingState; the stored fields from BenchRecord.
+    DiodeAnalysis m_analysis;  // series temperatures in a side file, the rest window state
 
 private:
     CVexDoc(CVexApp& app, int16_t slot);

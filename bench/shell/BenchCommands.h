@@ -23,6 +23,7 @@ enum Command : int {
     ID_ACQ_TIMED = 32798,          // "&Acq. P=f(t) et Ilaser=f(t)..."
     ID_EDIT_ACQUISITIONS = 32799,  // "&Editer les acquisitions..."
     ID_SIM_PANEL = 32800,          // "Banc &simulé" (main frame, with --simulate)
+    ID_DIODE = 32830,              // "Caractéristiques de la &diode..."
 };
 
 // {id, handler, enabling rule, check mark} of every bench command.

@@ -1,6 +1,7 @@
 #include "bench/shell/BenchPlotPainter.h"
 
 #include "bench/document/BenchPlotSource.h"
+#include "bench/shell/DiodeConstruction.h"
 #include "shared/plot/CPlot.h"
 
 namespace vex {
@@ -36,6 +37,7 @@ int16_t DrawBenchDocument(QPainter& painter, CVexDoc& doc, int16_t graph,
             plot.DrawCursorMark(cursor ? lab::RGB_BLUE : lab::RGB_BLACK, doc.m_window.m_markX, doc.m_window.m_markY);
         }
         plot.DrawFits(graph);
+        if (graph == GRAPH_P_I) DrawDiodeConstruction(plot, pass.Context(), doc);
     }
     plot.SaveState();
     return result;

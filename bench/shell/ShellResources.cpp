@@ -30,7 +30,8 @@ lab::MenuResource Menu129() {
         {"&Zoom", {{"Zoom &fenêtre", ID_ZOOM_WINDOW}, {"Zoom &tout", ID_ZOOM_ALL}}},
         {"&Graphe",
          {{"&Courbes à visualiser...", ID_CURVES},
-          {"&Editer les acquisitions...", ID_EDIT_ACQUISITIONS}}},
+          {"&Editer les acquisitions...", ID_EDIT_ACQUISITIONS},
+          {"Caractéristiques de la &diode...", ID_DIODE}}},
         {"&Labmaster", {{"&Connexion et test....", ID_LABMASTER}}},
         {"&Carte Eurosmart", {{"Paramètres et test...", ID_EUROSMART}}},
         {"&Acquisition",
@@ -71,6 +72,7 @@ lab::ShellResources BenchResources(const QString& profilePath) {
                  {ID_ACQ_TIMED, "P/t"},
                  {0, nullptr},
                  {ID_REGRESSIONS, "Rg"},
+                 {ID_DIODE, "Ith"},
                  {0, nullptr},
                  {lab::ID_APP_ABOUT, "?"}};
     r.prompts = {
@@ -87,6 +89,8 @@ lab::ShellResources BenchResources(const QString& profilePath) {
         {ID_ACQ_TIMED, "Acquisition P=f(t) et Ilaser=f(t) avec Peltier coupé\nP=f(t)..."},
         {ID_EDIT_ACQUISITIONS,
          "Edition des valeurs contenues dans le tableau d'acquisition\nEdition acq..."},
+        {ID_DIODE,
+         "Seuil, rendement, résistance série et T0 des séries P=f(Ilaser)\nCaractéristiques..."},
     };
     r.accelerators = lab::StandardAccelerators();
     r.accelerators.insert(r.accelerators.end(), lab::DesktopAccelerators().begin(),

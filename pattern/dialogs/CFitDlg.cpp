@@ -15,13 +15,14 @@
 #include <cmath>
 
 #include "pattern/document/CFitSet.h"
-#include "pattern/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
 #include "pattern/document/ComputeFit.h"
 #include "pattern/document/PatternTable.h"
+#include "pattern/shell/CVexApp.h"
 #include "shared/core/Clock.h"
 #include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
+#include "shared/fit/FitStatisticsText.h"
 #include "shared/ui/framework/DialogControls.h"
 #include "shared/ui/framework/FitTypeCombo.h"
 
@@ -66,6 +67,7 @@ CFitDlg::CFitDlg(CVexApp& app, ActiveDocument activeDocument, QWidget* parent)
         label->setMinimumWidth(120);
         coefLayout->addWidget(label);
     }
+    coefLayout->addWidget(lab::WithId(new QLabel, kStatisticsId));
     auto* status = lab::WithId(new QLabel, kStatusId);
     status->setMinimumHeight(3 * status->fontMetrics().height());
     status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -108,6 +110,7 @@ void CFitDlg::DoDataExchange(lab::DataExchange& dx) {
     dx.Text(kStatusId, m_status);
     dx.Check(kDrawFitId, m_drawFit);
     for (int k = 0; k < 8; ++k) dx.Text(kCoefIds[k], m_coefText[k]);
+    dx.Text(kStatisticsId, m_statisticsText);
     dx.Float(kToleranceId, m_tolerance);
 }
 
@@ -183,6 +186,7 @@ void CFitDlg::SelectFit(int n) {
     if (fits.m_curFit != n) doc->SetModifiedFlag();
     fits.m_curFit = n;
     ShowCoefficients(fits, n);
+    m_statisticsText.clear();
     m_drawFit = fits.m_fitShown[n] ? 1 : 0;
     ShowFitType(fits, n);
     EnableCompute(fits.m_picked[n][0] || fits.m_picked[n][1]);
@@ -221,9 +225,13 @@ void CFitDlg::Compute() {
     if (auto* status = Control<QLabel>(kStatusId)) status->repaint();
     lab::Clock::Current().SleepMs(kComputeMessageMs);
     doc->SetModifiedFlag();
-    m_status = QString::fromUtf8(ComputeFit(*doc, f)
-                                     ? "Cliquer sur Fermer pour visualiser la courbe de régression"
-                                     : "Le calcul de la régression a échoué !");
+    lab::FitStatistics statistics;
+    const bool ok = ComputeFit(*doc, f, &statistics);
+    m_status = QString::fromUtf8(ok ? "Cliquer sur Fermer pour visualiser la courbe de régression"
+                                    : "Le calcul de la régression a échoué !");
+    m_statisticsText = ok ? lab::Utf8(lab::FitStatisticsText(
+                                statistics, std::clamp(fits.m_fitType[f], 0, kMaxFitType) + 1))
+                          : QString();
     ShowCoefficients(fits, f);
     UpdateData(false);
 }

@@ -31,6 +31,7 @@ public:
     static constexpr int kToleranceId = 1019;
     static constexpr int kTypeId = 135;
     static constexpr int kStatusId = 1003;
+    static constexpr int kStatisticsId = 1020;
     static constexpr int kComputeId = 5;
     static constexpr float kMinTolerance = 0.01f;
 
@@ -55,6 +56,8 @@ public:
     QString m_status;
     int32_t m_drawFit = 0;
     QString m_coefText[8];
+    // R², residual deviation and coefficient errors of the fit just computed; empty otherwise.
+    QString m_statisticsText;
     float m_tolerance = 0.0f;
     CVexApp* m_pApp;
 

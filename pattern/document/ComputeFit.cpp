@@ -7,7 +7,7 @@
 #include "pattern/document/CVexDoc.h"
 #include "pattern/document/PatternTable.h"
 #include "shared/core/NoValue.h"
-#include "shared/fit/FitPolynomial.h"
+#include "shared/fit/FitStatistics.h"
 #include "shared/plot/CellValue.h"
 
 namespace goniax {
@@ -26,7 +26,7 @@ std::optional<FitSpan> PickedSpan(const CFitSet& fits, int f) {
     return FitSpan{xc, yc, std::min(r1, r2), std::max(r1, r2)};
 }
 
-bool ComputeFit(CVexDoc& doc, int f) {
+bool ComputeFit(CVexDoc& doc, int f, lab::FitStatistics* statistics) {
     CFitSet& fits = *doc.m_pFits;
     const auto span = PickedSpan(fits, f);
     if (!span) return false;
@@ -41,8 +41,10 @@ bool ComputeFit(CVexDoc& doc, int f) {
 
     double result[lab::FIT_COEF_COUNT];
     const int order = std::clamp(fits.m_fitType[f], 0, kMaxFitType) + 1;
-    const bool ok =
-        lab::FitPolynomial(points.data(), static_cast<int>(points.size()), order, result);
+    lab::FitStatistics found;
+    const bool ok = lab::FitPolynomialWithStatistics(points.data(), static_cast<int>(points.size()),
+                                                     order, result, found);
+    if (ok && statistics) *statistics = found;
     fits.m_fitDone[f] = ok ? 1 : 0;
     for (int k = 0; k < kCoefs; ++k) fits.m_coef[f][k] = ok ? result[k] : lab::NO_VALUE;
     return ok;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "shared/fit/FitStatistics.h"
+
 namespace goniax {
 
 class CFitSet;
@@ -23,6 +25,7 @@ std::optional<FitSpan> PickedSpan(const CFitSet& fits, int f);
 // Fits the rows of the picked span that hold both values, with fit f's type. Success stores the
 // coefficients and sets m_fitDone; a failed fit clears m_fitDone and sets every coefficient to
 // NO_VALUE. Returns false, changing nothing, when there is no span; m_fitShown is never touched.
-bool ComputeFit(CVexDoc& doc, int f);
+// A successful fit gives its statistics in *statistics when asked for.
+bool ComputeFit(CVexDoc& doc, int f, lab::FitStatistics* statistics = nullptr);
 
 }  // namespace goniax

@@ -24,6 +24,8 @@ struct PatternWindowState {
     float m_markY = 0.0f;
     float m_pageWidth = 280.0f;  // drawing size, logical units
     float m_pageHeight = 195.0f;
+    // The half-intensity angles of the shown curves are marked on the views.
+    bool m_halfLevelMarks = false;
 };
 
 }  // namespace goniax

@@ -1,10 +1,11 @@
 #include "pattern/shell/PatternCommands.h"
 
+#include "pattern/document/CVexDoc.h"
 #include "pattern/shell/CMainFrame.h"
 #include "pattern/shell/CVexApp.h"
-#include "pattern/document/CVexDoc.h"
 #include "pattern/shell/CVexView.h"
 #include "pattern/shell/DocumentCommands.h"
+#include "pattern/shell/EmissionCommand.h"
 #include "pattern/shell/InstrumentCommands.h"
 #include "pattern/shell/XlsxExportCommand.h"
 #include "shared/ui/dialogs/CLabmasterDlg.h"
@@ -67,6 +68,7 @@ const PatternCommandTable& PatternCommands() {
              [](const CMainFrame& f) { return f.ActiveDocument() != nullptr; }},
             {ID_GRAPHS, RunGraphsDialog},
             {ID_COPY_PASTE, RunCopyPasteDialog},
+            {ID_EMISSION, RunEmissionDialog, ActiveDocumentHasRows},
         },
     };
     return table;

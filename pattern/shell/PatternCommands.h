@@ -28,6 +28,7 @@ enum Command : int {
     ID_GRAPHS = 32803,               // "&Graphes à tracer..."
     ID_WRITE_TEXT = 32804,           // "Ecrire fichier [.txt]..."
     ID_COPY_PASTE = 32805,           // "&Copier/Coller..."
+    ID_EMISSION = 32831,             // "&Caractéristiques du diagramme..." (main frame)
 };
 
 struct PatternCommandTable {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "pattern/document/PatternPlotSource.h"
+#include "pattern/shell/HalfLevelMarks.h"
 #include "shared/core/CrtFormat.h"
 #include "shared/plot/CPlot.h"
 
@@ -32,7 +33,9 @@ int16_t DrawPatternDocument(QPainter& painter, CVexDoc& doc, const lab::PlotMapp
 
     const bool polar = doc.m_shownMask <= 0;
     const float pi = static_cast<float>(4 * std::atan(1.0));
-    const int16_t result = polar ? plot.DrawPolar(pi * 0.0055555557f) : plot.DrawCartesian();
+    const float radiansPerUnit = pi * 0.0055555557f;
+    const int16_t result = polar ? plot.DrawPolar(radiansPerUnit) : plot.DrawCartesian();
+    if (result == 0) DrawHalfLevelMarks(plot, pass.Context(), doc, polar, radiansPerUnit);
     if (result == 0 && doc.m_window.m_refX != 0 && doc.m_window.m_refY != 0) {
         if (polar)
             plot.DrawPolarCursorMark(lab::RGB_BLACK, doc.m_window.m_markX, doc.m_window.m_markY);

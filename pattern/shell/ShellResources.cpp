@@ -35,7 +35,8 @@ lab::MenuResource Menu129() {
         Instruments("&Labmaster", "&Connexion et test....", ID_LABMASTER),
         Instruments("&Carte A/N", "&Paramètres et test...", ID_AD_CARD),
         {"&Acquisition", {{"&Diagramme de rayonnement...", ID_SCAN}}},
-        {"&Graphes", {{"&Graphes à tracer...", ID_GRAPHS}}},
+        {"&Graphes",
+         {{"&Graphes à tracer...", ID_GRAPHS}, {"&Caractéristiques du diagramme...", ID_EMISSION}}},
         {"&Options",
          {{"&Tracé de régression(s)...", ID_REGRESSIONS},
           {"&Opérations sur les graphes...", ID_CURVE_OPERATIONS}}},
@@ -81,6 +82,7 @@ lab::ShellResources PatternResources(const QString& profilePath) {
         {ID_CURVE_OPERATIONS, "Normalisation, suppression d'offset, décalage..."},
         {ID_SCAN, "Acquisition du diagramme d'émission"},
         {ID_GRAPHS, "Sélection et type des graphes à visualiser"},
+        {ID_EMISSION, "Pic, largeurs à mi-hauteur et à 1/e², centre et exposant m des courbes"},
         {ID_WRITE_TEXT, "Ecrire les mesures dans un fichier texte"},
         {ID_COPY_PASTE, "Copier de mesures dans une autre fenêtre\nCopier/Coller..."},
     };

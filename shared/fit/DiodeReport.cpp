@@ -30,6 +30,10 @@ void AddCell(std::string& row, const std::string& cell) {
     row += cell;
 }
 
+// Every threshold, or only the one of *only.
+std::string ResultsText(std::span<const DiodeSeriesResult> series, const Measure& t0,
+                        const ThresholdMethod* only);
+
 }  // namespace
 
 std::string ThresholdMethodName(ThresholdMethod method) {
@@ -46,6 +50,18 @@ std::string ThresholdMethodName(ThresholdMethod method) {
 }
 
 std::string DiodeResultsText(std::span<const DiodeSeriesResult> series, const Measure& t0) {
+    return ResultsText(series, t0, nullptr);
+}
+
+std::string DiodeResultsText(std::span<const DiodeSeriesResult> series, const Measure& t0,
+                             ThresholdMethod method) {
+    return ResultsText(series, t0, &method);
+}
+
+namespace {
+
+std::string ResultsText(std::span<const DiodeSeriesResult> series, const Measure& t0,
+                        const ThresholdMethod* only) {
     std::string text = "Caractéristiques de la diode\n";
     for (const DiodeSeriesResult& s : series) {
         text += CrtFormat("Série %d (%d points)\n", s.number, s.pointCount);
@@ -59,6 +75,7 @@ std::string DiodeResultsText(std::span<const DiodeSeriesResult> series, const Me
             continue;
         }
         for (int m = 0; m < THRESHOLD_METHODS; ++m) {
+            if (only && static_cast<int>(*only) != m) continue;
             std::string label = "Seuil Ith, ";
             label += ThresholdMethodName(static_cast<ThresholdMethod>(m));
             text += Line(label, MeasureText(s.values.threshold[m], CURRENT_FORMAT, "mA"));
@@ -75,6 +92,8 @@ std::string DiodeResultsText(std::span<const DiodeSeriesResult> series, const Me
     text += '\n';
     return text;
 }
+
+}  // namespace
 
 std::string DiodeResultsTsv(std::span<const DiodeSeriesResult> series, const Measure& t0) {
     std::string text =

@@ -65,6 +65,7 @@ public:
     int ToLogical(float v) const;
 
     // Working geometry (what SaveState writes).
+    const PageMap& Map() const { return m_map; }
     DrawingState Geometry() const;
 
 private:

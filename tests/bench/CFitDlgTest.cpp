@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "bench/document/CGraphSet.h"
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
 #include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
 #include "tests/fit/ReferenceFits.h"
@@ -133,6 +133,34 @@ TEST_F(BenchFitDialog, CubicFitShowsFourValuesAndZeros) {
     for (int k = 4; k < 8; ++k) EXPECT_EQ(Coef(k), QString("a%1:0.000e+000").arg(k)) << k;
     EXPECT_NEAR(graphs().m_coef[0][0][3], 0.5, 1e-6);
     EXPECT_EQ(graphs().m_fitShown[0][0], 1);
+}
+
+// The line through (0, 0), (1, 1), (2, 1), (3, 2) is y = 0.1 + 0.6 x with residuals -0.1, 0.3,
+// -0.3, 0.1: RSS 0.2 over two degrees of freedom, TSS 2, Sxx 5.
+TEST_F(BenchFitDialog, StatisticsOfTheComputedFitShowUnderTheCoefficients) {
+    const float y[] = {0, 1, 1, 2};
+    for (int r = 0; r < 4; ++r) {
+        doc->Cell(r, vex::COL_ILASER2) = static_cast<float>(r);
+        doc->Cell(r, vex::COL_P2) = y[r];
+    }
+    Select(1, 0, 3);
+    doc->m_curve = 1;
+    Open();
+    const auto statistics = [this] { return dlg->Control<QLabel>(CFitDlg::kStatisticsId)->text(); };
+    EXPECT_EQ(statistics(), "");
+    PickType(0);
+    dlg->Compute();
+    EXPECT_EQ(Coef(0), "a0:1.000e-001");
+    EXPECT_EQ(Coef(1), "a1:6.000e-001");
+    EXPECT_EQ(statistics(), U("R²: 0.900000\nEcart-type résiduel: 3.162e-001\n"
+                              "Erreur a0: 2.646e-001\nErreur a1: 1.414e-001"));
+    // The stored fit is the one the coefficients alone gave.
+    EXPECT_NEAR(graphs().m_coef[0][1][0], 0.1, 1e-9);
+    EXPECT_NEAR(graphs().m_coef[0][1][1], 0.6, 1e-9);
+    EXPECT_TRUE(lab::IsNoValue(graphs().m_coef[0][1][2]));
+    // Another curve's coefficients come without statistics: none were computed for them.
+    dlg->SelectCurve(0);
+    EXPECT_EQ(statistics(), "");
 }
 
 TEST_F(BenchFitDialog, LinearFitShowsTwoTextsAndAnUntickedBoxStoresWithoutDrawing) {

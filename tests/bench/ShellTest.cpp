@@ -16,17 +16,17 @@
 #include <ostream>
 #include <set>
 
+#include "bench/document/CVexDoc.h"
 #include "bench/shell/BenchCommands.h"
 #include "bench/shell/CChildFrame.h"
 #include "bench/shell/CMainFrame.h"
 #include "bench/shell/CShellApp.h"
-#include "bench/document/CVexDoc.h"
 #include "bench/shell/CoordinatePane.h"
 #include "bench/shell/ShellResources.h"
 #include "shared/ui/framework/ControlIds.h"
 #include "shared/ui/framework/FilePath.h"
-#include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/framework/ScriptedPrompt.h"
+#include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/shell/StandardCommands.h"
 #include "tests/support/TestPaths.h"
 
@@ -249,9 +249,10 @@ TEST_F(BenchShellTest, StatusBarAndToolbarFollowTheResources) {
     QStringList ids;
     for (QAction* a : frame->ToolBar()->actions())
         ids << (a->isSeparator() ? QString("|") : QString::number(lab::CommandIdOf(a)));
-    EXPECT_EQ(ids.join(' '),
-              "57600 57601 57603 57609 57607 | 32771 32773 | 32795 32796 | 32797 32798 | 32791 | "
-              "57664");
+    EXPECT_EQ(
+        ids.join(' '),
+        "57600 57601 57603 57609 57607 | 32771 32773 | 32795 32796 | 32797 32798 | 32791 32830 | "
+        "57664");
     QAction* zoom = frame->Router().Action(vex::ID_ZOOM_WINDOW);
     EXPECT_EQ(zoom->statusTip(), "Zoomer une zone du graphe à la souris");
     EXPECT_EQ(zoom->toolTip(), "Zoom fenêtre");
@@ -323,7 +324,7 @@ TEST(BenchCommandTable, EveryProgramCommandOfTheResourcesHasItsRow) {
     rows.erase(lab::ID_FILE_OPEN);
     EXPECT_EQ(program, rows) << "a command shown without a row stays disabled; a row without an "
                                 "entry is never reached";
-    EXPECT_EQ(program.size(), 11u);
+    EXPECT_EQ(program.size(), 12u);
     for (int id : ids)
         EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << "one row per command: " << id;
 }

@@ -26,13 +26,13 @@ protected:
 TEST_F(BenchIconsTest, ToolbarButtonsKeepTheirOrderAndEachShowsItsOwnDrawing) {
     labtest::ExpectToolbarIcons(app.MainFrame(), lab::IconProgram::Bench,
                                 {57600, 57601, 57603, 57609, 57607, 0, 32771, 32773, 0, 32795,
-                                 32796, 0, 32797, 32798, 0, 32791, 0, 57664});
+                                 32796, 0, 32797, 32798, 0, 32791, 32830, 0, 57664});
 }
 
 TEST_F(BenchIconsTest, EveryOwnCommandOfTheDocumentMenusHasAnIcon) {
     EXPECT_EQ(labtest::OwnMenuCommandsWithIcons(app.MainFrame()),
               (std::set<int>{32771, 32773, 32791, 32793, 32794, 32795, 32796, 32797, 32798, 32799,
-                             32800}));
+                             32800, 32830}));
 }
 
 TEST_F(BenchIconsTest, EveryTopLevelWindowShowsTheProgramIcon) {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "pattern/document/CFitSet.h"
-#include "pattern/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexApp.h"
 #include "shared/core/Clock.h"
 #include "shared/core/NoValue.h"
 #include "shared/ui/framework/ScriptedPrompt.h"
@@ -180,6 +180,31 @@ TEST_F(PatternFitDialog, ComputeShowsItsMessageForThreeHundredMillisecondsThenTh
     EXPECT_EQ(app.m_pFitDlg, nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dlg.isNull());
+}
+
+// Rows 0..3 of curve 2 hold (0, 0), (1, 1), (2, 1), (3, 2): y = 0.1 + 0.6 x, RSS 0.2 over two
+// degrees of freedom, TSS 2, Sxx 5.
+TEST_F(PatternFitDialog, StatisticsOfTheComputedFitShowUnderTheCoefficients) {
+    lab::ManualClock clock;
+    lab::ScopedClock useClock(clock);
+    const float y[] = {0, 1, 1, 2};
+    for (int r = 0; r < 4; ++r) {
+        docA->Cell(r, 2) = static_cast<float>(r);
+        docA->Cell(r, 3) = y[r];
+    }
+    Pick(*docA, 0, 1, 2, 0);
+    Pick(*docA, 0, 2, 2, 3);
+    Open();
+    const auto statistics = [this] { return dlg->Control<QLabel>(CFitDlg::kStatisticsId)->text(); };
+    EXPECT_EQ(statistics(), "");
+    dlg->Compute();
+    EXPECT_EQ(Coef(0), "a0:1.000e-001");
+    EXPECT_EQ(Coef(1), "a1:6.000e-001");
+    EXPECT_EQ(statistics(), U("R²: 0.900000\nEcart-type résiduel: 3.162e-001\n"
+                              "Erreur a0: 2.646e-001\nErreur a1: 1.414e-001"));
+    EXPECT_NEAR(docA->m_pFits->m_coef[0][1], 0.6, 1e-9);
+    dlg->SelectFit(1);
+    EXPECT_EQ(statistics(), "");
 }
 
 TEST_F(PatternFitDialog, FailedComputeShowsUnsetCoefficients) {

@@ -13,17 +13,17 @@
 #include <set>
 #include <vector>
 
+#include "pattern/document/CVexDoc.h"
 #include "pattern/shell/CChildFrame.h"
 #include "pattern/shell/CMainFrame.h"
 #include "pattern/shell/CShellApp.h"
-#include "pattern/document/CVexDoc.h"
 #include "pattern/shell/CVexView.h"
 #include "pattern/shell/CoordinatePane.h"
 #include "pattern/shell/PatternCommands.h"
 #include "pattern/shell/ShellResources.h"
 #include "shared/ui/framework/ControlIds.h"
-#include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/framework/ScriptedPrompt.h"
+#include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/shell/StandardCommands.h"
 #include "tests/support/TestPaths.h"
 
@@ -98,7 +98,7 @@ TEST_F(PatternShellTest, StartsWithSansNom0AndMenu129) {
                      "57616 | 57665",
                      "&Affichage: 59392 59393", "&Edition: 32805", "Fe&nêtre: 57650 57651",
                      "&Zoom: 32771 32773", "&Platine de rotation: 32798", "&Labmaster: 32799",
-                     "&Carte A/N: 32800", "&Acquisition: 32802", "&Graphes: 32803",
+                     "&Carte A/N: 32800", "&Acquisition: 32802", "&Graphes: 32803 32831",
                      "&Options: 32797 32801", "&?: 57664"}));
 }
 
@@ -338,7 +338,7 @@ TEST(PatternCommandTable, EveryProgramCommandOfTheResourcesHasOneRowWithItsOwner
             EXPECT_TRUE(rows.insert(id).second) << "two owners: " << id;
         }
     EXPECT_EQ(program, rows);
-    EXPECT_EQ(program.size(), 15u);
+    EXPECT_EQ(program.size(), 16u);
     // The view's commands are the context menu's and the zoom and text export; the frame's open
     // dialogs over whichever document is active, so they work without a view as well.
     for (int id : {goniax::ID_INIT_CURSOR, goniax::ID_CONTEXT_ZOOM_WINDOW, goniax::ID_WRITE_TEXT})
