@@ -56,7 +56,8 @@ TEST(DiodeClosedLoop, ThresholdSlopeAndT0OfTheSimulatedDiode) {
         ASSERT_TRUE(v.slopeEfficiency.Ok());
         const double slope = diode.SlopeMwPerMa(temperatures[s]);
         EXPECT_NEAR(v.slopeEfficiency.value, slope, 0.02 * slope);
-        EXPECT_TRUE(v.seriesResistance.Ok());
+        ASSERT_TRUE(v.seriesResistance.Ok());
+        EXPECT_NEAR(v.seriesResistance.value, diode.seriesOhms, 0.02 * diode.seriesOhms);
     }
     const lab::Measure t0 = vex::SeriesT0(series, lab::ThresholdMethod::TwoLines);
     ASSERT_TRUE(t0.Ok()) << lab::OutcomeText(t0.outcome);

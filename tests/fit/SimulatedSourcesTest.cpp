@@ -43,15 +43,9 @@ TEST(SimulatedSources, DiodeSeriesGiveTheModelsThresholdsSlopeAndT0) {
         EXPECT_NEAR(c.slopeEfficiency.value, diode.SlopeMwPerMa(celsius),
                     0.02 * diode.SlopeMwPerMa(celsius))
             << celsius;
-        // The model's junction term keeps growing above threshold, so dV/dI there is the
-        // chord of its V(I) over the lasing part rather than the series resistance alone.
-        const double first = points[c.lasingStart].current, last = points.back().current;
-        const double chord =
-            (diode.ForwardVolts(last, celsius) - diode.ForwardVolts(first, celsius)) /
-            (last - first) * 1000.0;
+        // Above threshold the junction voltage is clamped: dV/dI is the series resistance.
         ASSERT_TRUE(c.seriesResistance.Ok());
-        EXPECT_NEAR(c.seriesResistance.value, chord, 0.02 * chord) << celsius;
-        EXPECT_GT(c.seriesResistance.value, diode.seriesOhms) << celsius;
+        EXPECT_NEAR(c.seriesResistance.value, diode.seriesOhms, 0.02 * diode.seriesOhms) << celsius;
         pairs.push_back({celsius, c.threshold[0].value});
     }
     const auto t0 = lab::CharacteristicTemperature(pairs);

@@ -1,5 +1,6 @@
 #include "shared/instruments/sim/LaserDiodeModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -24,7 +25,10 @@ double LaserDiodeModel::PowerMw(double currentMa, double t) const {
 double LaserDiodeModel::ForwardVolts(double currentMa, double t) const {
     if (currentMa <= 0.0) return 0.0;
     const double amps = currentMa / 1000.0;
-    const double v = idealityVolts * std::log1p(amps / saturationAmps) + seriesOhms * amps +
+    // Once the diode lases its carrier density is clamped, and so is the junction voltage:
+    // above threshold only the series resistance adds to the voltage.
+    const double junctionAmps = std::min(amps, ThresholdMa(t) / 1000.0);
+    const double v = idealityVolts * std::log1p(junctionAmps / saturationAmps) + seriesOhms * amps +
                      voltsPerKelvin * (t - 25.0);
     return v > 0.0 ? v : 0.0;
 }

@@ -3,7 +3,8 @@
 namespace lab {
 
 // A fibre-pigtailed laser diode: the threshold current rises and the slope efficiency falls
-// with temperature; below threshold only a little spontaneous light is coupled.
+// with temperature; below threshold only a little spontaneous light is coupled, and above it
+// the junction voltage stays at its threshold value.
 struct LaserDiodeModel {
     double thresholdMaAt25 = 18.0;
     double thresholdT0K = 55.0;  // characteristic temperature of the threshold
