@@ -1,8 +1,9 @@
 #include "bench/shell/BenchCommands.h"
 
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
 #include "bench/shell/CVexView.h"
+#include "bench/shell/GraphPicture.h"
 #include "shared/ui/shell/StandardCommands.h"
 
 namespace vex {
@@ -36,6 +37,8 @@ const lab::CommandTable<CVexView>& BenchCommands() {
         {ID_ACQ_SERIES, [](CVexView& v) { v.OnAcqSeries(); }},
         {ID_ACQ_TIMED, [](CVexView& v) { v.OnAcqTimed(); }},
         {ID_EDIT_ACQUISITIONS, [](CVexView& v) { v.OnEditPoints(); }, CanOpenDocumentDialog},
+        {ID_EXPORT_SVG, [](CVexView& v) { ExportBenchSvg(v); }, HasRows},
+        {ID_COPY_GRAPH, [](CVexView& v) { CopyBenchGraph(v); }, HasRows},
     };
     return table;
 }
