@@ -16,17 +16,17 @@
 #include <ostream>
 #include <set>
 
+#include "bench/document/CVexDoc.h"
 #include "bench/shell/BenchCommands.h"
 #include "bench/shell/CChildFrame.h"
 #include "bench/shell/CMainFrame.h"
 #include "bench/shell/CShellApp.h"
-#include "bench/document/CVexDoc.h"
 #include "bench/shell/CoordinatePane.h"
 #include "bench/shell/ShellResources.h"
 #include "shared/ui/framework/ControlIds.h"
 #include "shared/ui/framework/FilePath.h"
-#include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/framework/ScriptedPrompt.h"
+#include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/shell/StandardCommands.h"
 #include "tests/support/TestPaths.h"
 
@@ -94,8 +94,8 @@ TEST_F(BenchShellTest, StartsWithDocumentZeroAndTheDocumentMenu) {
     EXPECT_EQ(app.m_nDocs, 1);
     EXPECT_EQ(frame->CurrentMenuId(), 129);
     EXPECT_EQ(MenuTitles(frame),
-              (QStringList{"&Fichier", "&Affichage", "Fe&nêtre", "&Zoom", "&Graphe", "&Labmaster",
-                           "&Carte Eurosmart", "&Acquisition", "&Options", "&?"}));
+              (QStringList{"&Fichier", "&Affichage", "&Edition", "Fe&nêtre", "&Zoom", "&Graphe",
+                           "&Labmaster", "&Carte Eurosmart", "&Acquisition", "&Options", "&?"}));
     EXPECT_TRUE(prompt.Messages().empty());
 }
 
@@ -175,6 +175,40 @@ TEST_F(BenchShellTest, TruncatedFileOnTheCommandLineOpensNoWindow) {
     EXPECT_EQ(prompt.Messages()[0].title, "Banc de test laser");
     EXPECT_TRUE(frame->Children().isEmpty());
     EXPECT_EQ(app.m_nDocs, 0);
+}
+
+// Every file named on the command line opens in its window; one that fails is reported and
+// the others still open; past the document limit the rest are refused one by one.
+TEST_F(BenchShellTest, SeveralFilesOnTheCommandLineOpenEachInItsWindow) {
+    const QString a = WriteGoodBan("a.ban");
+    const QString b = WriteGoodBan("b.ban");
+    started =
+        app.InitInstance(QStringList{a, dir + "/absent.ban", b}, {dir + "/profile.ini", true});
+    frame = app.MainFrame();
+    ASSERT_TRUE(started);
+    ASSERT_EQ(frame->Children().size(), 2);
+    EXPECT_EQ(lab::ShownTitle(frame->Children()[0]), "a.ban");
+    EXPECT_EQ(lab::ShownTitle(frame->Children()[1]), "b.ban");
+    EXPECT_EQ(app.m_nDocs, 2);
+    ASSERT_EQ(prompt.Texts().size(), 1);
+    EXPECT_TRUE(prompt.Texts()[0].contains("absent.ban"));
+}
+
+TEST_F(BenchShellTest, CommandLineFilesStopAtTheDocumentLimit) {
+    QStringList files;
+    for (int i = 0; i < 10; ++i) files << WriteGoodBan(QString("d%1.ban").arg(i));
+    ASSERT_TRUE(app.InitInstance(files, {dir + "/profile.ini", true}));
+    frame = app.MainFrame();
+    EXPECT_EQ(frame->Children().size(), 8);
+    EXPECT_EQ(app.m_nDocs, 8);
+    EXPECT_EQ(prompt.Texts().size(), 2);  // d8 and d9
+}
+
+TEST_F(BenchShellTest, NoFileOfTheCommandLineOpeningOpensNoWindow) {
+    EXPECT_FALSE(app.InitInstance(QStringList{WriteTruncatedBan(), dir + "/absent.ban"},
+                                  {dir + "/profile.ini", true}));
+    EXPECT_TRUE(app.MainFrame()->Children().isEmpty());
+    EXPECT_EQ(prompt.Texts().size(), 2);
 }
 
 TEST_F(BenchShellTest, OpeningAFileTitlesItsWindowAndFillsTheRecentList) {
