@@ -357,7 +357,7 @@ TEST(BenchCommandTable, EveryProgramCommandOfTheResourcesHasItsRow) {
     rows.erase(lab::ID_FILE_OPEN);
     EXPECT_EQ(program, rows) << "a command shown without a row stays disabled; a row without an "
                                 "entry is never reached";
-    EXPECT_EQ(program.size(), 11u);
+    EXPECT_EQ(program.size(), 13u);
     for (int id : ids)
         EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << "one row per command: " << id;
 }

@@ -36,6 +36,7 @@ constexpr IconEntry kBench[] = {
     {32791, "lab-regression"}, {32793, "lab-export-text"}, {32794, "lab-curves"},
     {32795, "lab-labmaster"},  {32796, "lab-adcard"},      {32797, "lab-acq-current"},
     {32798, "lab-acq-time"},   {32799, "lab-table-edit"},  {32800, "lab-acq-current"},
+    {32840, "lab-export-svg"}, {32841, "lab-copy-graph"},
 };
 
 constexpr IconEntry kPattern[] = {
@@ -43,7 +44,8 @@ constexpr IconEntry kPattern[] = {
     {32795, "zoom-fit-best"},   {32796, "lab-export-spreadsheet"}, {32797, "lab-regression"},
     {32798, "lab-stage"},       {32799, "lab-labmaster"},          {32800, "lab-adcard"},
     {32801, "lab-curve-ops"},   {32802, "lab-acq-diagram"},        {32803, "lab-graphs-polar"},
-    {32804, "lab-export-text"}, {32805, "lab-copy-paste"},
+    {32804, "lab-export-text"}, {32805, "lab-copy-paste"},         {32840, "lab-export-svg"},
+    {32841, "lab-copy-graph"},
 };
 
 template <std::size_t N>
