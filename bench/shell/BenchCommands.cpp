@@ -4,6 +4,7 @@
 #include "bench/shell/CVexApp.h"
 #include "bench/shell/CVexView.h"
 #include "bench/shell/DiodeCommand.h"
+#include "bench/shell/GraphPicture.h"
 #include "shared/ui/shell/StandardCommands.h"
 
 namespace vex {
@@ -38,6 +39,8 @@ const lab::CommandTable<CVexView>& BenchCommands() {
         {ID_ACQ_TIMED, [](CVexView& v) { v.OnAcqTimed(); }},
         {ID_EDIT_ACQUISITIONS, [](CVexView& v) { v.OnEditPoints(); }, CanOpenDocumentDialog},
         {ID_DIODE, [](CVexView& v) { RunDiodeDialog(v); }, HasRows},
+        {ID_EXPORT_SVG, [](CVexView& v) { ExportBenchSvg(v); }, HasRows},
+        {ID_COPY_GRAPH, [](CVexView& v) { CopyBenchGraph(v); }, HasRows},
     };
     return table;
 }

@@ -24,6 +24,8 @@ enum Command : int {
     ID_EDIT_ACQUISITIONS = 32799,  // "&Editer les acquisitions..."
     ID_SIM_PANEL = 32800,          // "Banc &simulé" (main frame, with --simulate)
     ID_DIODE = 32830,              // "Caractéristiques de la &diode..."
+    ID_EXPORT_SVG = 32840,         // "Exporter en &SVG..."
+    ID_COPY_GRAPH = 32841,         // "Copier le &graphique" (also in the context menu)
 };
 
 // {id, handler, enabling rule, check mark} of every bench command.

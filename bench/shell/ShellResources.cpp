@@ -24,8 +24,10 @@ lab::MenuResource Menu128() {
 
 lab::MenuResource Menu129() {
     return {
-        lab::StandardDocumentFileMenu({{"Ecrire [.txt] Excel...", ID_WRITE_TEXT}}),
+        lab::StandardDocumentFileMenu(
+            {{"Ecrire [.txt] Excel...", ID_WRITE_TEXT}, {"Exporter en &SVG...", ID_EXPORT_SVG}}),
         BenchViewMenu(),
+        {"&Edition", {{"Copier le &graphique", ID_COPY_GRAPH}}},
         lab::StandardWindowMenu(),
         {"&Zoom", {{"Zoom &fenêtre", ID_ZOOM_WINDOW}, {"Zoom &tout", ID_ZOOM_ALL}}},
         {"&Graphe",
@@ -45,8 +47,9 @@ lab::MenuResource Menu129() {
 }  // namespace
 
 const lab::MenuResource& ContextMenu130() {
-    static const lab::MenuResource menu = {
-        {"_", {{"Initialiser coordonnées", ID_INIT_COORDINATES}}}};
+    static const lab::MenuResource menu = {{"_",
+                                            {{"Initialiser coordonnées", ID_INIT_COORDINATES},
+                                             {"Copier le &graphique", ID_COPY_GRAPH}}}};
     return menu;
 }
 
@@ -81,6 +84,10 @@ lab::ShellResources BenchResources(const QString& profilePath) {
         {ID_ZOOM_ALL, "Annuler le zoom et tracer tout le graphe\nZoom tout"},
         {ID_REGRESSIONS, "Tracé de régressions linéaires et polynomiales\nRégressions..."},
         {ID_WRITE_TEXT, "Ecrire les données dans un fichier texte compatible Microsoft Excel"},
+        {ID_EXPORT_SVG, "Enregistrer le graphe dans une image vectorielle SVG\nExporter en SVG"},
+        {ID_COPY_GRAPH,
+         "Copier le graphe dans le presse-papiers (image et valeurs des courbes)\nCopier le "
+         "graphique"},
         {ID_CURVES, "Sélection des courbes à visualiser\nCourbes..."},
         {ID_LABMASTER,
          "Sélectionner le port série en connexion avec le labmaster\nConnexion Labmaster..."},

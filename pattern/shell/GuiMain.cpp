@@ -28,7 +28,7 @@ int RunGui(QApplication& app) {
     if (!lab::StartInstruments(args.options, lab::SimEnvironment::Bench::Pattern,
                                shell.m_instruments))
         return 2;
-    if (!shell.InitInstance(args.file)) return 1;
+    if (!shell.InitInstance(args.files)) return 1;
     lab::OfferRecovery(*shell.MainFrame());
     const auto simulatedBench =
         ShowSimulatedBenchPanel(args.options, shell.m_instruments.Simulated(), shell.MainFrame());

@@ -6,6 +6,7 @@
 #include "pattern/shell/CVexView.h"
 #include "pattern/shell/DocumentCommands.h"
 #include "pattern/shell/EmissionCommand.h"
+#include "pattern/shell/GraphPicture.h"
 #include "pattern/shell/InstrumentCommands.h"
 #include "pattern/shell/XlsxExportCommand.h"
 #include "shared/ui/dialogs/CLabmasterDlg.h"
@@ -52,6 +53,8 @@ const PatternCommandTable& PatternCommands() {
             {ID_CONTEXT_ZOOM_ALL, ZoomAll},
             {ID_WRITE_TEXT, [](CVexView& v) { v.OnWriteTxt(); },
              [](const CVexView& v) { return v.GetDocument()->m_rowCount != 0; }},
+            {ID_EXPORT_SVG, [](CVexView& v) { ExportPatternSvg(v); }},
+            {ID_COPY_GRAPH, [](CVexView& v) { CopyPatternGraph(v); }},
         },
         {
             {ID_WRITE_XLSX,

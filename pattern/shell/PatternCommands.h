@@ -29,6 +29,8 @@ enum Command : int {
     ID_WRITE_TEXT = 32804,           // "Ecrire fichier [.txt]..."
     ID_COPY_PASTE = 32805,           // "&Copier/Coller..."
     ID_EMISSION = 32831,             // "&Caractéristiques du diagramme..." (main frame)
+    ID_EXPORT_SVG = 32840,           // "Exporter en &SVG..."
+    ID_COPY_GRAPH = 32841,           // "Copier le &graphique" (also in the context menu)
 };
 
 struct PatternCommandTable {

@@ -26,9 +26,11 @@ lab::MenuResource Menu128() {
 lab::MenuResource Menu129() {
     return {
         lab::StandardDocumentFileMenu({{"Ecrire fichier [.txt]...", ID_WRITE_TEXT},
-                                       {"&Ecrire fichier Excel  [.xls]", ID_WRITE_XLSX}}),
+                                       {"&Ecrire fichier Excel  [.xls]", ID_WRITE_XLSX},
+                                       {"Exporter en &SVG...", ID_EXPORT_SVG}}),
         lab::StandardViewMenu(),
-        {"&Edition", {{"&Copier/Coller...", ID_COPY_PASTE}}},
+        {"&Edition",
+         {{"&Copier/Coller...", ID_COPY_PASTE}, {"Copier le &graphique", ID_COPY_GRAPH}}},
         lab::StandardWindowMenu(),
         {"&Zoom", {{"Zoom &fenêtre", ID_ZOOM_WINDOW}, {"Zoom &tout", ID_ZOOM_ALL}}},
         Instruments("&Platine de rotation", "&Déplacement manuel...", ID_STAGE),
@@ -50,7 +52,8 @@ const lab::MenuResource& ContextMenu130() {
     static const lab::MenuResource menu = {{"_",
                                             {{"Initialiser curseur souris", ID_INIT_CURSOR},
                                              {"Zoom fenêtre", ID_CONTEXT_ZOOM_WINDOW},
-                                             {"Zoom tout", ID_CONTEXT_ZOOM_ALL}}}};
+                                             {"Zoom tout", ID_CONTEXT_ZOOM_ALL},
+                                             {"Copier le &graphique", ID_COPY_GRAPH}}}};
     return menu;
 }
 
@@ -84,6 +87,10 @@ lab::ShellResources PatternResources(const QString& profilePath) {
         {ID_GRAPHS, "Sélection et type des graphes à visualiser"},
         {ID_EMISSION, "Pic, largeurs à mi-hauteur et à 1/e², centre et exposant m des courbes"},
         {ID_WRITE_TEXT, "Ecrire les mesures dans un fichier texte"},
+        {ID_EXPORT_SVG, "Enregistrer le diagramme dans une image vectorielle SVG\nExporter en SVG"},
+        {ID_COPY_GRAPH,
+         "Copier le diagramme dans le presse-papiers (image et valeurs des courbes)\nCopier le "
+         "graphique"},
         {ID_COPY_PASTE, "Copier de mesures dans une autre fenêtre\nCopier/Coller..."},
     };
     r.accelerators = lab::StandardAccelerators();

@@ -18,7 +18,8 @@ CommandLine ParseCommandLine(const CommandWords& args) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (filesOnly || arg.empty() || arg[0] != '-' || arg == "-") {
-            if (line.file.empty()) line.file = arg;
+            if (line.files.empty()) line.file = arg;
+            line.files.push_back(arg);
         } else if (arg == "--") {
             filesOnly = true;
         } else if (arg == "--simulate") {

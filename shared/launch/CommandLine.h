@@ -5,6 +5,7 @@
 //
 //     const lab::CommandLine line = lab::ParseCommandLine(lab::ToCommandWords(argc, argv));
 //     line.file     -> "" or the first file named
+//     line.files    -> every file named, in order
 //     line.options  -> {"--simulate", "--bus", "sim"}: the known options, values kept
 //     line.refused  -> "" or the first word refused ("-h", "--bogus", "--bus foo")
 //
@@ -13,6 +14,7 @@
 // file name.
 
 #include <string>
+#include <vector>
 
 #include "shared/launch/BatchDispatch.h"
 
@@ -20,6 +22,7 @@ namespace lab {
 
 struct CommandLine {
     std::string file;
+    std::vector<std::string> files;
     CommandWords options;
     std::string refused;
 };

@@ -1,3 +1,4 @@
+#include "bench/shell/BenchCommands.h"
 #include "bench/shell/CVexView.h"
 
 #include <QAbstractButton>
@@ -17,19 +18,19 @@
 
 #include <gtest/gtest.h>
 
-#include "bench/shell/CChildFrame.h"
-#include "bench/dialogs/CFitDlg.h"
-#include "bench/document/CGraphSet.h"
-#include "bench/shell/CMainFrame.h"
-#include "bench/dialogs/CPointEditDlg.h"
-#include "bench/shell/CShellApp.h"
-#include "bench/document/CVexDoc.h"
 #include "bench/batch/TextExport.h"
+#include "bench/dialogs/CFitDlg.h"
+#include "bench/dialogs/CPointEditDlg.h"
+#include "bench/document/CGraphSet.h"
+#include "bench/document/CVexDoc.h"
+#include "bench/shell/CChildFrame.h"
+#include "bench/shell/CMainFrame.h"
+#include "bench/shell/CShellApp.h"
 #include "bench/shell/ViewGeometry.h"
 #include "shared/core/NoValue.h"
 #include "shared/ui/framework/ControlIds.h"
-#include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/framework/ScriptedPrompt.h"
+#include "shared/ui/shell/MdiChild.h"
 #include "tests/support/TestPaths.h"
 
 using namespace vex;
@@ -310,7 +311,8 @@ TEST_F(ViewTest, ContextMenuResetsTheCoordinates) {
     QApplication::sendEvent(view, &event);
     auto* menu = view->findChild<QMenu*>();
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 1);
+    ASSERT_EQ(menu->actions().size(), 2);
+    ASSERT_NE(lab::FindCommand(menu, vex::ID_COPY_GRAPH), nullptr);
     QAction* reset = lab::FindCommand(menu, 32775);
     ASSERT_NE(reset, nullptr);
     EXPECT_EQ(reset->text(), QString::fromUtf8("Initialiser coordonnées"));

@@ -94,8 +94,8 @@ TEST_F(BenchShellTest, StartsWithDocumentZeroAndTheDocumentMenu) {
     EXPECT_EQ(app.m_nDocs, 1);
     EXPECT_EQ(frame->CurrentMenuId(), 129);
     EXPECT_EQ(MenuTitles(frame),
-              (QStringList{"&Fichier", "&Affichage", "Fe&nêtre", "&Zoom", "&Graphe", "&Labmaster",
-                           "&Carte Eurosmart", "&Acquisition", "&Options", "&?"}));
+              (QStringList{"&Fichier", "&Affichage", "&Edition", "Fe&nêtre", "&Zoom", "&Graphe",
+                           "&Labmaster", "&Carte Eurosmart", "&Acquisition", "&Options", "&?"}));
     EXPECT_TRUE(prompt.Messages().empty());
 }
 
@@ -175,6 +175,40 @@ TEST_F(BenchShellTest, TruncatedFileOnTheCommandLineOpensNoWindow) {
     EXPECT_EQ(prompt.Messages()[0].title, "Banc de test laser");
     EXPECT_TRUE(frame->Children().isEmpty());
     EXPECT_EQ(app.m_nDocs, 0);
+}
+
+// Every file named on the command line opens in its window; one that fails is reported and
+// the others still open; past the document limit the rest are refused one by one.
+TEST_F(BenchShellTest, SeveralFilesOnTheCommandLineOpenEachInItsWindow) {
+    const QString a = WriteGoodBan("a.ban");
+    const QString b = WriteGoodBan("b.ban");
+    started =
+        app.InitInstance(QStringList{a, dir + "/absent.ban", b}, {dir + "/profile.ini", true});
+    frame = app.MainFrame();
+    ASSERT_TRUE(started);
+    ASSERT_EQ(frame->Children().size(), 2);
+    EXPECT_EQ(lab::ShownTitle(frame->Children()[0]), "a.ban");
+    EXPECT_EQ(lab::ShownTitle(frame->Children()[1]), "b.ban");
+    EXPECT_EQ(app.m_nDocs, 2);
+    ASSERT_EQ(prompt.Texts().size(), 1);
+    EXPECT_TRUE(prompt.Texts()[0].contains("absent.ban"));
+}
+
+TEST_F(BenchShellTest, CommandLineFilesStopAtTheDocumentLimit) {
+    QStringList files;
+    for (int i = 0; i < 10; ++i) files << WriteGoodBan(QString("d%1.ban").arg(i));
+    ASSERT_TRUE(app.InitInstance(files, {dir + "/profile.ini", true}));
+    frame = app.MainFrame();
+    EXPECT_EQ(frame->Children().size(), 8);
+    EXPECT_EQ(app.m_nDocs, 8);
+    EXPECT_EQ(prompt.Texts().size(), 2);  // d8 and d9
+}
+
+TEST_F(BenchShellTest, NoFileOfTheCommandLineOpeningOpensNoWindow) {
+    EXPECT_FALSE(app.InitInstance(QStringList{WriteTruncatedBan(), dir + "/absent.ban"},
+                                  {dir + "/profile.ini", true}));
+    EXPECT_TRUE(app.MainFrame()->Children().isEmpty());
+    EXPECT_EQ(prompt.Texts().size(), 2);
 }
 
 TEST_F(BenchShellTest, OpeningAFileTitlesItsWindowAndFillsTheRecentList) {
@@ -324,7 +358,7 @@ TEST(BenchCommandTable, EveryProgramCommandOfTheResourcesHasItsRow) {
     rows.erase(lab::ID_FILE_OPEN);
     EXPECT_EQ(program, rows) << "a command shown without a row stays disabled; a row without an "
                                 "entry is never reached";
-    EXPECT_EQ(program.size(), 12u);
+    EXPECT_EQ(program.size(), 14u);
     for (int id : ids)
         EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << "one row per command: " << id;
 }

@@ -32,7 +32,7 @@ TEST_F(BenchIconsTest, ToolbarButtonsKeepTheirOrderAndEachShowsItsOwnDrawing) {
 TEST_F(BenchIconsTest, EveryOwnCommandOfTheDocumentMenusHasAnIcon) {
     EXPECT_EQ(labtest::OwnMenuCommandsWithIcons(app.MainFrame()),
               (std::set<int>{32771, 32773, 32791, 32793, 32794, 32795, 32796, 32797, 32798, 32799,
-                             32800, 32830}));
+                             32800, 32830, 32840, 32841}));
 }
 
 TEST_F(BenchIconsTest, EveryTopLevelWindowShowsTheProgramIcon) {

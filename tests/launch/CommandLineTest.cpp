@@ -12,6 +12,7 @@ struct LineCase {
     std::string file;
     lab::CommandWords options;
     std::string refused;
+    lab::CommandWords files;  // every file named
 };
 
 class CommandLineWords : public testing::TestWithParam<LineCase> {};
@@ -22,29 +23,45 @@ TEST_P(CommandLineWords, KeepsTheKnownOptionsAndRefusesTheRest) {
     EXPECT_EQ(line.file, c.file);
     EXPECT_EQ(line.options, c.options);
     EXPECT_EQ(line.refused, c.refused);
+    EXPECT_EQ(line.files, c.files);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Words, CommandLineWords,
-    testing::Values(LineCase{{"vex"}, "", {}, ""},
-                    LineCase{{"vex", "--bus", "sim", "mesure.ban", "--simulate", "x.ban"},
-                             "mesure.ban",
-                             {"--bus", "sim", "--simulate"},
-                             ""},
-                    LineCase{{"vex", "--bus=direct", "a.ban"}, "a.ban", {"--bus=direct"}, ""},
-                    // A dash word is never a file: -h is an option nobody knows, not a document.
-                    LineCase{{"vex", "-h"}, "", {"-h"}, "-h"},
-                    LineCase{{"vex", "--simulate", "--bogus", "--autre"},
-                             "",
-                             {"--simulate", "--bogus", "--autre"},
-                             "--bogus"},
-                    LineCase{{"vex", "--bus", "foo"}, "", {"--bus", "foo"}, "--bus foo"},
-                    LineCase{{"vex", "--bus=usb"}, "", {"--bus=usb"}, "--bus=usb"},
-                    LineCase{{"vex", "--bus"}, "", {"--bus"}, "--bus"},
-                    // After "--" every word is a file name, dashes and all.
-                    LineCase{{"vex", "--simulate", "--", "-h"}, "-h", {"--simulate"}, ""},
-                    LineCase{{"vex", "--", "--bogus", "--simulate"}, "--bogus", {}, ""},
-                    LineCase{{"vex", "-"}, "-", {}, ""}));
+    testing::Values(
+        LineCase{{"vex"}, "", {}, "", {}},
+        LineCase{{"vex", "--bus", "sim", "mesure.ban", "--simulate", "x.ban"},
+                 "mesure.ban",
+                 {"--bus", "sim", "--simulate"},
+                 "",
+                 {"mesure.ban", "x.ban"}},
+        LineCase{{"vex", "--bus=direct", "a.ban"}, "a.ban", {"--bus=direct"}, "", {"a.ban"}},
+        // A dash word is never a file: -h is an option nobody knows, not a document.
+        LineCase{{"vex", "-h"}, "", {"-h"}, "-h", {}},
+        LineCase{{"vex", "--simulate", "--bogus", "--autre"},
+                 "",
+                 {"--simulate", "--bogus", "--autre"},
+                 "--bogus",
+                 {}},
+        LineCase{{"vex", "--bus", "foo"}, "", {"--bus", "foo"}, "--bus foo", {}},
+        LineCase{{"vex", "--bus=usb"}, "", {"--bus=usb"}, "--bus=usb", {}},
+        LineCase{{"vex", "--bus"}, "", {"--bus"}, "--bus", {}},
+        // After "--" every word is a file name, dashes and all.
+        LineCase{{"vex", "--simulate", "--", "-h"}, "-h", {"--simulate"}, "", {"-h"}},
+        LineCase{
+            {"vex", "--", "--bogus", "--simulate"}, "--bogus", {}, "", {"--bogus", "--simulate"}},
+        LineCase{{"vex", "-"}, "-", {}, "", {"-"}},
+        // Several documents, before and after options and the end of options.
+        LineCase{{"goniax", "a.dia", "--simulate", "b.dia", "--", "--c.dia"},
+                 "a.dia",
+                 {"--simulate"},
+                 "",
+                 {"a.dia", "b.dia", "--c.dia"}},
+        LineCase{{"goniax", "a.dia", "--bogus", "b.dia"},
+                 "a.dia",
+                 {"--bogus"},
+                 "--bogus",
+                 {"a.dia", "b.dia"}}));
 
 TEST(CommandLine, RefusalNamesTheWordAndWhereTheOptionsAreListed) {
     EXPECT_EQ(lab::RefusalText("-h", "vex"),

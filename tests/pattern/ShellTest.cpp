@@ -94,12 +94,13 @@ TEST_F(PatternShellTest, StartsWithSansNom0AndMenu129) {
     EXPECT_EQ(frame->CurrentMenuId(), 129);
     EXPECT_EQ(
         MenuLayout(frame),
-        (QStringList{"&Fichier: 57600 57601 57602 57603 57604 | 32804 32796 | 57607 57609 57606 | "
-                     "57616 | 57665",
-                     "&Affichage: 59392 59393", "&Edition: 32805", "Fe&nêtre: 57650 57651",
-                     "&Zoom: 32771 32773", "&Platine de rotation: 32798", "&Labmaster: 32799",
-                     "&Carte A/N: 32800", "&Acquisition: 32802", "&Graphes: 32803 32831",
-                     "&Options: 32797 32801", "&?: 57664"}));
+        (QStringList{
+            "&Fichier: 57600 57601 57602 57603 57604 | 32804 32796 32840 | 57607 57609 57606 | "
+            "57616 | 57665",
+            "&Affichage: 59392 59393", "&Edition: 32805 32841", "Fe&nêtre: 57650 57651",
+            "&Zoom: 32771 32773", "&Platine de rotation: 32798", "&Labmaster: 32799",
+            "&Carte A/N: 32800", "&Acquisition: 32802", "&Graphes: 32803 32831",
+            "&Options: 32797 32801", "&?: 57664"}));
 }
 
 TEST_F(PatternShellTest, Menu128ReturnsWhenTheLastWindowCloses) {
@@ -261,11 +262,12 @@ TEST_F(PatternShellTest, CoordinatePaneFollowsTheActiveDocumentAndStaysWithoutOn
 TEST(PatternContextMenu, HoldsCursorResetAndBothZooms) {
     const auto& menu = goniax::ContextMenu130();
     ASSERT_EQ(menu.size(), 1u);
-    ASSERT_EQ(menu[0].items.size(), 3u);
+    ASSERT_EQ(menu[0].items.size(), 4u);
     EXPECT_EQ(menu[0].items[0].id, goniax::ID_INIT_CURSOR);
     EXPECT_STREQ(menu[0].items[0].text, "Initialiser curseur souris");
     EXPECT_EQ(menu[0].items[1].id, goniax::ID_CONTEXT_ZOOM_WINDOW);
     EXPECT_EQ(menu[0].items[2].id, goniax::ID_CONTEXT_ZOOM_ALL);
+    EXPECT_EQ(menu[0].items[3].id, goniax::ID_COPY_GRAPH);
 }
 
 struct ReadoutCase {
@@ -338,7 +340,7 @@ TEST(PatternCommandTable, EveryProgramCommandOfTheResourcesHasOneRowWithItsOwner
             EXPECT_TRUE(rows.insert(id).second) << "two owners: " << id;
         }
     EXPECT_EQ(program, rows);
-    EXPECT_EQ(program.size(), 16u);
+    EXPECT_EQ(program.size(), 18u);
     // The view's commands are the context menu's and the zoom and text export; the frame's open
     // dialogs over whichever document is active, so they work without a view as well.
     for (int id : {goniax::ID_INIT_CURSOR, goniax::ID_CONTEXT_ZOOM_WINDOW, goniax::ID_WRITE_TEXT})

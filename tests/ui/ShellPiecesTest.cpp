@@ -10,8 +10,8 @@
 
 #include "shared/plot/PageMap.h"
 #include "shared/ui/dialogs/CAboutDlg.h"
-#include "shared/ui/shell/GuiArguments.h"
 #include "shared/ui/output/Printing.h"
+#include "shared/ui/shell/GuiArguments.h"
 #include "shared/ui/shell/RecentFileList.h"
 #include "tests/support/TestPaths.h"
 
@@ -104,6 +104,7 @@ TEST(GuiArguments, TakesTheFirstFileAndKeepsOptionsWithTheirValues) {
     const lab::GuiArguments a =
         lab::ParseGuiArguments({"vex", "--bus", "sim", "mesure.ban", "--simulate", "x.ban"});
     EXPECT_EQ(a.file, "mesure.ban");
+    EXPECT_EQ(a.files, (QStringList{"mesure.ban", "x.ban"}));
     EXPECT_EQ(a.options, (QStringList{"--bus", "sim", "--simulate"}));
     EXPECT_EQ(a.unknown, "");
     EXPECT_EQ(lab::ParseGuiArguments({"vex"}).file, "");

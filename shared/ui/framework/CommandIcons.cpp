@@ -33,11 +33,10 @@ constexpr IconEntry kStandard[] = {
 
 // 32800, "Banc simulé", shows the panel that sets the laser current.
 constexpr IconEntry kBench[] = {
-    {32791, "lab-regression"},  {32793, "lab-export-text"},
-    {32794, "lab-curves"},      {32795, "lab-labmaster"},
-    {32796, "lab-adcard"},      {32797, "lab-acq-current"},
-    {32798, "lab-acq-time"},    {32799, "lab-table-edit"},
-    {32800, "lab-acq-current"}, {32830, "lab-diode-characteristics"},
+    {32791, "lab-regression"}, {32793, "lab-export-text"}, {32794, "lab-curves"},
+    {32795, "lab-labmaster"},  {32796, "lab-adcard"},      {32797, "lab-acq-current"},
+    {32798, "lab-acq-time"},   {32799, "lab-table-edit"},  {32800, "lab-acq-current"},
+    {32840, "lab-export-svg"}, {32841, "lab-copy-graph"},  {32830, "lab-diode-characteristics"},
 };
 
 constexpr IconEntry kPattern[] = {
@@ -47,7 +46,8 @@ constexpr IconEntry kPattern[] = {
     {32799, "lab-labmaster"},    {32800, "lab-adcard"},
     {32801, "lab-curve-ops"},    {32802, "lab-acq-diagram"},
     {32803, "lab-graphs-polar"}, {32804, "lab-export-text"},
-    {32805, "lab-copy-paste"},   {32831, "lab-diagram-characteristics"},
+    {32805, "lab-copy-paste"},   {32840, "lab-export-svg"},
+    {32841, "lab-copy-graph"},   {32831, "lab-diagram-characteristics"},
 };
 
 template <std::size_t N>

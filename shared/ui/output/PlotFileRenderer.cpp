@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,6 +14,7 @@
 #include "shared/core/FileIO.h"
 #include "shared/core/PngEncoder.h"
 #include "shared/ui/framework/FilePath.h"
+#include "shared/ui/output/PlotPicture.h"
 
 namespace lab {
 namespace {
@@ -34,18 +36,22 @@ bool Write(const QString& path, std::span<const uint8_t> data, std::string* erro
 
 bool RenderPlotFile(const QString& path, QSize pixels, QSizeF pageMm, const PlotPassFunction& draw,
                     std::string* error) {
-    if (path.endsWith(".png", Qt::CaseInsensitive)) {
-        QImage image(pixels, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            DrawingState frame;
-            frame.m_xMin = 0;
-            frame.m_xMax = static_cast<float>(pageMm.width());
-            frame.m_yMin = 0;
-            frame.m_yMax = static_cast<float>(pageMm.height());
-            draw(painter, ScreenPlotMapping(pixels.width(), pixels.height(), frame));
+    if (path.endsWith(".png", Qt::CaseInsensitive) || path.endsWith(".svg", Qt::CaseInsensitive)) {
+        DrawingState frame;
+        frame.m_xMin = 0;
+        frame.m_xMax = static_cast<float>(pageMm.width());
+        frame.m_yMin = 0;
+        frame.m_yMax = static_cast<float>(pageMm.height());
+        const PlotMapping mapping = ScreenPlotMapping(pixels.width(), pixels.height(), frame);
+        const PaintFunction paint = [&](QPainter& painter) { draw(painter, mapping); };
+        if (path.endsWith(".svg", Qt::CaseInsensitive)) {
+            const QByteArray svg = PaintPlotSvg(pixels, QFileInfo(path).completeBaseName(), paint);
+            return Write(path,
+                         {reinterpret_cast<const uint8_t*>(svg.constData()),
+                          static_cast<std::size_t>(svg.size())},
+                         error);
         }
+        const QImage image = PaintPlotImage(pixels, 1, paint);
         std::vector<uint8_t> png;
         const PixelRows rows{reinterpret_cast<const uint32_t*>(image.constBits()), image.width(),
                              image.height(), static_cast<std::size_t>(image.bytesPerLine())};

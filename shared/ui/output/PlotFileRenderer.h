@@ -12,8 +12,8 @@
 
 namespace lab {
 
-// Draws one pass into a file: a .png of `pixels` through the screen mapping of a frame of
-// `pageMm`, or a .pdf page printed at true size: `pageMm` and a half-millimetre margin all
+// Draws one pass into a file: a .png or an .svg of `pixels` through the screen mapping of a
+// frame of `pageMm`, or a .pdf page printed at true size: `pageMm` and a half-millimetre margin all
 // round, so that the frame's edges are printed whole. On failure returns false with a French
 // message in *error.
 using PlotPassFunction = std::function<void(QPainter&, const PlotMapping&)>;

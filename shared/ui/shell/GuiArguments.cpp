@@ -10,6 +10,7 @@ GuiArguments ParseGuiArguments(const QStringList& arguments) {
     const CommandLine line = ParseCommandLine(ToCommandWords(arguments));
     GuiArguments result;
     result.file = PathText(line.file);
+    for (const std::string& file : line.files) result.files << PathText(file);
     for (const std::string& option : line.options) result.options << PathText(option);
     result.unknown = PathText(line.refused);
     return result;

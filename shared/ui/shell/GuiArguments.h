@@ -1,10 +1,11 @@
 #pragma once
 
 // The windowed programs' command line as the launcher reads it (shared/launch/CommandLine.h):
-// one optional document file and the options, which are kept for their owners.
+// the document files to open and the options, which are kept for their owners.
 //
 //     lab::GuiArguments a = lab::ParseGuiArguments(app.arguments());
 //     a.file      -> "" or the first plain argument
+//     a.files     -> every plain argument, in order
 //     a.options   -> {"--simulate", "--bus", "sim"}
 //     a.unknown   -> the first option the windowed programs do not know ("" when none), which
 //                    they refuse rather than start as if nothing had been asked
@@ -15,6 +16,7 @@ namespace lab {
 
 struct GuiArguments {
     QString file;
+    QStringList files;
     QStringList options;
     QString unknown;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <set>
 
@@ -19,6 +21,7 @@
 #include "shared/ui/framework/FilePath.h"
 #include "shared/ui/framework/IdleTrigger.h"
 #include "shared/ui/framework/KeyLocks.h"
+#include "shared/ui/shell/DroppedFiles.h"
 #include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/framework/Prompt.h"
 #include "shared/ui/shell/StandardCommands.h"
@@ -106,6 +109,7 @@ MdiMainWindow::MdiMainWindow(ShellResources resources, QWidget* parent)
       m_recent(m_res.recentCount, m_res.profilePath),
       m_lastFolder(m_res.profilePath) {
     setCentralWidget(m_mdi);
+    setAcceptDrops(true);
     setWindowIcon(m_res.icon);
     QApplication::setWindowIcon(m_res.icon);  // dialogs and the program's other windows
     setDockOptions(dockOptions() | QMainWindow::AllowNestedDocks);
@@ -371,6 +375,34 @@ bool MdiMainWindow::CloseAllDocuments() {
         if (!child->close()) return false;
     IdleUpdate();
     return true;
+}
+
+void MdiMainWindow::OpenDroppedFiles(const QStringList& files) {
+    const QString suffix = QLatin1Char('.') + m_res.defaultSuffix;
+    for (const QString& file : files) {
+        if (file.endsWith(suffix, Qt::CaseInsensitive))
+            OpenDocumentFile(file);
+        else
+            ReportFileError(QString::fromUtf8("Format de fichier inattendu."), file);
+    }
+    IdleUpdate();
+}
+
+void MdiMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MdiMainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (!DroppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MdiMainWindow::dropEvent(QDropEvent* event) {
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.isEmpty()) return;
+    event->acceptProposedAction();
+    // Opened once the drop has returned: the source waits for its answer, and a message
+    // shown from inside the drop would hold it until the box closes.
+    QTimer::singleShot(0, this, [this, files] { OpenDroppedFiles(files); });
 }
 
 void MdiMainWindow::ReportFileError(const QString& message, const QString& detail) {

@@ -137,6 +137,11 @@ public:
     // Which menu resource is showing: 128 or 129.
     int CurrentMenuId() const { return m_menuId; }
 
+    // Files dropped on the window: each one of the program's suffix opens as the recent files
+    // do (within the document limit, an open one activated); any other is refused with the
+    // format message naming it.
+    void OpenDroppedFiles(const QStringList& files);
+
     // Asks every child to close (with the save question); false when one stayed.
     bool CloseAllDocuments();
     // Shows a file failure: the message, then the reason on a second line when there is one.
@@ -159,6 +164,9 @@ protected:
     virtual void OnIdle() {}
 
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     std::vector<CommandTarget*> Chain() const;

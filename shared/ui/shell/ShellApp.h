@@ -25,6 +25,7 @@
 // program's CShellApp.cpp includes with `template class lab::ShellApp<BenchShell>;`.
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "shared/ui/framework/Prompt.h"
@@ -51,8 +52,14 @@ public:
     };
 
     // Start-up in order: document table and settings, main frame, command line, showing.
-    // False when the command line's file could not be opened (the reason was shown).
-    bool InitInstance(const QString& file, const Options& options);
+    // Every file named opens in its own window, within the document limit; one that cannot
+    // be opened is reported and the others still open. False when none of the files named
+    // could be opened (the reasons were shown); no file at all opens one new document.
+    bool InitInstance(const QStringList& files, const Options& options);
+    bool InitInstance(const QStringList& files) { return InitInstance(files, Options()); }
+    bool InitInstance(const QString& file, const Options& options) {
+        return InitInstance(file.isEmpty() ? QStringList() : QStringList{file}, options);
+    }
     bool InitInstance(const QString& file) { return InitInstance(file, Options()); }
 
     MainFrameType* MainFrame() const { return m_pMainWnd.get(); }

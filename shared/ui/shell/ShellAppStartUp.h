@@ -8,12 +8,12 @@
 namespace lab {
 
 template <class Shell>
-bool ShellApp<Shell>::InitInstance(const QString& file, const Options& options) {
+bool ShellApp<Shell>::InitInstance(const QStringList& files, const Options& options) {
     SetMessageTitle(QString::fromUtf8(Shell::kMessageTitle));
     Shell::ResetDocuments(*this);
     m_pMainWnd = std::make_unique<MainFrameType>(*this, options.profilePath);
-    const bool processed =
-        file.isEmpty() ? m_pMainWnd->NewDocument() : m_pMainWnd->OpenDocumentFile(file);
+    bool processed = files.isEmpty() && m_pMainWnd->NewDocument();
+    for (const QString& file : files) processed = m_pMainWnd->OpenDocumentFile(file) || processed;
     if (!processed) return false;
     if (options.show) m_pMainWnd->ShowMaximised();
     m_pMainWnd->IdleUpdate();
