@@ -25,7 +25,7 @@ const char* const kHelpText =
     "  --                    la suite est un nom de fichier, même commençant par -\n"
     "  --export-txt ENTREE.ban SORTIE.txt  écrit le tableau en texte, sans fenêtre\n"
     "  --characteristics ENTREE.ban  affiche les caractéristiques des séries, sans fenêtre\n"
-    "  --render ENTREE.ban SORTIE.png|SORTIE.pdf [--graph N]  dessine le graphe N (0 à 4)\n"
+    "  --render ENTREE.ban SORTIE.png|SORTIE.pdf|SORTIE.svg [--graph N]  dessine le graphe N (0 à 4)\n"
     "  --help                affiche cette aide\n"
     "  --version             affiche la version du programme\n";
 

@@ -21,7 +21,7 @@ int Fail(const std::string& message) {
 
 int RunRender(const lab::CommandWords& args) {
     if (args.size() != 2 && !(args.size() == 4 && args[2] == "--graph")) {
-        std::fputs("Usage: vex --render ENTREE.ban SORTIE.png|SORTIE.pdf [--graph N]\n", stderr);
+        std::fputs("Usage: vex --render ENTREE.ban SORTIE.png|SORTIE.pdf|SORTIE.svg [--graph N]\n", stderr);
         return 2;
     }
     CVexApp app;

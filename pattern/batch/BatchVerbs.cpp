@@ -28,7 +28,7 @@ const char* const kHelpText =
     "  --                    la suite est un nom de fichier, même commençant par -\n"
     "  --export-txt ENTREE.dia SORTIE.txt  écrit le tableau en texte, sans fenêtre\n"
     "  --characteristics ENTREE.dia  affiche les caractéristiques des courbes, sans fenêtre\n"
-    "  --render ENTREE.dia SORTIE.png|SORTIE.pdf  dessine le diagramme dans un fichier\n"
+    "  --render ENTREE.dia SORTIE.png|SORTIE.pdf|SORTIE.svg  dessine le diagramme dans un fichier\n"
     "  --export-xlsx ENTREE.dia SORTIE.xlsx  écrit le classeur \"Valeurs\" et \"Graphe\"\n"
     "  --help                affiche cette aide\n"
     "  --version             affiche la version du programme et du format de document\n";

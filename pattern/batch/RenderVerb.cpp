@@ -22,7 +22,7 @@ int Fail(const std::string& message) {
 
 int RunRender(const lab::CommandWords& args) {
     if (args.size() != 2) {
-        std::fputs("Usage: goniax --render ENTREE.dia SORTIE.png|SORTIE.pdf\n", stderr);
+        std::fputs("Usage: goniax --render ENTREE.dia SORTIE.png|SORTIE.pdf|SORTIE.svg\n", stderr);
         return 2;
     }
     CVexApp app;

@@ -96,7 +96,7 @@ TEST(BenchRenderVerb, BadInputIsRefusedInOneLine) {
         {{QString::fromStdString(in), QString::fromStdString(dir + "/x.png"), "--graph", "7"},
          "Numéro de graphe incorrect (0 à 4).\n"},
         {{QString::fromStdString(in), QString::fromStdString(dir + "/x.gif")},
-         "Format de sortie inattendu (png ou pdf).\n"},
+         "Format de sortie inattendu (png, pdf ou svg).\n"},
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();

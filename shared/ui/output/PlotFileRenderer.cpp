@@ -82,7 +82,7 @@ bool RenderPlotFile(const QString& path, QSize pixels, QSizeF pageMm, const Plot
                       static_cast<std::size_t>(bytes.size())},
                      error);
     }
-    if (error) *error = "Format de sortie inattendu (png ou pdf).";
+    if (error) *error = "Format de sortie inattendu (png, pdf ou svg).";
     return false;
 }
 
