@@ -68,7 +68,7 @@ void BM_SeriesPointRedraw(benchmark::State& state) {
         doc.Cell(row, 0) = 2.0f * row;
         doc.Cell(row, 1) = 1.0f + 0.02f * row;
         doc.Cell(row, 2) = 0.01f * row * row;
-        vex::RedrawDocumentGraphs(doc);
+        vex::RedrawDocumentGraphs(doc, row);
         QCoreApplication::processEvents();
         row = (row + 1) % vex::kTableRows;
     }

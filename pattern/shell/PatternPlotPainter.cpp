@@ -10,12 +10,14 @@
 namespace goniax {
 
 int16_t DrawPatternDocument(QPainter& painter, CVexDoc& doc, const lab::PlotMapping& mapping,
-                            const lab::DataWindow& zoom, bool cursorHeld) {
+                            const lab::DataWindow& zoom, bool cursorHeld,
+                            const lab::PlotStage& stage) {
     PatternPlotSource source(doc);
     lab::PlotPaintPass pass(painter, mapping, doc);
     lab::CPlot plot(pass.Context(), source, lab::PATTERN_STYLE, pass.UnitsPerMm());
     plot.SetWindow(zoom.xMin, zoom.yMin, zoom.xMax, zoom.yMax);
     plot.SetTitle(kDiagramTitle);
+    plot.SetStage(stage);
 
     // Slot k - 1 is curve k; the model curve 5 first, curve 1 last.
     const int shown = std::abs(static_cast<int>(doc.m_shownMask));
@@ -33,6 +35,10 @@ int16_t DrawPatternDocument(QPainter& painter, CVexDoc& doc, const lab::PlotMapp
     const bool polar = doc.m_shownMask <= 0;
     const float pi = static_cast<float>(4 * std::atan(1.0));
     const int16_t result = polar ? plot.DrawPolar(pi * 0.0055555557f) : plot.DrawCartesian();
+    if (!stage.DrawsOverlays()) {
+        plot.SaveState();
+        return result;
+    }
     if (result == 0 && doc.m_window.m_refX != 0 && doc.m_window.m_refY != 0) {
         if (polar)
             plot.DrawPolarCursorMark(lab::RGB_BLACK, doc.m_window.m_markX, doc.m_window.m_markY);
