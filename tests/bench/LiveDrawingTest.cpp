@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "bench/shell/CShellApp.h"
 #include "bench/shell/CVexView.h"
 #include "bench/shell/DocumentViews.h"
+#include "shared/core/Clock.h"
 #include "shared/core/NoValue.h"
 #include "tests/support/TestPaths.h"
 
@@ -45,8 +47,14 @@ protected:
             doc->Cell(r, COL_VLASER1) = 1.0f + 0.05f * r;
             doc->Cell(r, COL_P1) = 0.5f * r * r;
         }
-        QCoreApplication::processEvents();
+        Settle();
+    }
+
+    // A complete drawing with nothing else waiting to be painted.
+    void Settle() {
+        QTest::qWait(20);
         view->repaint();
+        QCoreApplication::processEvents();
     }
 
     // What the screen shows of the view, without asking it to paint.
@@ -57,6 +65,9 @@ protected:
             ->grabWindow(top->winId(), at.x(), at.y(), view->width(), view->height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
+    }
+    bool CoversView(const QRegion& painted) const {
+        return (QRegion(view->rect()) - painted).isEmpty();
     }
     // A point of series 2 stored in `row` and announced as the dialogs do; the region the
     // view then painted.
@@ -72,6 +83,9 @@ protected:
         return paints.region;
     }
 
+    // The page shows the time of its drawing: it stands still unless a test moves it.
+    lab::ManualClock clock;
+    lab::ScopedClock scopedClock{clock};
     const QString dir = QString::fromStdString(labtest::TempDir());
     CShellApp app;
     CVexDoc* doc = nullptr;
@@ -84,7 +98,7 @@ TEST_F(LiveDrawingTest, AddedPointsPaintOnlyTheirSegmentsAndMatchACompleteRepain
     doc->m_refY = 10;
     doc->m_markX = 45.0f * doc->m_unitX;
     doc->m_markY = 10.0f * doc->m_unitY;
-    view->repaint();
+    Settle();
     const QImage before = Screen();
     for (int r = 0; r < 8; ++r) {
         const QRegion painted = AddSeries2Point(r, 5.0f + 10.0f * r, 0.4f * r * r);
@@ -107,7 +121,17 @@ TEST_F(LiveDrawingTest, APointChangingTheScaleRepaintsTheWholeView) {
     AddSeries2Point(1, 15.0f, 0.2f);
     // Far beyond series 1: the axes change.
     const QRegion painted = AddSeries2Point(2, 400.0f, 300.0f);
-    EXPECT_TRUE(painted.contains(view->rect()));
+    EXPECT_TRUE(CoversView(painted));
+    const QImage live = Screen();
+    view->repaint();
+    EXPECT_EQ(live, Screen());
+}
+
+TEST_F(LiveDrawingTest, ANewSecondOnThePageDateRepaintsTheWholeView) {
+    AddSeries2Point(0, 5.0f, 0.1f);
+    EXPECT_FALSE(CoversView(AddSeries2Point(1, 15.0f, 0.2f)));
+    clock.Advance(1000);
+    EXPECT_TRUE(CoversView(AddSeries2Point(2, 25.0f, 0.3f)));
     const QImage live = Screen();
     view->repaint();
     EXPECT_EQ(live, Screen());
@@ -121,7 +145,7 @@ TEST_F(LiveDrawingTest, ClearedCurvesAreNotLeftOnScreen) {
         doc->Cell(r, COL_P1) = lab::NO_VALUE;
     }
     const QRegion painted = AddSeries2Point(0, 5.0f, 0.1f);
-    EXPECT_TRUE(painted.contains(view->rect()));
+    EXPECT_TRUE(CoversView(painted));
     const QImage live = Screen();
     view->repaint();
     EXPECT_EQ(live, Screen());

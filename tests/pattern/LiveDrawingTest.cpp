@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "pattern/shell/InstrumentCommands.h"
+#include "shared/core/Clock.h"
 #include "tests/pattern/PatternWindowFixture.h"
 
 namespace {
@@ -25,6 +26,10 @@ public:
 
 class LiveDrawingTest : public PatternWindowTest {
 protected:
+    // The page shows the time of its drawing: it stands still here.
+    lab::ManualClock clock;
+    lab::ScopedClock scopedClock{clock};
+
     QImage Screen() {
         QWidget* top = View().window();
         const QPoint at = View().mapTo(top, QPoint(0, 0));
@@ -33,6 +38,7 @@ protected:
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
+    bool CoversView(const QRegion& painted) { return (QRegion(View().rect()) - painted).isEmpty(); }
     // Row `row` of a scan of curve 1 over the angles of curve 2, half its height (inside its
     // extent in both forms), stored and
     // announced as the scan dialog does; the region the view then painted.
@@ -62,7 +68,7 @@ TEST_F(LiveDrawingTest, ScanPointsPaintOnlyTheirSegmentsAndMatchACompleteRepaint
         QCoreApplication::processEvents();
         View().repaint();
         // The first point shows a new curve: the whole view.
-        EXPECT_TRUE(ScanPoint(0).contains(View().rect()));
+        EXPECT_TRUE(CoversView(ScanPoint(0)));
         for (int r = 1; r < 30; ++r) {
             const QRect painted = ScanPoint(r).boundingRect();
             EXPECT_FALSE(painted.isEmpty()) << "row " << r;

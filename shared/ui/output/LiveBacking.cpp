@@ -7,8 +7,16 @@
 #include <cmath>
 #include <utility>
 
+#include "shared/core/Clock.h"
+#include "shared/core/FrenchDate.h"
+
 namespace lab {
 namespace {
+
+// The date line as a page drawn now shows it.
+std::string PageDate() {
+    return FrenchDateText(Clock::Current().WallTime());
+}
 
 bool SameMap(const PageMap& a, const PageMap& b) {
     return a.frame.xMin == b.frame.xMin && a.frame.xMax == b.frame.xMax &&
@@ -38,6 +46,8 @@ void LiveBacking::DrawWhole() {
     m_image = QImage(m_view.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     m_image.setDevicePixelRatio(ratio);
     m_image.fill(Qt::white);
+    // Read before the page is drawn: a later second makes the next point draw everything.
+    m_pageDate = PageDate();
     {
         QPainter painter(&m_image);
         m_pass(painter, PlotStage{PlotPart::Page});
@@ -79,7 +89,7 @@ void LiveBacking::AddRow(int row) {
         drawn = m_pass(painter, PlotStage{PlotPart::Curves, row, &bounds});
     }
     const PageMap map = m_map();
-    if (!drawn || !SameMap(map, m_pageMap)) {
+    if (!drawn || !SameMap(map, m_pageMap) || PageDate() != m_pageDate) {
         m_valid = false;
         m_view.update();
         return;

@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include <functional>
+#include <string>
 
 #include "shared/plot/PageMap.h"
 #include "shared/plot/PlotStage.h"
@@ -20,7 +21,7 @@ namespace lab {
 // so that a point added during an acquisition costs only its own segments: the rectangle
 // around them gets the page back, then the curves part is drawn again clipped to it. The
 // result is the same, pixel for pixel, as drawing everything again, as long as the page
-// mapping has not changed; when it has, the view is drawn whole.
+// mapping and the page's date line have not changed; when they have, the view is drawn whole.
 class LiveBacking {
 public:
     // One engine pass of the view's graph at the given stage; it leaves the page mapping in
@@ -48,6 +49,7 @@ private:
     QImage m_image;
     QImage m_page;
     PageMap m_pageMap;
+    std::string m_pageDate;
     bool m_valid = false;
     // What added points asked to repaint since the last paint event.
     QRegion m_added;
