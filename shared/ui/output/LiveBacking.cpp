@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <cmath>
 #include <utility>
 
 #include "shared/core/Clock.h"
