@@ -1,6 +1,7 @@
 // What drawing each point as it is measured costs: the redraw of one stored point (bench series
-// view, pattern view in cartesian and polar form), and whole simulated scans with and without
-// the live redraw.
+// view, pattern view in cartesian and polar form), drawn alone over the kept drawing as the
+// acquisitions announce it (whole:0) or by a complete repaint of the view (whole:1), and whole
+// simulated scans with and without the live redraw.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -50,6 +51,7 @@ void ReportPaints(benchmark::State& state, const PaintCounter& counter) {
 // A series being measured: each iteration stores the next point of series 1 (50 rows, two
 // other full series beside it) and lets the views draw it, as the dialog does.
 void BM_SeriesPointRedraw(benchmark::State& state) {
+    const bool whole = state.range(0) != 0;
     vex::CShellApp app;
     app.InitInstance(QString(), {QStringLiteral("/tmp/live_acquisition_profile.ini"), true});
     vex::CVexDoc& doc = *app.m_docs[0];
@@ -68,14 +70,17 @@ void BM_SeriesPointRedraw(benchmark::State& state) {
         doc.Cell(row, 0) = 2.0f * row;
         doc.Cell(row, 1) = 1.0f + 0.02f * row;
         doc.Cell(row, 2) = 0.01f * row * row;
-        vex::RedrawDocumentGraphs(doc);
+        if (whole)
+            view.update();
+        else
+            vex::RedrawDocumentGraphs(doc, row);
         QCoreApplication::processEvents();
         row = (row + 1) % vex::kTableRows;
     }
     view.removeEventFilter(&counter);
     ReportPaints(state, counter);
 }
-BENCHMARK(BM_SeriesPointRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeriesPointRedraw)->ArgName("whole")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 struct PatternBench {
     lab::ScriptedPrompt prompt;
@@ -122,6 +127,7 @@ void ReportPointsPerScan(benchmark::State& state, int points) {
 // the next angle and runs what the scan dialog runs after a point.
 void BM_ScanPointRedraw(benchmark::State& state) {
     const bool polar = state.range(0) != 0;
+    const bool whole = state.range(1) != 0;
     PatternBench b;
     goniax::CVexDoc& doc = *b.doc;
     constexpr int kPoints = 200;
@@ -142,14 +148,20 @@ void BM_ScanPointRedraw(benchmark::State& state) {
         const float a = -90.0f + 180.0f * row / (kPoints - 1);
         doc.Cell(row, 0) = a;
         doc.Cell(row, 1) = 2.0f * std::pow(std::cos(a * 3.14159f / 180), 20.0f);
-        action(row);
+        if (whole)
+            b.view->update();
+        else
+            action(row);
         QCoreApplication::processEvents();
         row = (row + 1) % kPoints;
     }
     b.view->removeEventFilter(&counter);
     ReportPaints(state, counter);
 }
-BENCHMARK(BM_ScanPointRedraw)->ArgName("polar")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanPointRedraw)
+    ->ArgNames({"polar", "whole"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // A whole 61-point scan without the stage (one substitute point per 40 ms step) on the real
 // clock and event loop, the view drawn after each point (live:1) or only at the end (live:0).

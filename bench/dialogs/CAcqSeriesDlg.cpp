@@ -146,7 +146,7 @@ void CAcqSeriesDlg::OnPowerAccepted(float milliwatts) {
                                       point.currentMa, point.voltage, milliwatts);
     }
     FinishPoint();
-    RedrawDocumentGraphs(*m_doc);
+    RedrawDocumentGraphs(*m_doc, row);
 }
 
 void CAcqSeriesDlg::OnPowerMissing() {

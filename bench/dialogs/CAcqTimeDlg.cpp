@@ -187,7 +187,7 @@ void CAcqTimeDlg::OnPowerAccepted(float milliwatts) {
     ++m_pointIndex;
     m_doc->NoteMeasurement();
     UpdateData(false);
-    RedrawDocumentGraphs(*m_doc);
+    RedrawDocumentGraphs(*m_doc, m_pointIndex - 1);
 }
 
 void CAcqTimeDlg::OnPowerMissing() {

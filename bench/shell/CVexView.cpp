@@ -11,27 +11,28 @@
 
 #include <algorithm>
 
+#include "bench/batch/TextExport.h"
+#include "bench/dialogs/CCurveSelectDlg.h"
+#include "bench/dialogs/CFitDlg.h"
+#include "bench/dialogs/CPointEditDlg.h"
+#include "bench/document/BenchPlotSource.h"
+#include "bench/document/CGraphSet.h"
+#include "bench/document/CVexDoc.h"
 #include "bench/shell/AcquisitionCommands.h"
 #include "bench/shell/BenchCommands.h"
 #include "bench/shell/BenchPlotPainter.h"
-#include "bench/dialogs/CCurveSelectDlg.h"
-#include "bench/dialogs/CFitDlg.h"
-#include "bench/document/CGraphSet.h"
-#include "bench/dialogs/CPointEditDlg.h"
 #include "bench/shell/CVexApp.h"
-#include "bench/document/CVexDoc.h"
 #include "bench/shell/DocumentViews.h"
 #include "bench/shell/ShellResources.h"
-#include "bench/batch/TextExport.h"
-#include "bench/document/BenchPlotSource.h"
 #include "shared/core/NoValue.h"
 #include "shared/plot/CPlot.h"
 #include "shared/plot/RecordingDrawContext.h"
 #include "shared/ui/framework/FilePath.h"
-#include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/framework/MenuResource.h"
 #include "shared/ui/framework/Prompt.h"
+#include "shared/ui/output/LiveBacking.h"
 #include "shared/ui/output/QtDrawContext.h"
+#include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/shell/MdiMainWindow.h"
 
 namespace vex {
@@ -62,6 +63,12 @@ CVexView::CVexView(CVexDoc* doc, CVexApp* app, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_pGraphs = doc->m_pGraphs.get();
+    m_backing = std::make_unique<lab::LiveBacking>(
+        *this,
+        [this](QPainter& painter, const lab::PlotStage& stage) {
+            return DrawStage(painter, stage);
+        },
+        [this] { return Map(); });
 }
 
 CVexView::~CVexView() {
@@ -148,14 +155,37 @@ void CVexView::OnDraw(QPainter& painter, const lab::PlotMapping& mapping) {
     }
 }
 
+bool CVexView::DrawStage(QPainter& painter, const lab::PlotStage& stage) {
+    const lab::PlotMapping mapping = lab::WindowPlotMapping(width(), height(), *m_pDoc);
+    const lab::DataWindow zoom{m_zoomXMin, m_zoomYMin, m_zoomXMax, m_zoomYMax};
+    if (stage.part == lab::PlotPart::Page) {
+        // The page part of a complete drawing: what OnDraw does before the graph.
+        SelectThisDocument();
+        if (m_pFitDlg) m_tracker.Draw(painter);
+    }
+    const bool drawn =
+        DrawBenchDocument(painter, *m_pDoc, m_pDoc->m_graphType, mapping, zoom, stage) == 0;
+    // Only the curves part of a complete drawing ends a used zoom arm, as OnDraw does.
+    const bool complete =
+        stage.part != lab::PlotPart::Page && stage.DrawsOverlays() && !painter.hasClipping();
+    if (drawn && complete && m_zoomUsed) {
+        m_zoomArm = -1;
+        m_zoomUsed = false;
+    }
+    return drawn;
+}
+
+void CVexView::OnPointAdded(int row) {
+    m_backing->AddRow(row);
+}
+
 void CVexView::OnPrint(QPainter& painter, QPrinter& printer) {
     OnDraw(painter, lab::PrintPlotMapping(printer.resolution()));
 }
 
 void CVexView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), Qt::white);
-    OnDraw(painter, lab::WindowPlotMapping(width(), height(), *m_pDoc));
+    m_backing->Paint(painter, *event);
     // While a zoom rectangle is dragged it shows as a rubber band over the graph.
     if (!m_pFitDlg && m_tracker.CurrentGesture() != lab::RectTracker::Gesture::None)
         m_tracker.Draw(painter);

@@ -3,17 +3,20 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
 #include "bench/shell/ViewGeometry.h"
 #include "shared/ui/framework/CommandTarget.h"
-#include "shared/ui/output/Printing.h"
 #include "shared/ui/framework/RectTracker.h"
+#include "shared/ui/output/Printing.h"
 
 class QPainter;
 
 namespace lab {
+class LiveBacking;
 struct PlotMapping;
-}
+struct PlotStage;
+}  // namespace lab
 
 namespace vex {
 
@@ -42,6 +45,9 @@ public:
     // Draws the document's current graph with the screen or the printer mapping.
     void OnDraw(QPainter& painter, const lab::PlotMapping& mapping);
     void OnPrint(QPainter& painter, QPrinter& printer) override;
+    // A point was stored in table row `row` during an acquisition: only its segments are
+    // drawn, unless the scale changed.
+    void OnPointAdded(int row);
 
     // The page mapping of the last drawing, shown on this view's client area.
     lab::PageMap Map() const;
@@ -106,12 +112,15 @@ private:
     void FinishSelection();
     void FinishZoom();
     void MoveMark(float x, float y);
+    // One screen pass of the given stage (see lab::PlotStage); whether the graph was drawn.
+    bool DrawStage(QPainter& painter, const lab::PlotStage& stage);
 
     CVexDoc* m_pDoc;
     Pending m_pending = Pending::None;
     // A zoom rectangle has been used since "Zoom fenêtre": the next complete drawing ends the
     // arm. Repaints before that (a menu closing over the view, focus coming back) keep it.
     bool m_zoomUsed = false;
+    std::unique_ptr<lab::LiveBacking> m_backing;
 };
 
 }  // namespace vex

@@ -13,9 +13,14 @@ void UpdateAllViews(CVexDoc& doc) {
     for (QWidget* child : doc.m_window.m_pFrame->findChildren<QWidget*>()) child->update();
 }
 
-void RedrawDocumentGraphs(CVexDoc& doc) {
+void RedrawDocumentGraphs(CVexDoc& doc, int row) {
     if (!doc.m_window.m_pFrame) return;
-    for (CVexView* view : doc.m_window.m_pFrame->findChildren<CVexView*>()) view->update();
+    for (CVexView* view : doc.m_window.m_pFrame->findChildren<CVexView*>()) {
+        if (row >= 0)
+            view->OnPointAdded(row);
+        else
+            view->update();
+    }
 }
 
 }  // namespace vex

@@ -9,19 +9,20 @@
 
 #include <algorithm>
 
+#include "pattern/batch/TextExport.h"
 #include "pattern/dialogs/CFitDlg.h"
-#include "pattern/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
 #include "pattern/document/FitPicking.h"
+#include "pattern/shell/CVexApp.h"
 #include "pattern/shell/PatternCommands.h"
 #include "pattern/shell/PatternPlotPainter.h"
 #include "pattern/shell/ShellResources.h"
-#include "pattern/batch/TextExport.h"
 #include "shared/core/NoValue.h"
 #include "shared/ui/framework/FilePath.h"
-#include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/framework/MenuResource.h"
 #include "shared/ui/framework/Prompt.h"
+#include "shared/ui/output/LiveBacking.h"
+#include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/shell/StandardCommands.h"
 
 namespace goniax {
@@ -42,6 +43,12 @@ CVexView::CVexView(CVexDoc* doc, CVexApp* app, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    m_backing = std::make_unique<lab::LiveBacking>(
+        *this,
+        [this](QPainter& painter, const lab::PlotStage& stage) {
+            return DrawStage(painter, stage);
+        },
+        [this] { return lab::PageMap::From(*m_pDoc); });
 }
 
 CVexView::~CVexView() {
@@ -91,10 +98,17 @@ void CVexView::Invalidate() {
     update();
 }
 
-void CVexView::paintEvent(QPaintEvent*) {
+void CVexView::OnPointAdded(int row) {
+    if (m_pDoc->m_shownMask != m_drawnShownMask || m_pDoc->m_acquiredMask != m_drawnAcquiredMask) {
+        update();
+        return;
+    }
+    m_backing->AddRow(row);
+}
+
+void CVexView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    OnDraw(painter, false);
+    m_backing->Paint(painter, *event);
     if (m_tracker.CurrentGesture() != lab::RectTracker::Gesture::None) m_tracker.Draw(painter);
 }
 
@@ -112,6 +126,29 @@ void CVexView::OnDraw(QPainter& painter, bool printing) {
         m_zoomMode = -1;
         m_zoomUsed = false;
     }
+}
+
+bool CVexView::DrawStage(QPainter& painter, const lab::PlotStage& stage) {
+    if (stage.part == lab::PlotPart::Page) {
+        // The page part of a complete drawing: what OnDraw does before the graph.
+        m_pDoc->RefreshTitle();
+        if (auto* child = qobject_cast<lab::MdiChild*>(Frame())) child->RefreshTitle();
+        m_drawnShownMask = m_pDoc->m_shownMask;
+        m_drawnAcquiredMask = m_pDoc->m_acquiredMask;
+    }
+    const lab::DataWindow zoom{m_zoomXMin, m_zoomYMin, m_zoomXMax, m_zoomYMax};
+    const bool drawn =
+        DrawPatternDocument(painter, *m_pDoc, lab::WindowPlotMapping(width(), height(), *m_pDoc),
+                            zoom, m_pCursor && m_pCursor->HasPoint(), stage) == 0;
+    // Only the curves part of a complete drawing ends a used zoom arm, as OnDraw does.
+    const bool complete =
+        stage.part != lab::PlotPart::Page && stage.DrawsOverlays() && !painter.hasClipping();
+    if (drawn && complete && m_zoomUsed &&
+        m_tracker.CurrentGesture() == lab::RectTracker::Gesture::None) {
+        m_zoomMode = -1;
+        m_zoomUsed = false;
+    }
+    return drawn;
 }
 
 void CVexView::OnPrint(QPainter& painter, QPrinter&) {

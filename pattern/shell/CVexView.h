@@ -6,12 +6,17 @@
 #include <memory>
 
 #include "pattern/document/CPointCursor.h"
-#include "shared/ui/framework/CommandTarget.h"
 #include "shared/plot/PageMap.h"
-#include "shared/ui/output/Printing.h"
+#include "shared/ui/framework/CommandTarget.h"
 #include "shared/ui/framework/RectTracker.h"
+#include "shared/ui/output/Printing.h"
 
 class QPainter;
+
+namespace lab {
+class LiveBacking;
+struct PlotStage;
+}  // namespace lab
 
 namespace goniax {
 
@@ -41,6 +46,9 @@ public:
     lab::PlotPoint PixelToData(int px, int py) const;
     // Repaints this view (the document's only one).
     void Invalidate();
+    // A scan stored its point in table row `row`: only the new segments are drawn, unless the
+    // scale changed.
+    void OnPointAdded(int row);
 
     void OnLButtonDown(QPoint p);
     void OnLButtonUp(QPoint p);
@@ -83,11 +91,17 @@ private:
     void PickRegressionPoint();
     bool InsideZoom(float x, float y, bool inclusive) const;
     QWidget* Frame() const;
+    // One screen pass of the given stage (see lab::PlotStage); whether the graph was drawn.
+    bool DrawStage(QPainter& painter, const lab::PlotStage& stage);
 
     CVexDoc* m_pDoc;
     // A zoom rectangle has been used since "Zoom fenêtre": the next complete drawing ends the
     // arm. Repaints before that (a menu closing over the view, focus coming back) keep it.
     bool m_zoomUsed = false;
+    std::unique_ptr<lab::LiveBacking> m_backing;
+    // Which curves the kept drawing names: a newly shown curve changes its page.
+    int16_t m_drawnShownMask = 0;
+    int16_t m_drawnAcquiredMask = 0;
 };
 
 }  // namespace goniax

@@ -2,9 +2,9 @@
 
 #include "pattern/dialogs/CAdCardDlg.h"
 #include "pattern/dialogs/CAxisDlg.h"
-#include "pattern/shell/CMainFrame.h"
 #include "pattern/dialogs/CScanDlg.h"
 #include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CMainFrame.h"
 #include "pattern/shell/CVexView.h"
 #include "pattern/shell/MdiWindows.h"
 
@@ -20,9 +20,12 @@ std::function<void()> ScanEndedAction(CMainFrame& frame, CVexDoc& doc) {
 std::function<void(int)> ScanPointAction(CMainFrame& frame, CVexDoc& doc) {
     return [&frame, &doc](int pointIndex) {
         // The curve so far is drawn whole: the first point opens the window the end gives.
-        if (pointIndex == 0)
+        if (pointIndex == 0) {
             if (CVexView* view = ActiveView(&frame)) view->OnZoomAll();
-        UpdateAllViews(doc);
+            UpdateAllViews(doc);
+            return;
+        }
+        if (doc.m_window.m_pView) doc.m_window.m_pView->OnPointAdded(pointIndex);
     };
 }
 

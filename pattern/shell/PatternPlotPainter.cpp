@@ -11,12 +11,14 @@
 namespace goniax {
 
 int16_t DrawPatternDocument(QPainter& painter, CVexDoc& doc, const lab::PlotMapping& mapping,
-                            const lab::DataWindow& zoom, bool cursorHeld) {
+                            const lab::DataWindow& zoom, bool cursorHeld,
+                            const lab::PlotStage& stage) {
     PatternPlotSource source(doc);
     lab::PlotPaintPass pass(painter, mapping, doc);
     lab::CPlot plot(pass.Context(), source, lab::PATTERN_STYLE, pass.UnitsPerMm());
     plot.SetWindow(zoom.xMin, zoom.yMin, zoom.xMax, zoom.yMax);
     plot.SetTitle(kDiagramTitle);
+    plot.SetStage(stage);
 
     // Slot k - 1 is curve k; the model curve 5 first, curve 1 last.
     const int shown = std::abs(static_cast<int>(doc.m_shownMask));
@@ -35,6 +37,10 @@ int16_t DrawPatternDocument(QPainter& painter, CVexDoc& doc, const lab::PlotMapp
     const float pi = static_cast<float>(4 * std::atan(1.0));
     const float radiansPerUnit = pi * 0.0055555557f;
     const int16_t result = polar ? plot.DrawPolar(radiansPerUnit) : plot.DrawCartesian();
+    if (!stage.DrawsOverlays()) {
+        plot.SaveState();
+        return result;
+    }
     if (result == 0) DrawHalfLevelMarks(plot, pass.Context(), doc, polar, radiansPerUnit);
     if (result == 0 && doc.m_window.m_refX != 0 && doc.m_window.m_refY != 0) {
         if (polar)

@@ -6,6 +6,7 @@
 
 #include "pattern/document/CVexDoc.h"
 #include "shared/plot/DataWindow.h"
+#include "shared/plot/PlotStage.h"
 #include "shared/ui/output/QtDrawContext.h"
 
 namespace goniax {
@@ -16,9 +17,11 @@ inline constexpr const char* kDiagramTitle = "DIAGRAMME D'EMISSION";
 // cartesian graph (m_shownMask > 0) or a polar diagram, the marked point when the reference
 // position is set (blue when the view's point cursor holds a point, in cartesian mode), the
 // picked points and fits, then the engine's geometry saved into the document. Returns 0 when
-// the graph was drawn, 1 when there was nothing to draw.
+// the graph was drawn, 1 when there was nothing to draw. A stage other than the whole draws
+// only that part (see lab::PlotStage).
 int16_t DrawPatternDocument(QPainter& painter, CVexDoc& doc, const lab::PlotMapping& mapping,
                             const lab::DataWindow& zoom = lab::DataWindow(),
-                            bool cursorHeld = false);
+                            bool cursorHeld = false,
+                            const lab::PlotStage& stage = lab::PlotStage());
 
 }  // namespace goniax

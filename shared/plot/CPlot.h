@@ -7,6 +7,7 @@
 #include "shared/plot/DrawContext.h"
 #include "shared/plot/PlotLayout.h"
 #include "shared/plot/PlotSource.h"
+#include "shared/plot/PlotStage.h"
 #include "shared/plot/PlotStyle.h"
 
 namespace lab {
@@ -51,6 +52,10 @@ public:
                        float top);
 
     void SaveState();
+
+    // The part of the graph DrawCartesian and DrawPolar draw; the whole graph by default.
+    void SetStage(const PlotStage& stage) { m_stage = stage; }
+    const PlotStage& Stage() const { return m_stage; }
 
     // Primitives, page millimetres.
     void MoveTo(float x, float y);
@@ -124,6 +129,9 @@ private:
     void DrawClippedLine(float slope, float intercept, float ends[4], bool& drawn);
     void DrawFittedRows(int graph, int curve, const double coef[8]);
     FontSpec Font(float factor) const;
+    // Whether the curve segment ending at row p is only measured (see PlotStage), bars
+    // standing from the x axis included.
+    bool MeasuredSegment(int p, float X0, float Y0, float X1, float Y1, bool bars);
 
     DrawContext& m_dc;
     PlotDocument& m_doc;
@@ -133,6 +141,7 @@ private:
     PageMap m_map;  // the frame from the document until a layout gives the whole mapping
     float m_unitsPerMm;
     float m_fontSize = 4.5f;
+    PlotStage m_stage;
 
     std::string m_title;
     int16_t m_xColumn[SLOTS];

@@ -97,6 +97,10 @@ int16_t CPlot::DrawCartesianSlots(const Slot* slots, int count, int graph,
     const CartesianLayout layout = ComputeCartesianLayout(extent, options);
     const AxisBox& box = layout.box;
     UseGeometry(layout);
+    if (m_stage.part == PlotPart::Curves) {
+        DrawCartesianCurves(slots, count, graph);
+        return 0;
+    }
 
     PlotResources res(m_dc);
     const PageObjects objects = CreatePageObjects(res);
@@ -120,7 +124,7 @@ int16_t CPlot::DrawCartesianSlots(const Slot* slots, int count, int graph,
 
     DrawScaleLine(box, CrtFormat("Echx:%7.2e / Echy:%7.2e", m_map.scaleX, m_map.scaleY));
     DrawNamesAndTitle(res, slots, count, box, false, title);
-    DrawCartesianCurves(slots, count, graph);
+    if (m_stage.part == PlotPart::Whole) DrawCartesianCurves(slots, count, graph);
     return 0;
 }
 
@@ -160,6 +164,7 @@ void CPlot::DrawCartesianCurves(const Slot* slots, int count, int graph) {
             const float X0 = m_map.PageX(x0), Y0 = m_map.PageY(y0);
             const float X1 = m_map.PageX(x1), Y1 = m_map.PageY(y1);
             if (!inside(X0, Y0) || !inside(X1, Y1)) continue;
+            if (MeasuredSegment(p, X0, Y0, X1, Y1, flag & PF_BARS)) continue;
             if (flag & PF_BARS) {
                 for (const auto& [X, Y] : {std::pair{X0, Y0}, std::pair{X1, Y1}}) {
                     Line(X - 1, 0, X + 1, 0);

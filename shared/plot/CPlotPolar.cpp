@@ -74,6 +74,10 @@ int16_t CPlot::DrawPolar(float radiansPerUnit) {
                            m_map.frame.yMax - m_map.frame.yMin, LabelWidthOnPage());
     const AxisBox& box = layout.box;
     UseGeometry(layout);
+    if (m_stage.part == PlotPart::Curves) {
+        DrawPolarCurves(slots, radiansPerUnit);
+        return 0;
+    }
 
     PlotResources res(m_dc);
     const PageObjects objects = CreatePageObjects(res);
@@ -97,7 +101,7 @@ int16_t CPlot::DrawPolar(float radiansPerUnit) {
 
     DrawScaleLine(box, CrtFormat("EchXY:%7.2e", layout.scale));
     DrawNamesAndTitle(res, slots, SLOTS, box, true, m_title);
-    DrawPolarCurves(slots, radiansPerUnit);
+    if (m_stage.part == PlotPart::Whole) DrawPolarCurves(slots, radiansPerUnit);
     return 0;
 }
 
@@ -116,8 +120,11 @@ void CPlot::DrawPolarCurves(const Slot* slots, float radiansPerUnit) {
         for (int p = 1; p < rows; ++p) {
             const float a1 = Cell(p, slots[k].xColumn), r1 = Cell(p, slots[k].yColumn);
             const Projected P1 = Project(a1, r1, radiansPerUnit);
-            if (IsDefinedCell(a0) && IsDefinedCell(r0) && IsDefinedCell(a1) && IsDefinedCell(r1))
-                Line(m_map.PageX(P0.x), m_map.PageY(P0.y), m_map.PageX(P1.x), m_map.PageY(P1.y));
+            if (IsDefinedCell(a0) && IsDefinedCell(r0) && IsDefinedCell(a1) && IsDefinedCell(r1)) {
+                const float X0 = m_map.PageX(P0.x), Y0 = m_map.PageY(P0.y);
+                const float X1 = m_map.PageX(P1.x), Y1 = m_map.PageY(P1.y);
+                if (!MeasuredSegment(p, X0, Y0, X1, Y1, false)) Line(X0, Y0, X1, Y1);
+            }
             a0 = a1;
             r0 = r1;
             P0 = P1;
