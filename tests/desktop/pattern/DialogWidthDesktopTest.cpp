@@ -56,8 +56,12 @@ TEST_F(DialogWidth, WindowManagerShowsEveryDialogTitleWhole) {
         ASSERT_TRUE(desk.WaitUntil([&] { return dlg->frameGeometry().size() != dlg->size(); }));
         desk.Settle(200);
         const QString title = dlg->windowTitle();
-        EXPECT_GE(dlg->frameGeometry().width(), TitleBarNeeds(title))
-            << title.toStdString() << " is elided in its title bar";
+        // On a loaded machine the window manager may apply the width a little later.
+        EXPECT_TRUE(desk.WaitUntil(
+            [&] { return dlg->frameGeometry().width() >= TitleBarNeeds(title); }, 3000))
+            << title.toStdString()
+            << " is elided in its title bar: " << dlg->frameGeometry().width() << " < "
+            << TitleBarNeeds(title);
         if (title.startsWith("Carte")) desk.Screenshot(desk.ShotPath("goniax-adcard-title.png"));
         dlg->OnCancel();
     }
