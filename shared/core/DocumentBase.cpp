@@ -29,9 +29,9 @@ FileResult DocumentBase::ReadDocumentFile(
     ReadFailure failure;
     const auto bytes = ReadWholeFile(path, MAX_DOCUMENT_BYTES, &failure);
     if (!bytes)
-        return FileResult::FileFailure(failure.notRegularFile ? kMsgBadFormat : kMsgOpenFailed,
+        return FileResult::FileFailure(failure.notRegularFile ? MSG_BAD_FORMAT : MSG_OPEN_FAILED,
                                        path, failure.reason);
-    if (!load(*bytes)) return FileResult::Failure(kMsgBadFormat);
+    if (!load(*bytes)) return FileResult::Failure(MSG_BAD_FORMAT);
     return FileResult::Success();
 }
 
@@ -46,7 +46,7 @@ std::string FileResult::OneLine() const {
 FileResult WriteExportFile(const std::string& path, std::span<const uint8_t> bytes) {
     std::string error;
     if (!WriteFileAtomically(path, bytes, &error))
-        return FileResult::Failure(kMsgTextCreateFailed, error);
+        return FileResult::Failure(MSG_TEXT_CREATE_FAILED, error);
     return FileResult::Success();
 }
 
@@ -54,7 +54,7 @@ FileResult DocumentBase::WriteDocumentFile(const std::string& path,
                                            std::span<const uint8_t> bytes) {
     std::string error;
     if (!WriteFileAtomically(path, bytes, &error))
-        return FileResult::Failure(kMsgSaveFailed, error);
+        return FileResult::Failure(MSG_SAVE_FAILED, error);
     return FileResult::Success();
 }
 

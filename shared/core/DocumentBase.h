@@ -10,11 +10,11 @@
 namespace lab {
 
 // Texts the document layer reports to the user.
-inline constexpr const char* kMsgBadFormat = "Format de fichier inattendu.";
-inline constexpr const char* kMsgOpenFailed = "L'ouverture du document a échoué.";
-inline constexpr const char* kMsgSaveFailed = "L'enregistrement du document a échoué.";
-inline constexpr const char* kMsgTooManyDocuments = "Trop de documents ouverts.";
-inline constexpr const char* kMsgTextCreateFailed =
+inline constexpr const char* MSG_BAD_FORMAT = "Format de fichier inattendu.";
+inline constexpr const char* MSG_OPEN_FAILED = "L'ouverture du document a échoué.";
+inline constexpr const char* MSG_SAVE_FAILED = "L'enregistrement du document a échoué.";
+inline constexpr const char* MSG_TOO_MANY_DOCUMENTS = "Trop de documents ouverts.";
+inline constexpr const char* MSG_TEXT_CREATE_FAILED =
     "Erreur d'ouverture du fichier en mode création !";
 
 // Outcome of a file operation: on failure, the French message to show and, when the system gave
@@ -38,7 +38,7 @@ struct FileResult {
 };
 
 // Writes an exported text file through a temporary file, so an old file is replaced whole or
-// not at all; a failure carries kMsgTextCreateFailed and the reason.
+// not at all; a failure carries MSG_TEXT_CREATE_FAILED and the reason.
 FileResult WriteExportFile(const std::string& path, std::span<const uint8_t> bytes);
 
 // What a windowed shell needs of any document: a title for its window, the file it belongs to,
@@ -111,8 +111,8 @@ private:
 template <class Doc, class App>
 std::unique_ptr<Doc> CreateFromFile(App& app, const std::string& path, FileResult* result) {
     std::unique_ptr<Doc> doc = Doc::Create(app);
-    FileResult r =
-        doc ? doc->OnOpenDocument(path) : FileResult::Failure(kMsgOpenFailed, kMsgTooManyDocuments);
+    FileResult r = doc ? doc->OnOpenDocument(path)
+                       : FileResult::Failure(MSG_OPEN_FAILED, MSG_TOO_MANY_DOCUMENTS);
     if (!r.ok) doc.reset();
     if (result) *result = std::move(r);
     return doc;

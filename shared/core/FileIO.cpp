@@ -152,7 +152,7 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
     if (fd.Get() < 0) return fail(false, SystemReason(errno));
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0) return fail(false, SystemReason(errno));
-    if (!S_ISREG(st.st_mode)) return fail(true, kReasonNotRegularFile);
+    if (!S_ISREG(st.st_mode)) return fail(true, REASON_NOT_REGULAR_FILE);
     std::vector<uint8_t> bytes;
     uint8_t buf[65536];
     for (;;) {

@@ -5,13 +5,13 @@
 namespace lab {
 namespace {
 
-constexpr const char* kDays[7] = {"dimanche", "lundi",    "mardi", "mercredi",
-                                  "jeudi",    "vendredi", "samedi"};
-constexpr const char* kDaysShort[7] = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
-constexpr const char* kMonths[12] = {"janvier",   "février", "mars",     "avril",
-                                     "mai",       "juin",    "juillet",  "août",
-                                     "septembre", "octobre", "novembre", "décembre"};
-constexpr const char* kMonthsShort[12] = {"janv.", "févr.", "mars",  "avr.", "mai",  "juin",
+constexpr const char* DAYS[7] = {"dimanche", "lundi",    "mardi", "mercredi",
+                                 "jeudi",    "vendredi", "samedi"};
+constexpr const char* DAYS_SHORT[7] = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
+constexpr const char* MONTHS[12] = {"janvier",   "février", "mars",     "avril",
+                                    "mai",       "juin",    "juillet",  "août",
+                                    "septembre", "octobre", "novembre", "décembre"};
+constexpr const char* MONTHS_SHORT[12] = {"janv.", "févr.", "mars",  "avr.", "mai",  "juin",
                                           "juil.", "août",  "sept.", "oct.", "nov.", "déc."};
 
 std::string TwoDigits(int v) {
@@ -37,16 +37,16 @@ std::string FrenchStrftime(const char* format, const std::tm& t) {
         char buf[32];
         switch (*p) {
             case 'A':
-                out += kDays[Clamp(t.tm_wday, 0, 6)];
+                out += DAYS[Clamp(t.tm_wday, 0, 6)];
                 break;
             case 'a':
-                out += kDaysShort[Clamp(t.tm_wday, 0, 6)];
+                out += DAYS_SHORT[Clamp(t.tm_wday, 0, 6)];
                 break;
             case 'B':
-                out += kMonths[Clamp(t.tm_mon, 0, 11)];
+                out += MONTHS[Clamp(t.tm_mon, 0, 11)];
                 break;
             case 'b':
-                out += kMonthsShort[Clamp(t.tm_mon, 0, 11)];
+                out += MONTHS_SHORT[Clamp(t.tm_mon, 0, 11)];
                 break;
             case 'd':
                 out += TwoDigits(t.tm_mday);

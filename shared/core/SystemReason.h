@@ -8,6 +8,6 @@ namespace lab {
 std::string SystemReason(int err);
 
 // Reason given when a path names a folder, a device or a FIFO where a file was expected.
-inline constexpr const char* kReasonNotRegularFile = "ce n'est pas un fichier ordinaire";
+inline constexpr const char* REASON_NOT_REGULAR_FILE = "ce n'est pas un fichier ordinaire";
 
 }  // namespace lab

@@ -7,22 +7,22 @@ namespace {
 
 // Unicode code points of Windows-1252 bytes 0x80..0x9F; 0 marks the five undefined bytes,
 // which are read as the C1 control of the same value.
-constexpr char32_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char32_t HIGH[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                               0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char ToCp1252(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
     for (int i = 0; i < 32; ++i)
-        if (kHigh[i] == c) return static_cast<char>(0x80 + i);
-    if (c >= 0x80 && c < 0xA0 && kHigh[c - 0x80] == 0) return static_cast<char>(c);
+        if (HIGH[i] == c) return static_cast<char>(0x80 + i);
+    if (c >= 0x80 && c < 0xA0 && HIGH[c - 0x80] == 0) return static_cast<char>(c);
     return '?';
 }
 
-constexpr char32_t kInvalid = 0xFFFFFFFF;
+constexpr char32_t INVALID = 0xFFFFFFFF;
 
-// The code point starting at utf8[i], advancing i past it; kInvalid (one byte consumed) for a
+// The code point starting at utf8[i], advancing i past it; INVALID (one byte consumed) for a
 // byte that does not start a whole UTF-8 sequence.
 char32_t NextCodePoint(std::string_view utf8, std::size_t& i) {
     const auto b = static_cast<unsigned char>(utf8[i]);
@@ -33,14 +33,14 @@ char32_t NextCodePoint(std::string_view utf8, std::size_t& i) {
                                        : 0;
     if (len == 0 || i + len > utf8.size()) {
         ++i;
-        return kInvalid;
+        return INVALID;
     }
     char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
     for (int k = 1; k < len; ++k) {
         const auto cb = static_cast<unsigned char>(utf8[i + k]);
         if ((cb & 0xC0) != 0x80) {
             ++i;
-            return kInvalid;
+            return INVALID;
         }
         c = (c << 6) | (cb & 0x3F);
     }
@@ -79,7 +79,7 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const char32_t c = NextCodePoint(utf8, i);
-        out += c == kInvalid ? '?' : ToCp1252(c);
+        out += c == INVALID ? '?' : ToCp1252(c);
     }
     return out;
 }
@@ -88,7 +88,7 @@ bool FitsCp1252(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const char32_t c = NextCodePoint(utf8, i);
-        if (c != kInvalid && c != U'?' && ToCp1252(c) == '?') return false;
+        if (c != INVALID && c != U'?' && ToCp1252(c) == '?') return false;
     }
     return true;
 }
@@ -99,7 +99,7 @@ std::string Utf8ToUtf16Le(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         char32_t c = NextCodePoint(utf8, i);
-        if (c == kInvalid || c > 0x10FFFF) c = 0xFFFD;
+        if (c == INVALID || c > 0x10FFFF) c = 0xFFFD;
         if (c >= 0x10000) {
             AppendUnit(out, 0xD800 + ((c - 0x10000) >> 10));
             AppendUnit(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
@@ -116,7 +116,7 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
     for (char ch : cp1252) {
         const auto b = static_cast<unsigned char>(ch);
         char32_t c = b;
-        if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0) c = kHigh[b - 0x80];
+        if (b >= 0x80 && b < 0xA0 && HIGH[b - 0x80] != 0) c = HIGH[b - 0x80];
         AppendUtf8(out, c);
     }
     return out;
