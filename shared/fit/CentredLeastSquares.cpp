@@ -11,7 +11,7 @@ constexpr int N = FIT_COEF_COUNT;
 
 // A column of R whose diagonal falls this far below the column's own size is taken as
 // dependent on the columns before it.
-constexpr double kRankTolerance = 1e-13;
+constexpr double RANK_TOLERANCE = 1e-13;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ bool SolveCentred(const FitPoint* points, int count, int m, double centre, doubl
         }
         const double columnNorm = std::sqrt(whole);
         const double norm = std::sqrt(below);
-        if (!(norm > kRankTolerance * columnNorm)) return false;
+        if (!(norm > RANK_TOLERANCE * columnNorm)) return false;
         const double alpha = at(k, k) > 0 ? -norm : norm;
         // Reflector v = x - alpha e1, stored in place of column k below the diagonal.
         at(k, k) -= alpha;
