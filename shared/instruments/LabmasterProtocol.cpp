@@ -17,7 +17,7 @@ bool IsDigit(char c) {
 
 // What the characters around a decimal point hold.
 struct Number {
-    enum Kind { None, Reading, OutOfRange } kind = None;
+    enum Kind { NONE, READING, OUT_OF_RANGE } kind = NONE;
     float value = 0.0f;
 };
 
@@ -39,12 +39,12 @@ Number NumberAround(std::string_view b, size_t point) {
     double value = 0.0;
     const auto [ptr, ec] =
         std::from_chars(b.data() + start, b.data() + end, value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) return {Number::OutOfRange};
+    if (ec == std::errc::result_out_of_range) return {Number::OUT_OF_RANGE};
     if (ec != std::errc() || ptr != b.data() + end) return {};
     // Checked before narrowing: converting a double beyond a float is undefined.
     if (!std::isfinite(value) || value > double(std::numeric_limits<float>::max()))
-        return {Number::OutOfRange};
-    return {Number::Reading, float(negative ? -value : value)};
+        return {Number::OUT_OF_RANGE};
+    return {Number::READING, float(negative ? -value : value)};
 }
 
 }  // namespace
@@ -62,8 +62,8 @@ float ParseLabmasterReading(std::string_view buffer) {
         if (buffer[size_t(p)] != '.') continue;
         const Number number = NumberAround(buffer, size_t(p));
         // An overrange reply is the meter's latest word: no earlier reading stands for it.
-        if (number.kind == Number::OutOfRange) return NO_VALUE;
-        if (number.kind == Number::Reading) return number.value;
+        if (number.kind == Number::OUT_OF_RANGE) return NO_VALUE;
+        if (number.kind == Number::READING) return number.value;
     }
     return NO_VALUE;
 }
