@@ -10,7 +10,7 @@ namespace lab {
 namespace {
 
 // Logical coordinates stay far inside the int range even for absurd data.
-constexpr float kLogicalLimit = 1e9f;
+constexpr float LOGICAL_LIMIT = 1e9f;
 
 int16_t ClampIndex(int16_t v) {
     return (v < 0 || v > 9) ? 0 : v;
@@ -64,8 +64,8 @@ DrawingState CPlot::Geometry() const {
 
 int CPlot::ToLogical(float v) const {
     const float units = v * m_unitsPerMm;
-    if (!(units > -kLogicalLimit)) return units != units ? 0 : static_cast<int>(-kLogicalLimit);
-    if (units > kLogicalLimit) return static_cast<int>(kLogicalLimit);
+    if (!(units > -LOGICAL_LIMIT)) return units != units ? 0 : static_cast<int>(-LOGICAL_LIMIT);
+    if (units > LOGICAL_LIMIT) return static_cast<int>(LOGICAL_LIMIT);
     return static_cast<int>(units);
 }
 

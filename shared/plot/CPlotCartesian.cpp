@@ -8,26 +8,26 @@
 namespace lab {
 namespace {
 
-constexpr int kBenchSlots = 4;
+constexpr int BENCH_SLOTS = 4;
 
 }  // namespace
 
 int16_t CPlot::DrawCartesian(int16_t graph, const std::string& title) {
-    Slot slots[kBenchSlots];
+    Slot slots[BENCH_SLOTS];
     if (!BenchSlots(graph, slots)) return 1;
-    return DrawCartesianSlots(slots, kBenchSlots, graph, title);
+    return DrawCartesianSlots(slots, BENCH_SLOTS, graph, title);
 }
 
 bool CPlot::HasCartesianPoints(int16_t graph) const {
-    Slot slots[kBenchSlots];
+    Slot slots[BENCH_SLOTS];
     DataExtent extent;
-    return BenchSlots(graph, slots) && GatherCartesian(slots, kBenchSlots, graph, extent);
+    return BenchSlots(graph, slots) && GatherCartesian(slots, BENCH_SLOTS, graph, extent);
 }
 
 bool CPlot::BenchSlots(int16_t graph, Slot* slots) const {
     const BenchGraphSource* graphs = m_doc.Graphs();
     if (!graphs) return false;
-    for (int k = 0; k < kBenchSlots; ++k) {
+    for (int k = 0; k < BENCH_SLOTS; ++k) {
         const int x = graphs->XColumn(graph, k);
         const int y = graphs->YColumn(graph, k);
         slots[k].xColumn = ColumnUsable(x) ? x : -1;
@@ -161,19 +161,19 @@ void CPlot::DrawCartesianCurves(const Slot* slots, int count, int graph) {
                 res.Select(pen);
                 current = pen;
             }
-            const float X0 = m_map.PageX(x0), Y0 = m_map.PageY(y0);
-            const float X1 = m_map.PageX(x1), Y1 = m_map.PageY(y1);
-            if (!inside(X0, Y0) || !inside(X1, Y1)) continue;
-            if (MeasuredSegment(p, X0, Y0, X1, Y1, flag & PF_BARS)) continue;
+            const float pageX0 = m_map.PageX(x0), pageY0 = m_map.PageY(y0);
+            const float pageX1 = m_map.PageX(x1), pageY1 = m_map.PageY(y1);
+            if (!inside(pageX0, pageY0) || !inside(pageX1, pageY1)) continue;
+            if (MeasuredSegment(p, pageX0, pageY0, pageX1, pageY1, flag & PF_BARS)) continue;
             if (flag & PF_BARS) {
-                for (const auto& [X, Y] : {std::pair{X0, Y0}, std::pair{X1, Y1}}) {
+                for (const auto& [X, Y] : {std::pair{pageX0, pageY0}, std::pair{pageX1, pageY1}}) {
                     Line(X - 1, 0, X + 1, 0);
                     LineTo(X + 1, Y);
                     LineTo(X - 1, Y);
                     LineTo(X - 1, 0);
                 }
             } else {
-                Line(X0, Y0, X1, Y1);
+                Line(pageX0, pageY0, pageX1, pageY1);
             }
         }
     }

@@ -11,9 +11,9 @@
 namespace lab {
 namespace {
 
-constexpr float kVertical = 1.570795f;
-constexpr int kBenchCurves = 4;
-constexpr int kCoefs = 8;
+constexpr float VERTICAL = 1.570795f;
+constexpr int BENCH_CURVES = 4;
+constexpr int COEFS = 8;
 
 bool Listed(double coef) {
     return !IsNoValue(coef) && coef != 0.0;
@@ -70,7 +70,7 @@ void CPlot::DrawClippedLine(float slope, float intercept, float ends[4], bool& d
     const float angle = static_cast<float>(std::atan((m_map.scaleY / m_map.scaleX) * slope));
     const float top = m_map.frame.yMax - 5, bottom = m_map.frame.yMin + 5;
     const auto end = [&](float edgeX, float& x, float& y) {
-        lines.IntersectLines(x0, y0, angle, edgeX, 0, kVertical, x, y);
+        lines.IntersectLines(x0, y0, angle, edgeX, 0, VERTICAL, x, y);
         if (y > top)
             lines.IntersectLines(x0, y0, angle, 0, top, 0, x, y);
         else if (y < bottom)
@@ -100,19 +100,19 @@ void CPlot::DrawFittedRows(int graph, int curve, const double coef[8]) {
         const float x = Cell(p, xc);
         const float y = Cell(p, yc);
         if (!IsDefinedCell(x) || !IsDefinedCell(y)) continue;
-        const float X = m_map.PageX(x);
-        const float Y = static_cast<float>(m_map.PageY(EvaluatePolynomial(coef, x)));
+        const float pageX = m_map.PageX(x);
+        const float pageY = static_cast<float>(m_map.PageY(EvaluatePolynomial(coef, x)));
         if (havePrevious) {
-            Segment s{prevX, prevY, X, Y};
+            Segment s{prevX, prevY, pageX, pageY};
             const bool visible = ClipSegment(s, left, bottom, right, top);
             if (visible) {
                 if (!penAtPrevious || s.x0 != prevX || s.y0 != prevY) MoveTo(s.x0, s.y0);
                 LineTo(s.x1, s.y1);
             }
-            penAtPrevious = visible && s.x1 == X && s.y1 == Y;
+            penAtPrevious = visible && s.x1 == pageX && s.y1 == pageY;
         }
-        prevX = X;
-        prevY = Y;
+        prevX = pageX;
+        prevY = pageY;
         havePrevious = true;
     }
 }
@@ -125,10 +125,10 @@ void CPlot::DrawFits(int16_t graph) {
     m_dc.SetTextAlign(ALIGN_LEFT | ALIGN_BOTTOM);
     res.TextColour(RGB_BLUE);
     res.Select(res.Pen({static_cast<int>(m_unitsPerMm * 0.4), RGB_BLACK}));
-    for (int c = 0; c < kBenchCurves; ++c) {
+    for (int c = 0; c < BENCH_CURVES; ++c) {
         if (!graphs->FitShown(graph, c)) continue;
-        double coef[kCoefs];
-        for (int k = 0; k < kCoefs; ++k) coef[k] = graphs->Coefficient(graph, c, k);
+        double coef[COEFS];
+        for (int k = 0; k < COEFS; ++k) coef[k] = graphs->Coefficient(graph, c, k);
         const int xc = graphs->XColumn(graph, c);
         const int yc = graphs->YColumn(graph, c);
         if (ColumnUsable(xc) && ColumnUsable(yc)) {
@@ -158,7 +158,7 @@ void CPlot::DrawFits(int16_t graph) {
              CrtFormat("Courbe (%d)", c));
         Line(x0, l0, x1, l0);
         float l = static_cast<float>(l0 - m_fontSize - 0.5);
-        for (int k = 0; k < kCoefs; ++k) {
+        for (int k = 0; k < COEFS; ++k) {
             if (!Listed(coef[k])) continue;
             Text(static_cast<float>(x0 + 1.5), static_cast<float>(l + 0.2), CrtFormat("a%d", k));
             Line(x0 + 8, static_cast<float>(l + m_fontSize + 0.5), x0 + 8, l);
@@ -201,8 +201,8 @@ void CPlot::DrawFitCurve(int16_t fit, PatternFitSource& fitSet) {
         std::swap(p1, p2);
         fitSet.SetPoints(fit, p1, p2);
     }
-    double coef[kCoefs];
-    for (int k = 0; k < kCoefs; ++k) coef[k] = fitSet.Coefficient(fit, k);
+    double coef[COEFS];
+    for (int k = 0; k < COEFS; ++k) coef[k] = fitSet.Coefficient(fit, k);
 
     const float x1 = p1.x, x2 = p2.x;
     if (x1 != x2) {
@@ -215,15 +215,16 @@ void CPlot::DrawFitCurve(int16_t fit, PatternFitSource& fitSet) {
         float prevX = 0, prevY = 0;
         bool first = true;
         for (double x = x1; x <= x2; x += dx) {
-            const float X = static_cast<float>(m_map.PageX(x));
-            const float Y = static_cast<float>(m_map.PageY(EvaluatePolynomial(coef, x)));
-            if (!first && inside(prevX, prevY) && inside(X, Y)) Line(prevX, prevY, X, Y);
-            prevX = X;
-            prevY = Y;
+            const float pageX = static_cast<float>(m_map.PageX(x));
+            const float pageY = static_cast<float>(m_map.PageY(EvaluatePolynomial(coef, x)));
+            if (!first && inside(prevX, prevY) && inside(pageX, pageY))
+                Line(prevX, prevY, pageX, pageY);
+            prevX = pageX;
+            prevY = pageY;
             first = false;
         }
     }
-    for (int k = 0; k < kCoefs; ++k) {
+    for (int k = 0; k < COEFS; ++k) {
         if (!Listed(coef[k])) continue;
         Text(m_map.frame.xMax - 50 * (fit + 1),
              static_cast<float>(m_map.frame.yMax - 6 - (m_fontSize + 0.5) * k),

@@ -58,10 +58,10 @@ int16_t CPlot::DrawPolar(float radiansPerUnit) {
             const float a = Cell(p, slots[k].xColumn);
             const float r = Cell(p, slots[k].yColumn);
             if (!IsDefinedCell(a) || !IsDefinedCell(r)) continue;
-            const Projected P = Project(a, r, radiansPerUnit);
-            if (!InsideWindow(P.x, P.y)) continue;
-            ExtendSpan(P.x, extent.xLo, extent.xHi);
-            ExtendSpan(P.y, extent.yLo, extent.yHi);
+            const Projected projected = Project(a, r, radiansPerUnit);
+            if (!InsideWindow(projected.x, projected.y)) continue;
+            ExtendSpan(projected.x, extent.xLo, extent.xHi);
+            ExtendSpan(projected.y, extent.yLo, extent.yHi);
             ++kept[k];
         }
     }
@@ -119,15 +119,16 @@ void CPlot::DrawPolarCurves(const Slot* slots, float radiansPerUnit) {
         Projected P0 = Project(a0, r0, radiansPerUnit);
         for (int p = 1; p < rows; ++p) {
             const float a1 = Cell(p, slots[k].xColumn), r1 = Cell(p, slots[k].yColumn);
-            const Projected P1 = Project(a1, r1, radiansPerUnit);
+            const Projected projected1 = Project(a1, r1, radiansPerUnit);
             if (IsDefinedCell(a0) && IsDefinedCell(r0) && IsDefinedCell(a1) && IsDefinedCell(r1)) {
-                const float X0 = m_map.PageX(P0.x), Y0 = m_map.PageY(P0.y);
-                const float X1 = m_map.PageX(P1.x), Y1 = m_map.PageY(P1.y);
-                if (!MeasuredSegment(p, X0, Y0, X1, Y1, false)) Line(X0, Y0, X1, Y1);
+                const float pageX0 = m_map.PageX(P0.x), pageY0 = m_map.PageY(P0.y);
+                const float pageX1 = m_map.PageX(projected1.x), pageY1 = m_map.PageY(projected1.y);
+                if (!MeasuredSegment(p, pageX0, pageY0, pageX1, pageY1, false))
+                    Line(pageX0, pageY0, pageX1, pageY1);
             }
             a0 = a1;
             r0 = r1;
-            P0 = P1;
+            P0 = projected1;
         }
     }
 }

@@ -8,8 +8,8 @@
 namespace lab {
 namespace {
 
-constexpr int kPlainDecimals = 2;
-constexpr int kMostDecimals = 9;
+constexpr int PLAIN_DECIMALS = 2;
+constexpr int MOST_DECIMALS = 9;
 constexpr float LABEL_GAP = 1.0f;  // mm
 
 bool Collide(float a, float b, int decimals) {
@@ -19,9 +19,9 @@ bool Collide(float a, float b, int decimals) {
 bool NeighboursCollide(const TickRuns& runs) {
     for (const std::vector<float>* run : {&runs.up, &runs.down})
         for (std::size_t i = 1; i < run->size(); ++i)
-            if (Collide((*run)[i - 1], (*run)[i], kPlainDecimals)) return true;
+            if (Collide((*run)[i - 1], (*run)[i], PLAIN_DECIMALS)) return true;
     return !runs.up.empty() && !runs.down.empty() &&
-           Collide(runs.up.front(), runs.down.front(), kPlainDecimals);
+           Collide(runs.up.front(), runs.down.front(), PLAIN_DECIMALS);
 }
 
 // Whether every label showing a different value reads differently.
@@ -39,10 +39,10 @@ bool AllDistinct(const TickRuns& runs, int decimals) {
 }  // namespace
 
 int LabelDecimals(const TickRuns& runs) {
-    if (!NeighboursCollide(runs)) return kPlainDecimals;
-    for (int d = kPlainDecimals + 1; d < kMostDecimals; ++d)
+    if (!NeighboursCollide(runs)) return PLAIN_DECIMALS;
+    for (int d = PLAIN_DECIMALS + 1; d < MOST_DECIMALS; ++d)
         if (AllDistinct(runs, d)) return d;
-    return kMostDecimals;
+    return MOST_DECIMALS;
 }
 
 std::string LabelText(float value, int decimals) {
