@@ -2,8 +2,8 @@
 
 // The command-line verbs a program answers without opening a window, and their dispatch:
 //
-//     constexpr lab::BatchVerb kVerbs[] = {{"--export-txt", &RunExportTxt}, ...};
-//     lab::RunBatchVerb(args, kVerbs, "vex", kHelpText);
+//     constexpr lab::BatchVerb VERBS[] = {{"--export-txt", &RunExportTxt}, ...};
+//     lab::RunBatchVerb(args, VERBS, "vex", HELP_TEXT);
 //
 // "--help" prints the help text, "--version" the program name and version (with a note such as
 // the document format's version when given); any other verb runs with the arguments that

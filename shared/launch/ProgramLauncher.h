@@ -6,7 +6,7 @@
 // module (which links Qt) for the windows:
 //
 //     int main(int argc, char** argv) {
-//         return lab::LaunchProgram(argc, argv, {vex::kBatchVerbs, "vex", vex::kHelpText,
+//         return lab::LaunchProgram(argc, argv, {vex::BATCH_VERBS, "vex", vex::HELP_TEXT,
 //                                                "vex-gui.so", LAB_MODULE_DIR});
 //     }
 //
