@@ -52,7 +52,7 @@ CConRsDlg::CConRsDlg(QWidget* parent) : CDialog(parent), m_monitor(*this) {
     auto* group = new QGroupBox(QString::fromUtf8("Caractères reçus"));
     auto* groupLayout = new QVBoxLayout(group);
     // Looks like a static text; it only keeps the characters received in view.
-    m_received = WithId(new QPlainTextEdit, CONTROL_RECEIVED);
+    m_received = WithId(new QPlainTextEdit, ID_RECEIVED);
     m_received->setReadOnly(true);
     m_received->setFrameShape(QFrame::NoFrame);
     m_received->setFocusPolicy(Qt::NoFocus);
@@ -69,7 +69,7 @@ CConRsDlg::CConRsDlg(QWidget* parent) : CDialog(parent), m_monitor(*this) {
     m_received->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     groupLayout->addWidget(m_received);
     layout->addWidget(group);
-    layout->addWidget(WithId(new QLabel, CONTROL_STATUS));
+    layout->addWidget(WithId(new QLabel, ID_STATUS));
     m_refresh.setSingleShot(true);
     connect(&m_refresh, &QTimer::timeout, this, [this] { ShowTexts(); });
     m_monitor.onTextsChanged = [this] {
@@ -103,7 +103,7 @@ CConRsDlg::~CConRsDlg() {
 }
 
 void CConRsDlg::DoDataExchange(DataExchange& dx) {
-    dx.Text(CONTROL_STATUS, m_status);
+    dx.Text(ID_STATUS, m_status);
 }
 
 void CConRsDlg::Tick() {

@@ -22,8 +22,8 @@ namespace lab {
 class CConRsDlg : public CDialog, public SerialWindow, private TimerControl {
     Q_OBJECT
 public:
-    static constexpr int CONTROL_RECEIVED = 1001;
-    static constexpr int CONTROL_STATUS = 1002;
+    static constexpr int ID_RECEIVED = 1001;
+    static constexpr int ID_STATUS = 1002;
     static constexpr int STATUS_REFRESH_MS = 1000;
     static constexpr int REFRESHES_PER_SECOND = 30;
 

@@ -13,10 +13,10 @@ struct IconEntry {
     const char* name;
 };
 
-constexpr const char* kBundledPrefix = "lab-";
+constexpr const char* BUNDLED_PREFIX = "lab-";
 
 // The framework's commands have the same numbers in both programs.
-constexpr IconEntry kStandard[] = {
+constexpr IconEntry STANDARD[] = {
     {ID_FILE_NEW, "document-new"},
     {ID_FILE_OPEN, "document-open"},
     {ID_FILE_CLOSE, "document-close"},
@@ -32,14 +32,14 @@ constexpr IconEntry kStandard[] = {
 };
 
 // 32800, "Banc simulé", shows the panel that sets the laser current.
-constexpr IconEntry kBench[] = {
+constexpr IconEntry BENCH[] = {
     {32791, "lab-regression"}, {32793, "lab-export-text"}, {32794, "lab-curves"},
     {32795, "lab-labmaster"},  {32796, "lab-adcard"},      {32797, "lab-acq-current"},
     {32798, "lab-acq-time"},   {32799, "lab-table-edit"},  {32800, "lab-acq-current"},
     {32840, "lab-export-svg"}, {32841, "lab-copy-graph"},  {32830, "lab-diode-characteristics"},
 };
 
-constexpr IconEntry kPattern[] = {
+constexpr IconEntry PATTERN[] = {
     {32794, "zoom-in"},  // the view's context menu repeats the two zoom commands
     {32795, "zoom-fit-best"},    {32796, "lab-export-spreadsheet"},
     {32797, "lab-regression"},   {32798, "lab-stage"},
@@ -77,13 +77,13 @@ void AddAll(const IconEntry (&table)[N], IconProgram program, const ThemeIconPro
 }  // namespace
 
 const char* CommandIconName(IconProgram program, int id) {
-    if (const char* own = program == IconProgram::Bench ? Find(kBench, id) : Find(kPattern, id))
+    if (const char* own = program == IconProgram::Bench ? Find(BENCH, id) : Find(PATTERN, id))
         return own;
-    return Find(kStandard, id);
+    return Find(STANDARD, id);
 }
 
 bool IsThemeIconName(const char* name) {
-    return std::strncmp(name, kBundledPrefix, std::strlen(kBundledPrefix)) != 0;
+    return std::strncmp(name, BUNDLED_PREFIX, std::strlen(BUNDLED_PREFIX)) != 0;
 }
 
 QIcon CommandIcon(IconProgram program, int id) {
@@ -95,10 +95,10 @@ std::map<int, QIcon> CommandIcons(IconProgram program) {
     const ThemeIconProbe theme;
     // The program's own entries first: emplace keeps them where the numbers meet.
     if (program == IconProgram::Bench)
-        AddAll(kBench, program, theme, icons);
+        AddAll(BENCH, program, theme, icons);
     else
-        AddAll(kPattern, program, theme, icons);
-    AddAll(kStandard, program, theme, icons);
+        AddAll(PATTERN, program, theme, icons);
+    AddAll(STANDARD, program, theme, icons);
     return icons;
 }
 

@@ -163,7 +163,7 @@ bool DataExchange::IntImpl(int id, long long& value, long long min, long long ma
     if (!ReadText(control, text)) return false;
     long long parsed = 0;
     if (!ParseInteger(text, parsed) || parsed < min || parsed > max) {
-        Refuse(control, kRefuseInteger);
+        Refuse(control, REFUSE_INTEGER);
         return false;
     }
     value = parsed;
@@ -182,7 +182,7 @@ void DataExchange::Float(int id, float& value) {
     QString text;
     if (!ReadText(control, text)) return;
     if (!ParseNumber(text, wide) || std::fabs(wide) > std::numeric_limits<float>::max()) {
-        Refuse(control, kRefuseNumber);
+        Refuse(control, REFUSE_NUMBER);
         return;
     }
     value = static_cast<float>(wide);
@@ -200,7 +200,7 @@ void DataExchange::Float(int id, double& value) {
     if (!ReadText(control, text)) return;
     double parsed = 0.0;
     if (!ParseNumber(text, parsed)) {
-        Refuse(control, kRefuseNumber);
+        Refuse(control, REFUSE_NUMBER);
         return;
     }
     value = parsed;

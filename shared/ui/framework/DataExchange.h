@@ -46,8 +46,8 @@ class QWidget;
 
 namespace lab {
 
-inline constexpr const char* kRefuseInteger = "Tapez un nombre entier.";
-inline constexpr const char* kRefuseNumber = "Tapez un nombre.";
+inline constexpr const char* REFUSE_INTEGER = "Tapez un nombre entier.";
+inline constexpr const char* REFUSE_NUMBER = "Tapez un nombre.";
 
 // Parsing used by the exchange, exposed for code that reads a text itself. Leading and
 // trailing blanks are allowed; anything else after the number refuses the text. A number may

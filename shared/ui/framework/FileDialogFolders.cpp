@@ -9,7 +9,7 @@
 namespace lab {
 namespace {
 
-const QString kKey = QStringLiteral("Settings/LastFolder");
+const QString KEY = QStringLiteral("Settings/LastFolder");
 
 std::unique_ptr<QSettings> Open(const QString& iniPath) {
     if (iniPath.isEmpty()) return std::make_unique<QSettings>();
@@ -35,13 +35,13 @@ FileDialogFolders* FoldersFor(QWidget* parent) {
 LastFolderSetting::LastFolderSetting(QString iniPath) : m_iniPath(std::move(iniPath)) {}
 
 QString LastFolderSetting::Folder() const {
-    const QString folder = Open(m_iniPath)->value(kKey).toString();
+    const QString folder = Open(m_iniPath)->value(KEY).toString();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
 void LastFolderSetting::Remember(const QString& folder) {
     if (folder.isEmpty() || folder == Folder()) return;
-    Open(m_iniPath)->setValue(kKey, folder);
+    Open(m_iniPath)->setValue(KEY, folder);
 }
 
 }  // namespace lab

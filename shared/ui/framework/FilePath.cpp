@@ -7,7 +7,7 @@
 namespace lab {
 namespace {
 
-constexpr char16_t kEscapeBase = 0xDC00;
+constexpr char16_t ESCAPE_BASE = 0xDC00;
 
 QStringList& Kept() {
     static QStringList arguments;
@@ -53,7 +53,7 @@ QString PathText(const std::string& bytes) {
         const int len = ValidSequence(bytes, i, c);
         if (len == 0) {
             text +=
-                QChar(static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(bytes[i])));
+                QChar(static_cast<char16_t>(ESCAPE_BASE + static_cast<unsigned char>(bytes[i])));
             ++i;
             continue;
         }
@@ -77,8 +77,8 @@ std::string PathBytes(const QString& path) {
             QChar::isLowSurrogate(path[k + 1].unicode())) {
             AppendUtf8(bytes, QChar::surrogateToUcs4(u, path[k + 1].unicode()));
             ++k;
-        } else if (u >= kEscapeBase + 0x80 && u <= kEscapeBase + 0xFF) {
-            bytes += static_cast<char>(u - kEscapeBase);
+        } else if (u >= ESCAPE_BASE + 0x80 && u <= ESCAPE_BASE + 0xFF) {
+            bytes += static_cast<char>(u - ESCAPE_BASE);
         } else if (QChar::isSurrogate(u)) {
             bytes += '?';
         } else {

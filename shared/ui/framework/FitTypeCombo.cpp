@@ -10,7 +10,7 @@
 namespace lab {
 namespace {
 
-constexpr const char* kFitTypes[] = {
+constexpr const char* FIT_TYPES[] = {
     "Régression linéaire",   "Polynomiale d'ordre 2", "Polynomiale d'ordre 3",
     "Polynomiale d'ordre 4", "Polynomiale d'ordre 5", "Polynomiale d'ordre 6",
     "Polynomiale d'ordre 7",
@@ -23,7 +23,7 @@ QComboBox* NewFitTypeCombo(int id) {
     type->setEditable(true);
     type->lineEdit()->setReadOnly(true);
     type->setInsertPolicy(QComboBox::NoInsert);
-    for (const char* text : kFitTypes) type->addItem(QString::fromUtf8(text));
+    for (const char* text : FIT_TYPES) type->addItem(QString::fromUtf8(text));
     type->setCurrentIndex(-1);
     return type;
 }
@@ -31,7 +31,7 @@ QComboBox* NewFitTypeCombo(int id) {
 void ShowFitType(QComboBox* combo, int type) {
     combo->setCurrentIndex(-1);
     combo->setEditText(
-        combo->itemText(std::clamp(type, 0, static_cast<int>(std::size(kFitTypes)) - 1)));
+        combo->itemText(std::clamp(type, 0, static_cast<int>(std::size(FIT_TYPES)) - 1)));
 }
 
 }  // namespace lab

@@ -3,11 +3,11 @@
 // Menus written as data, the way the resource tables list them, and built into Qt menus whose
 // entries are the router's shared "cmd<number>" actions.
 //
-//     const lab::MenuResource kMenu130 = {
+//     const lab::MenuResource MENU_130 = {
 //         {"_", {{"Initialiser coordonnées", 32775}}},   // a context menu's one popup
 //     };
 //     // in the view's contextMenuEvent:
-//     lab::TrackPopupMenu(kMenu130, event->globalPos(), *this, this);
+//     lab::TrackPopupMenu(MENU_130, event->globalPos(), *this, this);
 //
 // {"text", id} is an entry, {"text", {entries}} a popup, {} or Separator() a separator. Texts keep
 // the resource's '&' mnemonics and "\tCtrl+N" shortcut hints.

@@ -27,7 +27,7 @@ bool RectTracker::MidHandlesShown(const QRect& r) const {
 
 QRect RectTracker::HandleRectOf(const QRect& r, Hit handle) const {
     const int h = m_handleSize;
-    const bool outside = (m_style & ResizeOutside) != 0;
+    const bool outside = (m_style & RESIZE_OUTSIDE) != 0;
     // Near edge for "inside", just beyond the edge for "outside".
     const int left = outside ? r.left() - h : r.left();
     const int right = outside ? r.right() + 1 : r.right() - h + 1;
@@ -36,21 +36,21 @@ QRect RectTracker::HandleRectOf(const QRect& r, Hit handle) const {
     const int midX = (r.left() + r.right()) / 2 - h / 2;
     const int midY = (r.top() + r.bottom()) / 2 - h / 2;
     switch (handle) {
-        case HitTopLeft:
+        case HIT_TOP_LEFT:
             return QRect(left, top, h, h);
-        case HitTopRight:
+        case HIT_TOP_RIGHT:
             return QRect(right, top, h, h);
-        case HitBottomRight:
+        case HIT_BOTTOM_RIGHT:
             return QRect(right, bottom, h, h);
-        case HitBottomLeft:
+        case HIT_BOTTOM_LEFT:
             return QRect(left, bottom, h, h);
-        case HitTop:
+        case HIT_TOP:
             return QRect(midX, top, h, h);
-        case HitRight:
+        case HIT_RIGHT:
             return QRect(right, midY, h, h);
-        case HitBottom:
+        case HIT_BOTTOM:
             return QRect(midX, bottom, h, h);
-        case HitLeft:
+        case HIT_LEFT:
             return QRect(left, midY, h, h);
         default:
             return QRect();
@@ -62,17 +62,17 @@ QRect RectTracker::HandleRect(Hit handle) const {
 }
 
 RectTracker::Hit RectTracker::HitTest(QPoint p) const {
-    if (!HasArea(m_rect)) return HitNothing;
-    const int last = MidHandlesShown(m_rect) ? HitLeft : HitBottomLeft;
-    for (int h = HitTopLeft; h <= last; ++h) {
+    if (!HasArea(m_rect)) return HIT_NOTHING;
+    const int last = MidHandlesShown(m_rect) ? HIT_LEFT : HIT_BOTTOM_LEFT;
+    for (int h = HIT_TOP_LEFT; h <= last; ++h) {
         if (HandleRectOf(m_rect, static_cast<Hit>(h)).contains(p)) return static_cast<Hit>(h);
     }
-    return m_rect.contains(p) ? HitMiddle : HitNothing;
+    return m_rect.contains(p) ? HIT_MIDDLE : HIT_NOTHING;
 }
 
 RectTracker::Gesture RectTracker::Press(QPoint p) {
     const Hit grab = HitTest(p);
-    if (grab == HitNothing) return PressNew(p);
+    if (grab == HIT_NOTHING) return PressNew(p);
     m_anchor = p;
     m_start = m_rect;
     m_grab = grab;
@@ -84,7 +84,7 @@ RectTracker::Gesture RectTracker::Press(QPoint p) {
 RectTracker::Gesture RectTracker::PressNew(QPoint p) {
     m_anchor = p;
     m_start = m_rect;
-    m_grab = HitNothing;
+    m_grab = HIT_NOTHING;
     m_gesture = Gesture::RubberBand;
     m_dragged = QRect(p, p);
     return m_gesture;
@@ -99,34 +99,34 @@ void RectTracker::Move(QPoint p) {
     const QPoint d = p - m_anchor;
     QRect r = m_start;
     switch (m_grab) {
-        case HitMiddle:
+        case HIT_MIDDLE:
             r.translate(d);
             break;
-        case HitTopLeft:
+        case HIT_TOP_LEFT:
             r.setTopLeft(r.topLeft() + d);
             break;
-        case HitTopRight:
+        case HIT_TOP_RIGHT:
             r.setTopRight(r.topRight() + d);
             break;
-        case HitBottomRight:
+        case HIT_BOTTOM_RIGHT:
             r.setBottomRight(r.bottomRight() + d);
             break;
-        case HitBottomLeft:
+        case HIT_BOTTOM_LEFT:
             r.setBottomLeft(r.bottomLeft() + d);
             break;
-        case HitTop:
+        case HIT_TOP:
             r.setTop(r.top() + d.y());
             break;
-        case HitRight:
+        case HIT_RIGHT:
             r.setRight(r.right() + d.x());
             break;
-        case HitBottom:
+        case HIT_BOTTOM:
             r.setBottom(r.bottom() + d.y());
             break;
-        case HitLeft:
+        case HIT_LEFT:
             r.setLeft(r.left() + d.x());
             break;
-        case HitNothing:
+        case HIT_NOTHING:
             break;
     }
     m_dragged = r;
@@ -157,20 +157,20 @@ QRect RectTracker::CurrentRect() const {
 }
 
 void RectTracker::ToggleResizeStyle() {
-    m_style ^= ResizeInside | ResizeOutside;
+    m_style ^= RESIZE_INSIDE | RESIZE_OUTSIDE;
 }
 
 void RectTracker::Draw(QPainter& painter) const {
     const QRect r = CurrentRect();
     if (!HasArea(r)) return;
     painter.save();
-    QPen pen(Qt::black, 0, (m_style & SolidLine) ? Qt::SolidLine : Qt::DotLine);
+    QPen pen(Qt::black, 0, (m_style & SOLID_LINE) ? Qt::SolidLine : Qt::DotLine);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     // A one-pixel outline through the corner pixels themselves.
     painter.drawRect(QRect(r.topLeft(), r.size() - QSize(1, 1)));
-    const int last = MidHandlesShown(r) ? HitLeft : HitBottomLeft;
-    for (int h = HitTopLeft; h <= last; ++h)
+    const int last = MidHandlesShown(r) ? HIT_LEFT : HIT_BOTTOM_LEFT;
+    for (int h = HIT_TOP_LEFT; h <= last; ++h)
         painter.fillRect(HandleRectOf(r, static_cast<Hit>(h)), Qt::black);
     painter.restore();
 }

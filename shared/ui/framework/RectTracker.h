@@ -13,28 +13,28 @@ namespace lab {
 class RectTracker {
 public:
     enum Style {
-        SolidLine = 0x01,
-        ResizeInside = 0x04,
-        ResizeOutside = 0x08,
+        SOLID_LINE = 0x01,
+        RESIZE_INSIDE = 0x04,
+        RESIZE_OUTSIDE = 0x08,
     };
 
     enum Hit {
-        HitNothing = -1,
-        HitTopLeft = 0,
-        HitTopRight = 1,
-        HitBottomRight = 2,
-        HitBottomLeft = 3,
-        HitTop = 4,
-        HitRight = 5,
-        HitBottom = 6,
-        HitLeft = 7,
-        HitMiddle = 8,
+        HIT_NOTHING = -1,
+        HIT_TOP_LEFT = 0,
+        HIT_TOP_RIGHT = 1,
+        HIT_BOTTOM_RIGHT = 2,
+        HIT_BOTTOM_LEFT = 3,
+        HIT_TOP = 4,
+        HIT_RIGHT = 5,
+        HIT_BOTTOM = 6,
+        HIT_LEFT = 7,
+        HIT_MIDDLE = 8,
     };
 
     enum class Gesture { None, Adjust, RubberBand };
 
     QRect m_rect;  // normalised when no gesture runs; empty at start
-    int m_style = SolidLine | ResizeInside;
+    int m_style = SOLID_LINE | RESIZE_INSIDE;
     int m_handleSize = 5;
 
     // What a press at p would grab: a handle, the inside of the rectangle, or nothing.
@@ -69,7 +69,7 @@ private:
     bool MidHandlesShown(const QRect& r) const;
 
     Gesture m_gesture = Gesture::None;
-    Hit m_grab = HitNothing;
+    Hit m_grab = HIT_NOTHING;
     QPoint m_anchor;  // press position
     QRect m_start;    // m_rect when the gesture began
     QRect m_dragged;  // rectangle under construction, not normalised

@@ -8,7 +8,7 @@
 namespace lab {
 namespace {
 
-constexpr quint32 kEndOfChain = 0xffffffffu;
+constexpr quint32 END_OF_CHAIN = 0xffffffffu;
 
 bool Read32(const QByteArray& data, quint32 at, quint32* value) {
     if (at > static_cast<quint32>(data.size()) || data.size() - at < 4) return false;
@@ -106,7 +106,7 @@ CacheAnswer LookUpIconCache(const QByteArray& cache, const QByteArray& name) {
     if (!Read32(cache, hashAt + 4 + 4 * (IconNameHash(name) % buckets), &entry))
         return CacheAnswer::Unreadable;
     // A corrupt chain could loop; no chain is longer than the cache has entries.
-    for (quint32 steps = 0; entry != kEndOfChain; ++steps) {
+    for (quint32 steps = 0; entry != END_OF_CHAIN; ++steps) {
         quint32 next = 0;
         quint32 nameAt = 0;
         QByteArray entryName;

@@ -19,10 +19,10 @@
 namespace lab {
 namespace {
 
-constexpr int kPdfDotsPerInch = 1200;
+constexpr int PDF_DOTS_PER_INCH = 1200;
 // Room around the drawing on a PDF page, so the frame's pen, centred on the page's edges,
 // is printed whole.
-constexpr double kPdfMarginMm = 0.5;
+constexpr double PDF_MARGIN_MM = 0.5;
 
 bool Write(const QString& path, std::span<const uint8_t> data, std::string* error) {
     std::string reason;
@@ -67,13 +67,13 @@ bool RenderPlotFile(const QString& path, QSize pixels, QSizeF pageMm, const Plot
         buffer.open(QIODevice::WriteOnly);
         {
             QPdfWriter writer(&buffer);
-            writer.setResolution(kPdfDotsPerInch);
-            const QSizeF page(pageMm.width() + 2 * kPdfMarginMm,
-                              pageMm.height() + 2 * kPdfMarginMm);
+            writer.setResolution(PDF_DOTS_PER_INCH);
+            const QSizeF page(pageMm.width() + 2 * PDF_MARGIN_MM,
+                              pageMm.height() + 2 * PDF_MARGIN_MM);
             writer.setPageLayout(QPageLayout(QPageSize(page, QPageSize::Millimeter),
                                              QPageLayout::Portrait, QMarginsF()));
             QPainter painter(&writer);
-            const double margin = kPdfMarginMm * writer.resolution() / 25.4;
+            const double margin = PDF_MARGIN_MM * writer.resolution() / 25.4;
             painter.translate(margin, margin);
             draw(painter, PrintPlotMapping(writer.resolution()));
         }

@@ -5,7 +5,7 @@
 // name, F1 opens the program's manual page.
 //
 //     r.accelerators.insert(r.accelerators.end(), DesktopAccelerators().begin(), ...);
-//     lab::InstallManualCommand(*frame, "vex", vex::kHelpText);
+//     lab::InstallManualCommand(*frame, "vex", vex::HELP_TEXT);
 
 #include <vector>
 

@@ -11,7 +11,7 @@ namespace lab {
 DocumentChild::DocumentChild(MdiMainWindow* mainWindow, std::unique_ptr<DocumentBase> doc)
     : MdiChild(mainWindow), m_doc(std::move(doc)) {
     m_recoveryTimer.setSingleShot(true);
-    m_recoveryTimer.setInterval(kRecoveryDelayMs);
+    m_recoveryTimer.setInterval(RECOVERY_DELAY_MS);
     connect(&m_recoveryTimer, &QTimer::timeout, this, [this] { WriteRecoveryCopy(); });
     if (!m_doc) return;
     // The frame is made right after the document was read: this is the file it came from.

@@ -11,7 +11,7 @@
 //
 // It listens to its document's changes: the title shows the modified state, and while the
 // document holds unsaved changes a recovery copy of it is kept in lab::RecoveryStore::Current()
-// (written at once after a measurement, otherwise kRecoveryDelayMs after the first change not
+// (written at once after a measurement, otherwise RECOVERY_DELAY_MS after the first change not
 // yet copied; removed when the document is saved or closed). While copies cannot be written
 // the title says "copie de secours impossible", and the status bar says it once. It also
 // remembers the stamp of the document's file when it was read or saved, to tell whether
@@ -35,7 +35,7 @@ class DocumentChild : public MdiChild {
     Q_OBJECT
 public:
     // The longest a change waits for its recovery copy.
-    static constexpr int kRecoveryDelayMs = 30000;
+    static constexpr int RECOVERY_DELAY_MS = 30000;
 
     DocumentChild(MdiMainWindow* mainWindow, std::unique_ptr<DocumentBase> doc);
     ~DocumentChild() override;

@@ -21,16 +21,16 @@
 #include "shared/ui/framework/FilePath.h"
 #include "shared/ui/framework/IdleTrigger.h"
 #include "shared/ui/framework/KeyLocks.h"
+#include "shared/ui/framework/Prompt.h"
 #include "shared/ui/shell/DroppedFiles.h"
 #include "shared/ui/shell/MdiChild.h"
-#include "shared/ui/framework/Prompt.h"
 #include "shared/ui/shell/StandardCommands.h"
 
 namespace lab {
 namespace {
 
-constexpr int kCapsPane = 57409;
-constexpr int kNumPane = 57410;
+constexpr int CAPS_PANE = 57409;
+constexpr int NUM_PANE = 57410;
 
 void CollectIds(const std::vector<MenuItem>& items, std::set<int>& ids) {
     for (const MenuItem& item : items) {
@@ -205,11 +205,11 @@ void MdiMainWindow::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     m_messagePane = WithId(new QLabel(m_res.idleText), 0);
     bar->addWidget(m_messagePane, 1);
-    m_coordinatePane = WithId(new QLabel(QStringLiteral(" ")), kCoordinatePane);
+    m_coordinatePane = WithId(new QLabel(QStringLiteral(" ")), COORDINATE_PANE);
     m_coordinatePane->setFixedWidth(250);
     bar->addPermanentWidget(m_coordinatePane);
-    bar->addPermanentWidget(IndicatorPane(kCapsPane, QStringLiteral("MAJ")));
-    bar->addPermanentWidget(IndicatorPane(kNumPane, QStringLiteral("NUM")));
+    bar->addPermanentWidget(IndicatorPane(CAPS_PANE, QStringLiteral("MAJ")));
+    bar->addPermanentWidget(IndicatorPane(NUM_PANE, QStringLiteral("NUM")));
 }
 
 void MdiMainWindow::RefreshMenus() {
@@ -236,22 +236,22 @@ void MdiMainWindow::RefreshMenus() {
 }
 
 void MdiMainWindow::RefreshWindowList(QMenu* menu) {
-    static const char* const kEntry = "windowListEntry";
+    static const char* const entryProperty = "windowListEntry";
     for (QAction* action : menu->actions())
-        if (action->property(kEntry).toBool()) {
+        if (action->property(entryProperty).toBool()) {
             menu->removeAction(action);
             delete action;
         }
     const QList<MdiChild*> children = Children();
     if (children.isEmpty()) return;
-    menu->addSeparator()->setProperty(kEntry, true);
+    menu->addSeparator()->setProperty(entryProperty, true);
     MdiChild* active = ActiveChild();
     for (qsizetype i = 0; i < children.size(); ++i) {
         MdiChild* child = children[i];
         QString title = ShownTitle(child);
         title.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
-        entry->setProperty(kEntry, true);
+        entry->setProperty(entryProperty, true);
         entry->setCheckable(true);
         entry->setChecked(child == active);
         const QPointer<MdiChild> target(child);
@@ -338,7 +338,7 @@ bool MdiMainWindow::ActivateChildShowing(const QString& path) {
 
 QLabel* MdiMainWindow::Pane(int id) const {
     if (id == 0) return m_messagePane;
-    if (id == kCoordinatePane) return m_coordinatePane;
+    if (id == COORDINATE_PANE) return m_coordinatePane;
     return FindControl<QLabel>(statusBar(), id);
 }
 
@@ -353,8 +353,8 @@ void MdiMainWindow::RefreshIndicators() {
     m_locksStale = false;
     const std::optional<KeyLocks> locks = ReadKeyLocks();
     if (!locks) return;
-    SetPaneText(kCapsPane, locks->caps ? QStringLiteral("MAJ") : QString());
-    SetPaneText(kNumPane, locks->num ? QStringLiteral("NUM") : QString());
+    SetPaneText(CAPS_PANE, locks->caps ? QStringLiteral("MAJ") : QString());
+    SetPaneText(NUM_PANE, locks->num ? QStringLiteral("NUM") : QString());
 }
 
 void MdiMainWindow::RequestIdleUpdate() {

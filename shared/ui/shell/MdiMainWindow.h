@@ -50,7 +50,7 @@ namespace lab {
 class IdleTrigger;
 class MdiChild;
 
-inline constexpr int kCoordinatePane = 130;
+inline constexpr int COORDINATE_PANE = 130;
 
 struct Accelerator {
     int id;
@@ -125,7 +125,7 @@ public:
     // Activates the child window already showing the file at path; false when none does.
     bool ActivateChildShowing(const QString& path);
 
-    // Status-bar panes: kCoordinatePane, or the message pane with 0.
+    // Status-bar panes: COORDINATE_PANE, or the message pane with 0.
     QLabel* Pane(int id) const;
     void SetPaneText(int id, const QString& text);
 

@@ -23,7 +23,7 @@ QString ProgramIconBitmap(IconProgram program, int size) {
 QIcon ProgramIcon(IconProgram program) {
     // Bitmaps load only when a size is asked for; other sizes are scaled from the nearest.
     QIcon icon;
-    for (const int size : kProgramIconSizes)
+    for (const int size : PROGRAM_ICON_SIZES)
         icon.addFile(ProgramIconBitmap(program, size), QSize(size, size));
     return icon;
 }

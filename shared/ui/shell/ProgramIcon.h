@@ -13,7 +13,7 @@ namespace lab {
 // The sizes the window system is given for a window's icon, drawn from the program's SVG
 // beforehand: drawing the SVG at each size when the main window is created delays its first
 // paint by several milliseconds.
-inline constexpr int kProgramIconSizes[] = {16, 32, 64, 128};
+inline constexpr int PROGRAM_ICON_SIZES[] = {16, 32, 64, 128};
 
 QIcon ProgramIcon(IconProgram program);
 

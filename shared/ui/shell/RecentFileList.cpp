@@ -8,7 +8,7 @@
 namespace lab {
 namespace {
 
-const QString kGroup = QStringLiteral("Recent File List");
+const QString GROUP = QStringLiteral("Recent File List");
 
 std::unique_ptr<QSettings> Open(const QString& iniPath) {
     if (iniPath.isEmpty()) return std::make_unique<QSettings>();
@@ -24,7 +24,7 @@ bool SameFile(const QString& a, const QString& b) {
 RecentFileList::RecentFileList(int size, QString iniPath)
     : m_size(size), m_iniPath(std::move(iniPath)) {
     auto settings = Open(m_iniPath);
-    settings->beginGroup(kGroup);
+    settings->beginGroup(GROUP);
     for (int i = 1; i <= m_size; ++i) {
         const QString file = settings->value(QStringLiteral("File%1").arg(i)).toString();
         if (!file.isEmpty()) m_files << file;
@@ -55,7 +55,7 @@ QString RecentFileList::MenuText(int index) const {
 
 void RecentFileList::Save() const {
     auto settings = Open(m_iniPath);
-    settings->beginGroup(kGroup);
+    settings->beginGroup(GROUP);
     for (int i = 1; i <= m_size; ++i) {
         const QString key = QStringLiteral("File%1").arg(i);
         if (i <= m_files.size())

@@ -24,7 +24,7 @@ void Recover(MdiMainWindow& main, RecoveryStore& store,
             continue;
         }
         // Left for a later start, the reason said now.
-        MdiMainWindow::ReportFileError(QString::fromUtf8(kMsgOpenFailed),
+        MdiMainWindow::ReportFileError(QString::fromUtf8(MSG_OPEN_FAILED),
                                        QDir::toNativeSeparators(copy.file) + QLatin1Char('\n') +
                                            QString::fromStdString(failure.reason));
     }
@@ -43,7 +43,7 @@ void Recover(MdiMainWindow& main, RecoveryStore& store,
         if (!child || child == before) break;
         if (!child->Recover(bytes, copy->originalPath, copy->originalStamp, copy->title)) {
             child->close();
-            MdiMainWindow::ReportFileError(QString::fromUtf8(kMsgBadFormat),
+            MdiMainWindow::ReportFileError(QString::fromUtf8(MSG_BAD_FORMAT),
                                            QDir::toNativeSeparators(copy->file));
             store.Forget(*copy);
             continue;

@@ -59,10 +59,10 @@ QString NotePathOf(const QString& copyFile) {
 // The copies in an instance's folder, "<key>.<suffix>": not their notes, nor what an
 // interrupted write left behind.
 QStringList CopiesIn(const QDir& dir) {
-    static const QRegularExpression kCopyName(QStringLiteral("^[0-9]+\\.[A-Za-z0-9]+$"));
+    static const QRegularExpression copyName(QStringLiteral("^[0-9]+\\.[A-Za-z0-9]+$"));
     QStringList copies;
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name))
-        if (kCopyName.match(name).hasMatch() && !name.endsWith(NOTE_SUFFIX)) copies << name;
+        if (copyName.match(name).hasMatch() && !name.endsWith(NOTE_SUFFIX)) copies << name;
     return copies;
 }
 

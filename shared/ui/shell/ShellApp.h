@@ -11,7 +11,7 @@
 // Shell is the program's description, a struct of types (ShellTypes below) and static
 // functions:
 //     using App, Doc, View, ChildFrame, MainFrame;
-//     static constexpr const char* kMessageTitle;          // title of every message box
+//     static constexpr const char* MESSAGE_TITLE;          // title of every message box
 //     static void ResetDocuments(App&);                     // empty document table
 //     static std::unique_ptr<Doc> NewDocument(App&);        // nullptr at the limit
 //     static bool CanOpenDocument(const App&);              // New/Open allowed

@@ -9,7 +9,7 @@ namespace lab {
 
 template <class Shell>
 bool ShellApp<Shell>::InitInstance(const QStringList& files, const Options& options) {
-    SetMessageTitle(QString::fromUtf8(Shell::kMessageTitle));
+    SetMessageTitle(QString::fromUtf8(Shell::MESSAGE_TITLE));
     Shell::ResetDocuments(*this);
     m_pMainWnd = std::make_unique<MainFrameType>(*this, options.profilePath);
     bool processed = files.isEmpty() && m_pMainWnd->NewDocument();

@@ -86,7 +86,7 @@ protected:
         if (!view) return;
         // No text (a window without a client area): the pane keeps what it showed.
         const QString text = Shell::CoordinateText(*doc, view->width(), view->height());
-        if (!text.isEmpty()) SetPaneText(kCoordinatePane, text);
+        if (!text.isEmpty()) SetPaneText(COORDINATE_PANE, text);
     }
 
 private:
