@@ -9,5 +9,5 @@ int main(int argc, char** argv) {
     // The file verbs run here before any Qt library is loaded; the windows and the drawing
     // verbs are in the window module.
     return lab::LaunchProgram(
-        argc, argv, {vex::kBatchVerbs, "vex", vex::kHelpText, "vex-gui.so", LAB_MODULE_DIR});
+        argc, argv, {vex::BATCH_VERBS, "vex", vex::HELP_TEXT, "vex-gui.so", LAB_MODULE_DIR});
 }

@@ -10,8 +10,8 @@
 namespace vex {
 
 // The command-line verbs of the launcher (those that need a heavy library name its module).
-extern const std::span<const lab::BatchVerb> kBatchVerbs;
-extern const char* const kHelpText;
+extern const std::span<const lab::BatchVerb> BATCH_VERBS;
+extern const char* const HELP_TEXT;
 
 // The verbs, each in its own file. args holds the verb's own arguments (after the verb).
 int RunExportTxt(const lab::CommandWords& args);

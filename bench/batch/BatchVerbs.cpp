@@ -6,7 +6,7 @@
 namespace vex {
 namespace {
 
-constexpr lab::BatchVerb kVerbs[] = {
+constexpr lab::BatchVerb VERBS[] = {
     {"--export-txt", &RunExportTxt},
     {"--characteristics", &RunCharacteristics},
     {"--render", nullptr, "vex-render.so", true},
@@ -14,9 +14,9 @@ constexpr lab::BatchVerb kVerbs[] = {
 
 }  // namespace
 
-const std::span<const lab::BatchVerb> kBatchVerbs(kVerbs);
+const std::span<const lab::BatchVerb> BATCH_VERBS(VERBS);
 
-const char* const kHelpText =
+const char* const HELP_TEXT =
     "Usage: vex [--simulate] [--bus sim|direct|device] [--] [FICHIER]\n"
     "Banc de test laser : ouvre le document FICHIER (.ban), ou un document vide.\n"
     "\n"
@@ -25,7 +25,8 @@ const char* const kHelpText =
     "  --                    la suite est un nom de fichier, même commençant par -\n"
     "  --export-txt ENTREE.ban SORTIE.txt  écrit le tableau en texte, sans fenêtre\n"
     "  --characteristics ENTREE.ban  affiche les caractéristiques des séries, sans fenêtre\n"
-    "  --render ENTREE.ban SORTIE.png|SORTIE.pdf|SORTIE.svg [--graph N]  dessine le graphe N (0 à 4)\n"
+    "  --render ENTREE.ban SORTIE.png|SORTIE.pdf|SORTIE.svg [--graph N]  dessine le graphe N (0 à "
+    "4)\n"
     "  --help                affiche cette aide\n"
     "  --version             affiche la version du programme\n";
 

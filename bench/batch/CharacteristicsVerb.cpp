@@ -13,7 +13,7 @@ namespace vex {
 std::vector<lab::DiodeSeriesResult> DiodeSeriesResults(const CVexDoc& doc) {
     std::vector<lab::DiodeSeriesResult> series;
     for (int s = 0; s < 3; ++s) {
-        const auto points = lab::SeriesPoints(doc.m_values, kTableCols, doc.m_rowCount, 3 * s);
+        const auto points = lab::SeriesPoints(doc.m_values, TABLE_COLS, doc.m_rowCount, 3 * s);
         if (points.empty()) continue;
         series.push_back({s + 1, static_cast<int>(points.size()), doc.m_analysis.celsius[s],
                           lab::ComputeDiodeCharacteristics(points)});

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
 #include "bench/shell/DocumentViews.h"
 #include "shared/core/NoValue.h"
 
@@ -18,16 +18,13 @@ namespace vex {
 
 namespace {
 
-constexpr int kRadioIds[] = {1008, 1009, 1010, 1011, 1012};
-constexpr int kSeriesIds[] = {1004, 1006, 1007};
+constexpr int RADIO_IDS[] = {1008, 1009, 1010, 1011, 1012};
+constexpr int SERIES_IDS[] = {1004, 1006, 1007};
 
 }  // namespace
 
 CCurveSelectDlg::CCurveSelectDlg(CVexApp& app, QWidget* parent)
-    : lab::CDialog(parent),
-      m_pApp(&app),
-      m_docIndex(app.m_curDoc),
-      m_pDoc(app.m_docs[app.m_curDoc]) {
+    : lab::CDialog(parent), m_app(app), m_docIndex(app.m_curDoc), m_pDoc(app.m_docs[app.m_curDoc]) {
     setWindowTitle(QString::fromUtf8("Sélection des courbes à visualiser"));
     auto* layout = new QVBoxLayout(this);
     auto* groups = new QHBoxLayout;
@@ -38,7 +35,7 @@ CCurveSelectDlg::CCurveSelectDlg(CVexApp& app, QWidget* parent)
     const char* radioTexts[] = {"P=f(Il&aser)", "&P=f(Vlaser)", "&V=f(Ilaser)", "P=f(&t)",
                                 "&Ilaser=f(t)"};
     for (int i = 0; i < 5; ++i) {
-        auto* radio = lab::WithId(new QRadioButton(QString::fromUtf8(radioTexts[i])), kRadioIds[i]);
+        auto* radio = lab::WithId(new QRadioButton(QString::fromUtf8(radioTexts[i])), RADIO_IDS[i]);
         typeLayout->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, [this] { OnGraphRadio(); });
     }
@@ -49,7 +46,7 @@ CCurveSelectDlg::CCurveSelectDlg(CVexApp& app, QWidget* parent)
     const char* seriesTexts[] = {"Série &1", "&Série &2", "Série &3"};
     for (int s = 0; s < 3; ++s)
         seriesLayout->addWidget(
-            lab::WithId(new QCheckBox(QString::fromUtf8(seriesTexts[s])), kSeriesIds[s]));
+            lab::WithId(new QCheckBox(QString::fromUtf8(seriesTexts[s])), SERIES_IDS[s]));
     seriesLayout->addStretch();
     groups->addWidget(seriesBox);
 
@@ -67,7 +64,7 @@ CCurveSelectDlg::CCurveSelectDlg(CVexApp& app, QWidget* parent)
 
 void CCurveSelectDlg::DoDataExchange(lab::DataExchange& dx) {
     dx.Radio({1008, 1009, 1010, 1011, 1012}, m_graphRadio);
-    for (int s = 0; s < 3; ++s) dx.Check(kSeriesIds[s], m_showSeries[s]);
+    for (int s = 0; s < 3; ++s) dx.Check(SERIES_IDS[s], m_showSeries[s]);
 }
 
 void CCurveSelectDlg::OnInitDialog() {
@@ -99,8 +96,8 @@ int CCurveSelectDlg::CountValues(int graph, int s) const {
         default:
             return 0;
     }
-    if (column < 0 || column >= kTableCols) return 0;
-    const int rows = std::min<int>(m_pDoc->m_rowCapacity, kTableRows);
+    if (column < 0 || column >= TABLE_COLS) return 0;
+    const int rows = std::min<int>(m_pDoc->m_rowCapacity, TABLE_ROWS);
     int count = 0;
     for (int r = 0; r < rows; ++r)
         if (m_pDoc->Cell(r, column) != lab::NO_VALUE) ++count;
@@ -108,16 +105,16 @@ int CCurveSelectDlg::CountValues(int graph, int s) const {
 }
 
 void CCurveSelectDlg::UpdateBoxes() {
-    for (int id : kSeriesIds) EnableControl(id, true);
+    for (int id : SERIES_IDS) EnableControl(id, true);
     if (m_graphRadio == GRAPH_P_T || m_graphRadio == GRAPH_I_T) {
         m_showSeries[0] = 1;
         m_showSeries[1] = m_showSeries[2] = 0;
-        for (int id : kSeriesIds) EnableControl(id, false);
+        for (int id : SERIES_IDS) EnableControl(id, false);
     } else {
         for (int s = 0; s < 3; ++s) {
             const bool has = CountValues(m_graphRadio, s) != 0;
             m_showSeries[s] = has ? 1 : 0;
-            EnableControl(kSeriesIds[s], has);
+            EnableControl(SERIES_IDS[s], has);
         }
     }
     UpdateData(false);
@@ -127,7 +124,7 @@ bool CCurveSelectDlg::Apply() {
     if (!UpdateData(true) || !m_pDoc) return false;
     m_pDoc->m_graphType = static_cast<int16_t>(m_graphRadio);
     const int16_t graph = m_pDoc->m_graphType;
-    if (graph >= 0 && graph < kGraphs) {
+    if (graph >= 0 && graph < GRAPHS) {
         CGraphSet& graphs = *m_pDoc->m_pGraphs;
         const int16_t rows = std::min<int16_t>(m_pDoc->m_rowCapacity, graphs.m_nRows);
         for (int16_t r = 0; r < rows; ++r) {

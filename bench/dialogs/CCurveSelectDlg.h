@@ -32,7 +32,7 @@ public:
     int32_t m_graphRadio = -1;
     int32_t m_showSeries[3] = {0, 0, 0};
 
-    CVexApp* m_pApp;
+    CVexApp& m_app;
     int16_t m_docIndex;
     CVexDoc* m_pDoc;
 

@@ -27,42 +27,39 @@
 namespace vex {
 
 CFitDlg::CFitDlg(CVexApp& app, QWidget* owner)
-    : lab::CDialog(owner),
-      m_pDoc(app.m_docs[app.m_curDoc]),
-      m_docIndex(app.m_curDoc),
-      m_pApp(&app) {
+    : lab::CDialog(owner), m_pDoc(app.m_docs[app.m_curDoc]), m_docIndex(app.m_curDoc), m_app(app) {
     setWindowTitle(QString::fromUtf8("Régressions linéaires et polynomiales"));
     setModal(false);
 
     auto* coefBox = new QGroupBox(QString::fromUtf8("Coefficients calculés"));
     auto* coefLayout = new QVBoxLayout(coefBox);
-    for (int id : kCoefIds) {
+    for (int id : COEF_IDS) {
         auto* label = lab::WithId(new QLabel, id);
         label->setMinimumWidth(120);
         coefLayout->addWidget(label);
     }
-    coefLayout->addWidget(lab::WithId(new QLabel, kStatisticsId));
+    coefLayout->addWidget(lab::WithId(new QLabel, ID_STATISTICS));
 
     auto* curveBox = new QGroupBox(QString::fromUtf8("N° du graphe"));
     auto* curveLayout = new QVBoxLayout(curveBox);
     for (int c = 0; c < 4; ++c) {
-        auto* radio = lab::WithId(new QRadioButton(QString("Courbe &%1").arg(c)), kCurveIds[c]);
+        auto* radio = lab::WithId(new QRadioButton(QString("Courbe &%1").arg(c)), CURVE_IDS[c]);
         curveLayout->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, [this, c] { SelectCurve(c); });
     }
 
-    auto* status = lab::WithId(new QLabel, kStatusId);
+    auto* status = lab::WithId(new QLabel, ID_STATUS);
     status->setMinimumHeight(3 * status->fontMetrics().height());
     status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* drawFit = lab::WithId(
-        new QCheckBox(QString::fromUtf8("&Tracer la régression sur le graphe")), kDrawFitId);
-    QComboBox* type = lab::NewFitTypeCombo(kTypeId);
+        new QCheckBox(QString::fromUtf8("&Tracer la régression sur le graphe")), ID_DRAW_FIT);
+    QComboBox* type = lab::NewFitTypeCombo(ID_TYPE);
     auto* typeLabel = new QLabel(QString::fromUtf8("&Type:"));
     typeLabel->setBuddy(type);
 
-    auto* add = lab::Button("&Ajouter", kAddId);
-    auto* remove = lab::Button("&Retirer", kRemoveId);
-    auto* compute = lab::Button("&Calculer", kComputeId);
+    auto* add = lab::Button("&Ajouter", ID_ADD);
+    auto* remove = lab::Button("&Retirer", ID_REMOVE);
+    auto* compute = lab::Button("&Calculer", ID_COMPUTE);
     auto* close = lab::Button("&Fermer", lab::IDCANCEL);
 
     auto* typeRow = new QHBoxLayout;
@@ -88,11 +85,11 @@ CFitDlg::CFitDlg(CVexApp& app, QWidget* owner)
 }
 
 void CFitDlg::DoDataExchange(lab::DataExchange& dx) {
-    dx.Text(kStatusId, m_status);
-    dx.Radio({kCurveIds[0], kCurveIds[1], kCurveIds[2], kCurveIds[3]}, m_curveRadio);
-    for (int k = 0; k < 8; ++k) dx.Text(kCoefIds[k], m_coefText[k]);
-    dx.Text(kStatisticsId, m_statisticsText);
-    dx.Check(kDrawFitId, m_drawFit);
+    dx.Text(ID_STATUS, m_status);
+    dx.Radio({CURVE_IDS[0], CURVE_IDS[1], CURVE_IDS[2], CURVE_IDS[3]}, m_curveRadio);
+    for (int k = 0; k < 8; ++k) dx.Text(COEF_IDS[k], m_coefText[k]);
+    dx.Text(ID_STATISTICS, m_statisticsText);
+    dx.Check(ID_DRAW_FIT, m_drawFit);
 }
 
 CGraphSet& CFitDlg::Graphs() const {
@@ -100,11 +97,11 @@ CGraphSet& CFitDlg::Graphs() const {
 }
 
 int16_t CFitDlg::Graph() const {
-    return std::clamp<int16_t>(m_pDoc->m_graphType, 0, kGraphs - 1);
+    return std::clamp<int16_t>(m_pDoc->m_graphType, 0, GRAPHS - 1);
 }
 
 int16_t CFitDlg::Curve() const {
-    return static_cast<int16_t>(std::clamp<int32_t>(m_curveRadio, 0, kCurves - 1));
+    return static_cast<int16_t>(std::clamp<int32_t>(m_curveRadio, 0, CURVES - 1));
 }
 
 int16_t CFitDlg::CountSelected(int16_t curve) const {
@@ -124,25 +121,25 @@ void CFitDlg::ShowCoefficients() {
 }
 
 void CFitDlg::ShowFitType() {
-    lab::ShowFitType(Control<QComboBox>(kTypeId), Graphs().m_fitType[Graph()][Curve()]);
+    lab::ShowFitType(Control<QComboBox>(ID_TYPE), Graphs().m_fitType[Graph()][Curve()]);
 }
 
 void CFitDlg::OnInitDialog() {
     lab::CDialog::OnInitDialog();
     if (!m_pDoc) return;
     m_pickMode = 1;
-    m_curveRadio = std::clamp<int32_t>(m_pDoc->m_curve, 0, kCurves - 1);
+    m_curveRadio = std::clamp<int32_t>(m_pDoc->m_curve, 0, CURVES - 1);
     m_selCount = CountSelected(Curve());
     m_status =
         lab::Utf8(lab::CrtFormat("Courbe %d:\n%d élément(s) sélectionné(s)", Curve(), m_selCount));
-    if (m_selCount == 0) EnableControl(kComputeId, false);
+    if (m_selCount == 0) EnableControl(ID_COMPUTE, false);
     m_drawFit = Graphs().m_fitShown[Graph()][Curve()] ? 1 : 0;
     ShowFitType();
     ShowCoefficients();
-    for (int16_t c = 0; c < kCurves; ++c) {
-        const bool defined = Graphs().GetXColumn(Graph(), c) < kTableCols &&
-                             Graphs().GetYColumn(Graph(), c) < kTableCols;
-        EnableControl(kCurveIds[c], defined);
+    for (int16_t c = 0; c < CURVES; ++c) {
+        const bool defined = Graphs().GetXColumn(Graph(), c) < TABLE_COLS &&
+                             Graphs().GetYColumn(Graph(), c) < TABLE_COLS;
+        EnableControl(CURVE_IDS[c], defined);
     }
     UpdateData(false);
 }
@@ -164,7 +161,7 @@ void CFitDlg::UpdateCount(int16_t change) {
     m_lastChange = change;
     if (change != 0) m_pDoc->SetModifiedFlag();
     m_selCount = static_cast<int16_t>(m_selCount + change);
-    EnableControl(kComputeId, m_selCount >= 2);
+    EnableControl(ID_COMPUTE, m_selCount >= 2);
     m_status = change >= 0
                    ? lab::Utf8(lab::CrtFormat(
                          "Courbe %d:\n%d élément(s) sélectionné(s)\n%d élément(s) ajouté(s)",
@@ -176,7 +173,7 @@ void CFitDlg::UpdateCount(int16_t change) {
 }
 
 void CFitDlg::SelectCurve(int curve) {
-    if (!m_pDoc || curve < 0 || curve >= kCurves) return;
+    if (!m_pDoc || curve < 0 || curve >= CURVES) return;
     const int16_t previous = Curve();
     UpdateData(true);
     m_curveRadio = curve;
@@ -185,7 +182,7 @@ void CFitDlg::SelectCurve(int curve) {
     m_pDoc->m_curve = Curve();
     m_pDoc->SetModifiedFlag();
     m_selCount = CountSelected(Curve());
-    if (m_selCount == 0) EnableControl(kComputeId, false);
+    if (m_selCount == 0) EnableControl(ID_COMPUTE, false);
     UpdateCount(0);
     ShowCoefficients();
     m_statisticsText.clear();
@@ -197,8 +194,8 @@ void CFitDlg::SelectCurve(int curve) {
 void CFitDlg::OnTypeChange() {
     if (!m_pDoc) return;
     UpdateData(true);
-    const int index = Control<QComboBox>(kTypeId)->currentIndex();
-    if (index >= 0 && index <= kMaxFitType) {
+    const int index = Control<QComboBox>(ID_TYPE)->currentIndex();
+    if (index >= 0 && index <= MAX_FIT_TYPE) {
         Graphs().m_fitType[Graph()][Curve()] = static_cast<uint8_t>(index);
         m_pDoc->SetModifiedFlag();
     }
@@ -220,15 +217,15 @@ void CFitDlg::Compute() {
     const int16_t c = Curve();
     const uint8_t xc = graphs.GetXColumn(g, c);
     const uint8_t yc = graphs.GetYColumn(g, c);
-    if (xc < kTableCols && yc < kTableCols) {
+    if (xc < TABLE_COLS && yc < TABLE_COLS) {
         std::vector<lab::FitPoint> points;
-        for (int16_t r = 0; r < m_pDoc->m_rowCount && r < kTableRows; ++r) {
+        for (int16_t r = 0; r < m_pDoc->m_rowCount && r < TABLE_ROWS; ++r) {
             if (!(graphs.GetFlag(g, c, r) & PF_SELECTED)) continue;
             const float x = m_pDoc->Cell(r, xc);
             const float y = m_pDoc->Cell(r, yc);
             if (lab::IsDefinedCell(x) && lab::IsDefinedCell(y)) points.push_back({x, y});
         }
-        const int order = std::min<int>(graphs.m_fitType[g][c], kMaxFitType) + 1;
+        const int order = std::min<int>(graphs.m_fitType[g][c], MAX_FIT_TYPE) + 1;
         double result[lab::FIT_COEF_COUNT];
         lab::FitStatistics statistics;
         m_statisticsText.clear();
@@ -241,7 +238,7 @@ void CFitDlg::Compute() {
         } else {
             m_status = QString::fromUtf8("Le calcul de la régression a échoué !");
             graphs.m_fitShown[g][c] = 0;
-            std::fill(graphs.m_coef[g][c], graphs.m_coef[g][c] + kCoefs, lab::NO_VALUE);
+            std::fill(graphs.m_coef[g][c], graphs.m_coef[g][c] + COEFS, lab::NO_VALUE);
         }
     }
     m_pDoc->SetModifiedFlag();
@@ -264,7 +261,7 @@ void CFitDlg::Finish(bool resetReference) {
         m_pDoc->m_window.m_refY = 0;
         emit RedrawViews();
     }
-    m_pApp->m_fitDlgOpen = 0;
+    m_app.m_fitDlgOpen = 0;
     emit Closed();
     m_pDoc = nullptr;
     EndDialog(lab::IDCANCEL);

@@ -19,15 +19,15 @@ class CVexDoc;
 class CFitDlg : public lab::CDialog {
     Q_OBJECT
 public:
-    static constexpr int kCoefIds[8] = {1010, 1011, 1012, 1013, 1014, 1015, 1017, 1018};
-    static constexpr int kCurveIds[4] = {1004, 1006, 1007, 1008};
-    static constexpr int kStatusId = 1003;
-    static constexpr int kStatisticsId = 1020;
-    static constexpr int kDrawFitId = 114;
-    static constexpr int kTypeId = 135;
-    static constexpr int kAddId = 6;
-    static constexpr int kRemoveId = 7;
-    static constexpr int kComputeId = 5;
+    static constexpr int COEF_IDS[8] = {1010, 1011, 1012, 1013, 1014, 1015, 1017, 1018};
+    static constexpr int CURVE_IDS[4] = {1004, 1006, 1007, 1008};
+    static constexpr int ID_STATUS = 1003;
+    static constexpr int ID_STATISTICS = 1020;
+    static constexpr int ID_DRAW_FIT = 114;
+    static constexpr int ID_TYPE = 135;
+    static constexpr int ID_ADD = 6;
+    static constexpr int ID_REMOVE = 7;
+    static constexpr int ID_COMPUTE = 5;
 
     explicit CFitDlg(CVexApp& app, QWidget* owner = nullptr);
 
@@ -58,7 +58,7 @@ public:
     int16_t m_selCount = 0;
     CVexDoc* m_pDoc;
     int16_t m_docIndex;
-    CVexApp* m_pApp;
+    CVexApp& m_app;
 
 signals:
     // The document's views must be drawn again (fits, selection or marker changed).

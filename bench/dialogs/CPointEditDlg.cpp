@@ -25,15 +25,15 @@ namespace vex {
 namespace {
 
 // Column headings, in table column order.
-constexpr const char* kHeadings[12] = {"Ilaser1(mA)", "Vlaser1(V)", "P1(mW)",      "Ilaser2(mA)",
-                                       "Vlaser2(V)",  "P2(mW)",     "Ilaser3(mA)", "Vlaser3(V)",
-                                       "P3(mW)",      "t(s)",       "Ilaser(mA)",  "P(mW)"};
+constexpr const char* HEADINGS[12] = {"Ilaser1(mA)", "Vlaser1(V)", "P1(mW)",      "Ilaser2(mA)",
+                                      "Vlaser2(V)",  "P2(mW)",     "Ilaser3(mA)", "Vlaser3(V)",
+                                      "P3(mW)",      "t(s)",       "Ilaser(mA)",  "P(mW)"};
 
 }  // namespace
 
 CPointEditDlg::CPointEditDlg(CVexApp& app, CVexView* owner, QWidget* parent)
     : lab::CDialog(parent),
-      m_pApp(&app),
+      m_app(app),
       m_docIndex(app.m_curDoc),
       m_pDoc(app.m_docs[app.m_curDoc]),
       m_pView(owner) {
@@ -47,10 +47,10 @@ CPointEditDlg::CPointEditDlg(CVexApp& app, CVexView* owner, QWidget* parent)
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QString::fromUtf8("N°")), 0, 0);
-    for (int c = 0; c < 12; ++c) grid->addWidget(new QLabel(kHeadings[c]), 0, c + 1);
-    const int* lineIds[3] = {kTopIds, kMiddleIds, kBottomIds};
+    for (int c = 0; c < 12; ++c) grid->addWidget(new QLabel(HEADINGS[c]), 0, c + 1);
+    const int* lineIds[3] = {TOP_IDS, MIDDLE_IDS, BOTTOM_IDS};
     for (int line = 0; line < 3; ++line) {
-        auto* number = lab::WithId(new QLineEdit, kRowNumberIds[line]);
+        auto* number = lab::WithId(new QLineEdit, ROW_NUMBER_IDS[line]);
         number->setEnabled(false);
         number->setMaximumWidth(40);
         grid->addWidget(number, line + 1, 0);
@@ -91,14 +91,14 @@ CPointEditDlg::CPointEditDlg(CVexApp& app, CVexView* owner, QWidget* parent)
 }
 
 int CPointEditDlg::Capacity() const {
-    return m_pDoc ? std::min<int>(m_pDoc->m_rowCapacity, kTableRows) : 0;
+    return m_pDoc ? std::min<int>(m_pDoc->m_rowCapacity, TABLE_ROWS) : 0;
 }
 
 void CPointEditDlg::DoDataExchange(lab::DataExchange& dx) {
-    const int* lineIds[3] = {kTopIds, kMiddleIds, kBottomIds};
+    const int* lineIds[3] = {TOP_IDS, MIDDLE_IDS, BOTTOM_IDS};
     for (int line = 0; line < 3; ++line) {
         for (int c = 0; c < 12; ++c) dx.Text(lineIds[line][c], m_cells[line][c]);
-        dx.Int(kRowNumberIds[line], m_rowNumbers[line]);
+        dx.Int(ROW_NUMBER_IDS[line], m_rowNumbers[line]);
     }
     dx.Int(ID_ROW, m_row);
     dx.Text(ID_DOC_LABEL, m_docLabel);
@@ -155,9 +155,9 @@ void CPointEditDlg::OnStore() {
         const std::optional<float> value = CellValue(m_cells[1][c].toStdString());
         if (!value) {
             // Nothing of the row is stored: the user corrects the text first.
-            lab::MessageBox(QString::fromUtf8(lab::kRefuseNumber), lab::Buttons::Ok,
+            lab::MessageBox(QString::fromUtf8(lab::REFUSE_NUMBER), lab::Buttons::Ok,
                             lab::Icon::Warning, this);
-            if (auto* edit = lab::FindControl<QLineEdit>(this, kMiddleIds[c])) {
+            if (auto* edit = lab::FindControl<QLineEdit>(this, MIDDLE_IDS[c])) {
                 edit->setFocus(Qt::OtherFocusReason);
                 edit->selectAll();
             }
@@ -172,7 +172,7 @@ void CPointEditDlg::OnStore() {
 }
 
 void CPointEditDlg::OnClose() {
-    m_pApp->m_editDlgOpen = 0;
+    m_app.m_editDlgOpen = 0;
     if (m_pView) m_pView->m_pEditDlg = nullptr;
     m_pView = nullptr;
     hide();
@@ -181,7 +181,7 @@ void CPointEditDlg::OnClose() {
 
 void CPointEditDlg::DetachFromView() {
     m_pView = nullptr;
-    m_pApp->m_editDlgOpen = 0;
+    m_app.m_editDlgOpen = 0;
 }
 
 }  // namespace vex

@@ -18,13 +18,13 @@ class CPointEditDlg : public lab::CDialog {
     Q_OBJECT
 public:
     // Middle, top and bottom line control numbers of each table column, and of the row numbers.
-    static constexpr int kMiddleIds[12] = {1006, 1007, 1008, 1009, 1010, 1011,
+    static constexpr int MIDDLE_IDS[12] = {1006, 1007, 1008, 1009, 1010, 1011,
                                            1026, 1027, 1028, 1029, 1040, 1043};
-    static constexpr int kTopIds[12] = {1012, 1013, 1014, 1015, 1016, 1030,
+    static constexpr int TOP_IDS[12] = {1012, 1013, 1014, 1015, 1016, 1030,
                                         1031, 1032, 1033, 1034, 1041, 1044};
-    static constexpr int kBottomIds[12] = {1017, 1018, 1019, 1020, 1021, 1035,
+    static constexpr int BOTTOM_IDS[12] = {1017, 1018, 1019, 1020, 1021, 1035,
                                            1036, 1037, 1038, 1039, 1042, 1045};
-    static constexpr int kRowNumberIds[3] = {1022, 1023, 1024};
+    static constexpr int ROW_NUMBER_IDS[3] = {1022, 1023, 1024};
     static constexpr int ID_STORE = 3;
     static constexpr int ID_CLEAR_ROW = 4;
     static constexpr int ID_NEXT_ROW = 5;
@@ -56,7 +56,7 @@ public:
     int32_t m_row = 0;
     QString m_docLabel = QStringLiteral("?");
 
-    CVexApp* m_pApp;
+    CVexApp& m_app;
     int16_t m_docIndex;
     CVexDoc* m_pDoc;
     CVexView* m_pView;

@@ -5,16 +5,16 @@ namespace {
 
 // The graph set's own rule for its column accessors, used for every lookup here.
 int Graph(int graph) {
-    return graph < 0 || graph >= kGraphs ? 0 : graph;
+    return graph < 0 || graph >= GRAPHS ? 0 : graph;
 }
 int Curve(int curve) {
-    return curve < 0 || curve >= kCurves ? 0 : curve;
+    return curve < 0 || curve >= CURVES ? 0 : curve;
 }
 
 }  // namespace
 
 int BenchPlotSource::StoredRows() const {
-    return static_cast<int>(m_doc.m_values.size() / kTableCols);
+    return static_cast<int>(m_doc.m_values.size() / TABLE_COLS);
 }
 
 const lab::BenchGraphSource* BenchPlotSource::Graphs() const {

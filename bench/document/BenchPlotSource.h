@@ -13,7 +13,7 @@ public:
     lab::DrawingState& State() override { return m_doc; }
     int RowCount() const override { return m_doc.m_rowCount; }
     int StoredRows() const override;
-    int ColumnCount() const override { return kTableCols; }
+    int ColumnCount() const override { return TABLE_COLS; }
     float Value(int row, int column) const override { return m_doc.Cell(row, column); }
     int DocumentNumber() const override { return m_doc.m_docIndex; }
     const lab::BenchGraphSource* Graphs() const override;

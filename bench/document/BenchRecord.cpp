@@ -8,7 +8,7 @@
 namespace vex {
 
 BenchRecord::BenchRecord()
-    : m_values(static_cast<std::size_t>(kTableRows) * kTableCols, lab::NO_VALUE) {}
+    : m_values(static_cast<std::size_t>(TABLE_ROWS) * TABLE_COLS, lab::NO_VALUE) {}
 
 BenchRecord::~BenchRecord() = default;
 
@@ -16,11 +16,11 @@ void BenchRecord::Serialize(lab::ArchiveWriter& ar) const {
     ar.WriteInt16(m_graphType);
     ar.WriteInt16(m_curve);
     // Shapes beyond the table are never written, so every file written can be read back.
-    const int16_t capacity = std::clamp<int16_t>(m_rowCapacity, 0, kTableRows);
+    const int16_t capacity = std::clamp<int16_t>(m_rowCapacity, 0, TABLE_ROWS);
     const int16_t rows = std::clamp<int16_t>(m_rowCount, 0, capacity);
     ar.WriteInt16(rows);
     ar.WriteInt16(capacity);
-    const std::size_t cells = static_cast<std::size_t>(rows) * kTableCols;
+    const std::size_t cells = static_cast<std::size_t>(rows) * TABLE_COLS;
     for (std::size_t i = 0; i < cells; ++i) ar.WriteFloat(m_values[i]);
     m_pGraphs->Serialize(ar, capacity);
 }
@@ -30,12 +30,12 @@ bool BenchRecord::Serialize(lab::ArchiveReader& ar) {
     if (!ar.ReadInt16(graphType) || !ar.ReadInt16(curve) || !ar.ReadInt16(rowCount) ||
         !ar.ReadInt16(rowCapacity))
         return false;
-    // The table always holds kTableRows rows; a file declaring more cannot be ours.
-    if (graphType < 0 || graphType >= kGraphTypes || curve < 0 || curve >= kCurves ||
-        rowCapacity < 0 || rowCapacity > kTableRows || rowCount < 0 || rowCount > rowCapacity)
+    // The table always holds TABLE_ROWS rows; a file declaring more cannot be ours.
+    if (graphType < 0 || graphType >= GRAPH_TYPES || curve < 0 || curve >= CURVES ||
+        rowCapacity < 0 || rowCapacity > TABLE_ROWS || rowCount < 0 || rowCount > rowCapacity)
         return false;
     std::vector<float> values = m_values;
-    const std::size_t cells = static_cast<std::size_t>(rowCount) * kTableCols;
+    const std::size_t cells = static_cast<std::size_t>(rowCount) * TABLE_COLS;
     for (std::size_t i = 0; i < cells; ++i) {
         if (!ar.ReadFloat(values[i])) return false;
         values[i] = lab::AsCell(values[i]);

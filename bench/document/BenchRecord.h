@@ -23,12 +23,12 @@ struct BenchRecord {
     BenchRecord& operator=(const BenchRecord&) = delete;
     ~BenchRecord();
 
-    // Cell (row, col) of the table; callers keep row below kTableRows and col below kTableCols.
+    // Cell (row, col) of the table; callers keep row below TABLE_ROWS and col below TABLE_COLS.
     float& Cell(int row, int col) {
-        return m_values[static_cast<std::size_t>(row) * kTableCols + col];
+        return m_values[static_cast<std::size_t>(row) * TABLE_COLS + col];
     }
     float Cell(int row, int col) const {
-        return m_values[static_cast<std::size_t>(row) * kTableCols + col];
+        return m_values[static_cast<std::size_t>(row) * TABLE_COLS + col];
     }
 
     // The stream after the settings block. A reading that fails leaves the chosen graph and
@@ -36,9 +36,9 @@ struct BenchRecord {
     void Serialize(lab::ArchiveWriter& ar) const;
     bool Serialize(lab::ArchiveReader& ar);
 
-    int16_t m_rowCount = kTableRows;
-    int16_t m_rowCapacity = kTableRows;
-    std::vector<float> m_values;  // always kTableRows x kTableCols cells
+    int16_t m_rowCount = TABLE_ROWS;
+    int16_t m_rowCapacity = TABLE_ROWS;
+    std::vector<float> m_values;  // always TABLE_ROWS x TABLE_COLS cells
     int16_t m_graphType = GRAPH_P_I;
     int16_t m_curve = 0;
     std::unique_ptr<CGraphSet> m_pGraphs;

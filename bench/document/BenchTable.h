@@ -5,8 +5,8 @@
 namespace vex {
 
 // Shape of the bench measurement table: rows of twelve float cells.
-inline constexpr int16_t kTableRows = 50;
-inline constexpr int16_t kTableCols = 12;
+inline constexpr int16_t TABLE_ROWS = 50;
+inline constexpr int16_t TABLE_COLS = 12;
 
 // Table columns: three (Ilaser, Vlaser, P) series, then the timed series (t, Ilaser, P).
 enum Column : int16_t {
@@ -31,14 +31,14 @@ enum GraphType : int16_t {
     GRAPH_P_T = 3,
     GRAPH_I_T = 4,
 };
-inline constexpr int16_t kGraphTypes = 5;
+inline constexpr int16_t GRAPH_TYPES = 5;
 
 // Room of the graph set: 8 graphs of 4 curves, a curve with column NO_COLUMN being undefined.
-inline constexpr int kGraphs = 8;
-inline constexpr int kCurves = 4;
+inline constexpr int GRAPHS = 8;
+inline constexpr int CURVES = 4;
 inline constexpr uint8_t NO_COLUMN = 255;
-inline constexpr int kCoefs = 8;
-inline constexpr uint8_t kMaxFitType = 6;
+inline constexpr int COEFS = 8;
+inline constexpr uint8_t MAX_FIT_TYPE = 6;
 
 // Point flag bits.
 inline constexpr uint8_t PF_HIDDEN = 0x01;

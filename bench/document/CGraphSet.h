@@ -74,10 +74,10 @@ public:
     CVexDoc* m_pDoc;
     std::shared_ptr<const lab::CLineTool> m_pLine = std::make_shared<const lab::CLineTool>();
     int16_t m_nRows;
-    uint8_t m_xCol[kGraphs][kCurves];
-    uint8_t m_yCol[kGraphs][kCurves];
-    std::string m_xName[kGraphs][kCurves];
-    std::string m_yName[kGraphs][kCurves];
+    uint8_t m_xCol[GRAPHS][CURVES];
+    uint8_t m_yCol[GRAPHS][CURVES];
+    std::string m_xName[GRAPHS][CURVES];
+    std::string m_yName[GRAPHS][CURVES];
     std::vector<uint8_t> m_flags;  // element row * 32 + graph * 4 + curve
     int32_t m_hasCursor = 0;
     int16_t m_nCols;
@@ -86,15 +86,15 @@ public:
     int16_t m_cursorRow = -1;
     float m_cursorX;
     float m_cursorY;
-    uint8_t m_fitType[kGraphs][kCurves];
-    int32_t m_fitShown[kGraphs][kCurves];
-    double m_coef[kGraphs][kCurves][kCoefs];
+    uint8_t m_fitType[GRAPHS][CURVES];
+    int32_t m_fitShown[GRAPHS][CURVES];
+    double m_coef[GRAPHS][CURVES][COEFS];
 
 private:
     void ReloadCursor();
     static std::size_t FlagIndex(int graph, int curve, int row) {
-        return static_cast<std::size_t>(row) * kGraphs * kCurves +
-               static_cast<std::size_t>(graph) * kCurves + static_cast<std::size_t>(curve);
+        return static_cast<std::size_t>(row) * GRAPHS * CURVES +
+               static_cast<std::size_t>(graph) * CURVES + static_cast<std::size_t>(curve);
     }
 };
 

@@ -10,7 +10,7 @@ namespace vex {
 namespace {
 
 bool IsTableColumn(uint8_t column) {
-    return column < kTableCols;
+    return column < TABLE_COLS;
 }
 
 // One step of a walk from `from` towards `to`; false once the walk has passed the end, or when
@@ -34,7 +34,7 @@ bool CGraphSet::HitSegment(float x, float y, int16_t row, uint8_t xCol, uint8_t 
     if (x0 == lab::NO_VALUE || y0 == lab::NO_VALUE) return false;
     x0 *= doc.m_unitX;
     y0 *= doc.m_unitY;
-    if (row + 1 >= doc.m_rowCount || row + 1 >= kTableRows) return false;
+    if (row + 1 >= doc.m_rowCount || row + 1 >= TABLE_ROWS) return false;
     float x1 = doc.Cell(row + 1, xCol);
     float y1 = doc.Cell(row + 1, yCol);
     if (x1 == lab::NO_VALUE || y1 == lab::NO_VALUE) return false;
@@ -93,7 +93,7 @@ int16_t CGraphSet::SelectInRect(int mode, int16_t graph, int16_t curve, float x1
     if (!IsTableColumn(xc) || !IsTableColumn(yc)) return 0;
     const CVexDoc& doc = *m_pDoc;
     int16_t count = 0;
-    for (int16_t r = 0; r < doc.m_rowCapacity && r < kTableRows; ++r) {
+    for (int16_t r = 0; r < doc.m_rowCapacity && r < TABLE_ROWS; ++r) {
         const float cx = doc.Cell(r, xc);
         const float cy = doc.Cell(r, yc);
         if (cx == lab::NO_VALUE || cy == lab::NO_VALUE) continue;

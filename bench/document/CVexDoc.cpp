@@ -19,7 +19,7 @@ struct CurveDefinition {
     const char* yName;
 };
 
-constexpr CurveDefinition kInitialCurves[] = {
+constexpr CurveDefinition INITIAL_CURVES[] = {
     {GRAPH_P_I, 0, COL_ILASER1, "Ilaser(mA)", COL_P1, "P(mW)"},
     {GRAPH_P_I, 1, COL_ILASER2, "Ilaser(mA)", COL_P2, "P(mW)"},
     {GRAPH_P_I, 2, COL_ILASER3, "Ilaser(mA)", COL_P3, "P(mW)"},
@@ -36,7 +36,7 @@ constexpr CurveDefinition kInitialCurves[] = {
 }  // namespace
 
 std::unique_ptr<CVexDoc> CVexDoc::Create(CVexApp& app) {
-    const int slots = std::min<int>(app.m_maxDocs, CVexApp::kDocSlots);
+    const int slots = std::min<int>(app.m_maxDocs, CVexApp::DOC_SLOTS);
     for (int slot = 0; slot < slots; ++slot)
         if (!app.m_docs[slot])
             return std::unique_ptr<CVexDoc>(new CVexDoc(app, static_cast<int16_t>(slot)));
@@ -54,23 +54,23 @@ std::unique_ptr<CVexDoc> CVexDoc::OpenDocument(CVexApp& app, const std::string& 
     return lab::CreateFromFile<CVexDoc>(app, path, result);
 }
 
-CVexDoc::CVexDoc(CVexApp& app, int16_t slot) : m_docIndex(slot), m_app(&app) {
+CVexDoc::CVexDoc(CVexApp& app, int16_t slot) : m_docIndex(slot), m_app(app) {
     app.m_docs[slot] = this;
     app.m_curDoc = slot;
     ++app.m_nDocs;
-    m_pGraphs = std::make_unique<CGraphSet>(this, m_rowCapacity, kTableCols);
+    m_pGraphs = std::make_unique<CGraphSet>(this, m_rowCapacity, TABLE_COLS);
     m_pGraphs->ClearAll();
     m_pGraphs->ClearFlags(0);
-    for (const CurveDefinition& d : kInitialCurves) {
+    for (const CurveDefinition& d : INITIAL_CURVES) {
         m_pGraphs->SetXColumn(d.graph, d.curve, d.xCol, d.xName);
         m_pGraphs->SetYColumn(d.graph, d.curve, d.yCol, d.yName);
     }
 }
 
 CVexDoc::~CVexDoc() {
-    if (m_app->m_docs[m_docIndex] == this) {
-        m_app->m_docs[m_docIndex] = nullptr;
-        --m_app->m_nDocs;
+    if (m_app.m_docs[m_docIndex] == this) {
+        m_app.m_docs[m_docIndex] = nullptr;
+        --m_app.m_nDocs;
     }
 }
 
@@ -81,14 +81,14 @@ void CVexDoc::OnNewDocument() {
 void CVexDoc::TakeUntitledName(const std::string& title) {
     int slot = -1;
     char rest = 0;
-    const int slots = std::min<int>(m_app->m_maxDocs, CVexApp::kDocSlots);
+    const int slots = std::min<int>(m_app.m_maxDocs, CVexApp::DOC_SLOTS);
     if (std::sscanf(title.c_str(), "%d%c", &slot, &rest) != 1 || slot < 0 || slot >= slots ||
-        m_app->m_docs[slot])
+        m_app.m_docs[slot])
         return;
-    m_app->m_docs[m_docIndex] = nullptr;
+    m_app.m_docs[m_docIndex] = nullptr;
     m_docIndex = static_cast<int16_t>(slot);
-    m_app->m_docs[slot] = this;
-    m_app->m_curDoc = m_docIndex;
+    m_app.m_docs[slot] = this;
+    m_app.m_curDoc = m_docIndex;
     OnNewDocument();
 }
 
@@ -111,11 +111,11 @@ lab::FileResult CVexDoc::OnSaveDocument(const std::string& path) {
 }
 
 void CVexDoc::Serialize(lab::ArchiveWriter& ar) const {
-    ar.WriteInt16(m_app->m_meterType);
-    ar.WriteInt16(m_app->m_meterPort);
-    ar.WriteInt16(m_app->m_channelOrder);
-    ar.WriteInt16(m_app->m_averaging);
-    ar.WriteInt16(m_app->m_acqInterval);
+    ar.WriteInt16(m_app.m_meterType);
+    ar.WriteInt16(m_app.m_meterPort);
+    ar.WriteInt16(m_app.m_channelOrder);
+    ar.WriteInt16(m_app.m_averaging);
+    ar.WriteInt16(m_app.m_acqInterval);
     BenchRecord::Serialize(ar);
 }
 
@@ -125,11 +125,11 @@ bool CVexDoc::Serialize(lab::ArchiveReader& ar) {
         if (!ar.ReadInt16(s)) return false;
     if (!BenchRecord::Serialize(ar)) return false;
 
-    m_app->m_meterType = settings[0];
-    m_app->m_meterPort = settings[1];
-    m_app->m_channelOrder = settings[2];
-    m_app->m_averaging = settings[3];
-    m_app->m_acqInterval = settings[4];
+    m_app.m_meterType = settings[0];
+    m_app.m_meterPort = settings[1];
+    m_app.m_channelOrder = settings[2];
+    m_app.m_averaging = settings[3];
+    m_app.m_acqInterval = settings[4];
     return true;
 }
 

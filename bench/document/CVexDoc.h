@@ -57,7 +57,7 @@ public:
     std::vector<uint8_t> SaveBytes() const override;
     bool LoadBytes(std::span<const uint8_t> bytes) override;
 
-    CVexApp& App() const { return *m_app; }
+    CVexApp& App() const { return m_app; }
 
     int16_t m_docIndex = 0;
     BenchWindowState m_window;
@@ -67,7 +67,7 @@ public:
 private:
     CVexDoc(CVexApp& app, int16_t slot);
 
-    CVexApp* m_app;
+    CVexApp& m_app;
 };
 
 }  // namespace vex

@@ -40,7 +40,7 @@ lab::FileResult WriteTemperatures(const std::string& documentPath, const DiodeAn
         // A side file left from an earlier save would give the series back temperatures the
         // user has cleared.
         if (std::remove(path.c_str()) != 0 && errno != ENOENT)
-            return lab::FileResult::FileFailure(lab::kMsgSaveFailed, path, std::strerror(errno));
+            return lab::FileResult::FileFailure(lab::MSG_SAVE_FAILED, path, std::strerror(errno));
         return lab::FileResult::Success();
     }
     std::string text;

@@ -17,15 +17,15 @@ bool HasRows(const CVexView& v) {
 // The regression dialog and the point editor are exclusive: neither opens while the
 // regression dialog is open.
 bool CanOpenDocumentDialog(const CVexView& v) {
-    return HasRows(v) && !v.m_pApp->m_fitDlgOpen;
+    return HasRows(v) && !v.m_app.m_fitDlgOpen;
 }
 
 }  // namespace
 
 const lab::CommandTable<CVexView>& BenchCommands() {
     static const lab::CommandTable<CVexView> table = {
-        {lab::ID_FILE_NEW, nullptr, [](const CVexView& v) { return v.m_pApp->CanOpenDocument(); }},
-        {lab::ID_FILE_OPEN, nullptr, [](const CVexView& v) { return v.m_pApp->CanOpenDocument(); }},
+        {lab::ID_FILE_NEW, nullptr, [](const CVexView& v) { return v.m_app.CanOpenDocument(); }},
+        {lab::ID_FILE_OPEN, nullptr, [](const CVexView& v) { return v.m_app.CanOpenDocument(); }},
         {ID_ZOOM_WINDOW, [](CVexView& v) { v.OnZoomWindow(); }, nullptr,
          [](const CVexView& v) { return v.m_zoomArm == 0; }},
         {ID_ZOOM_ALL, [](CVexView& v) { v.OnZoomAll(); }},

@@ -1,17 +1,17 @@
 #include "bench/shell/BenchShell.h"
 
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
 #include "bench/shell/CoordinatePane.h"
 #include "bench/shell/ShellResources.h"
 #include "shared/ui/shell/ProgramIcon.h"
 
 namespace vex {
 
-const char* const BenchShell::kMessageTitle = kAppTitle;
+const char* const BenchShell::MESSAGE_TITLE = APP_TITLE;
 
 void BenchShell::ResetDocuments(CVexApp& app) {
-    app.m_maxDocs = CVexApp::kDocSlots;
+    app.m_maxDocs = CVexApp::DOC_SLOTS;
     app.m_nDocs = 0;
     app.m_curDoc = 0;
     for (CVexDoc*& slot : app.m_docs) slot = nullptr;

@@ -14,7 +14,7 @@ CMainFrame::CMainFrame(CVexApp& app, const QString& profilePath)
         if (auto* frame = qobject_cast<CChildFrame*>(sub); frame && frame->View())
             frame->View()->OnActivateView(true);
     });
-    lab::InstallManualCommand(*this, "vex", kHelpText);
+    lab::InstallManualCommand(*this, "vex", HELP_TEXT);
 }
 
 const CVexDoc* CMainFrame::PaneDocument() const {

@@ -3,7 +3,7 @@
 namespace vex {
 
 CVexDoc* CVexApp::CurrentDoc() const {
-    if (m_curDoc < 0 || m_curDoc >= kDocSlots) return nullptr;
+    if (m_curDoc < 0 || m_curDoc >= DOC_SLOTS) return nullptr;
     return m_docs[m_curDoc];
 }
 

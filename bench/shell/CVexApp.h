@@ -12,7 +12,7 @@ class CVexDoc;
 // carries, and the table of open documents.
 class CVexApp {
 public:
-    static constexpr int16_t kDocSlots = 8;
+    static constexpr int16_t DOC_SLOTS = 8;
 
     CVexApp() = default;
     CVexApp(const CVexApp&) = delete;
@@ -32,8 +32,8 @@ public:
     int16_t m_acqInterval = 5;   // seconds between timed readings
 
     // Document table; a free slot is null. Documents register and unregister themselves.
-    CVexDoc* m_docs[kDocSlots] = {};
-    int16_t m_maxDocs = kDocSlots;
+    CVexDoc* m_docs[DOC_SLOTS] = {};
+    int16_t m_maxDocs = DOC_SLOTS;
     int16_t m_nDocs = 0;
     int16_t m_curDoc = 0;
 

@@ -39,7 +39,7 @@ namespace vex {
 
 namespace {
 
-constexpr const char* kTextFilter =
+constexpr const char* TEXT_FILTER =
     "Fichiers texte (*.txt) | *.txt |Tous les fichiers (*.*) | *.* ||";
 
 constexpr const char* ZOOM_REFUSED_TEXT =
@@ -58,7 +58,7 @@ bool GraphDrawableIn(CVexDoc& doc, const RawWindow& w) {
 }  // namespace
 
 CVexView::CVexView(CVexDoc* doc, CVexApp* app, QWidget* parent)
-    : QWidget(parent), m_pApp(app), m_pDoc(doc) {
+    : QWidget(parent), m_app(*app), m_pDoc(doc) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -109,7 +109,7 @@ void CVexView::OnActivateView(bool activate) {
 }
 
 void CVexView::SelectThisDocument() {
-    m_pApp->m_curDoc = m_pDoc->m_docIndex;
+    m_app.m_curDoc = m_pDoc->m_docIndex;
 }
 
 lab::PageMap CVexView::Map() const {
@@ -375,7 +375,7 @@ void CVexView::OnZoomAll() {
 void CVexView::OnExportText() {
     // The question about an existing file is asked below, so the dialog must not ask too.
     const QString path =
-        lab::SaveFileName(this, QStringLiteral("*.txt"), kTextFilter, QString(), false);
+        lab::SaveFileName(this, QStringLiteral("*.txt"), TEXT_FILTER, QString(), false);
     if (path.isEmpty()) return;
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly)) {
@@ -392,49 +392,49 @@ void CVexView::OnExportText() {
 
 void CVexView::OnRegressions() {
     SelectThisDocument();
-    if (m_pApp->m_fitDlgOpen) return;
-    m_pFitDlg = new CFitDlg(*m_pApp, this);
+    if (m_app.m_fitDlgOpen) return;
+    m_pFitDlg = new CFitDlg(m_app, this);
     connect(m_pFitDlg, &CFitDlg::RedrawViews, this, [this] { UpdateAllViews(*m_pDoc); });
     connect(m_pFitDlg, &CFitDlg::Closed, this, [this] {
         m_pFitDlg = nullptr;
         update();
     });
-    m_pApp->m_fitDlgOpen = 1;
+    m_app.m_fitDlgOpen = 1;
     m_pFitDlg->Create();
 }
 
 void CVexView::OnCurves() {
     SelectThisDocument();
-    CCurveSelectDlg dlg(*m_pApp, this);
+    CCurveSelectDlg dlg(m_app, this);
     dlg.DoModal();
 }
 
 void CVexView::OnEditPoints() {
     SelectThisDocument();
-    if (m_pApp->m_editDlgOpen) return;
-    m_pEditDlg = new CPointEditDlg(*m_pApp, this, this);
-    m_pApp->m_editDlgOpen = 1;
+    if (m_app.m_editDlgOpen) return;
+    m_pEditDlg = new CPointEditDlg(m_app, this, this);
+    m_app.m_editDlgOpen = 1;
     m_pEditDlg->Create();
 }
 
 void CVexView::OnLabmaster() {
     SelectThisDocument();
-    RunLabmasterDialog(*m_pApp, this);
+    RunLabmasterDialog(m_app, this);
 }
 
 void CVexView::OnEurosmart() {
     SelectThisDocument();
-    RunEurosmartDialog(*m_pApp, this);
+    RunEurosmartDialog(m_app, this);
 }
 
 void CVexView::OnAcqSeries() {
     SelectThisDocument();
-    RunSeriesAcquisition(*m_pApp, this);
+    RunSeriesAcquisition(m_app, this);
 }
 
 void CVexView::OnAcqTimed() {
     SelectThisDocument();
-    RunTimedAcquisition(*m_pApp, this);
+    RunTimedAcquisition(m_app, this);
 }
 
 bool CVexView::UpdateCommand(int id, lab::CommandState& state) {

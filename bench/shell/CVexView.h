@@ -93,7 +93,7 @@ public:
     CFitDlg* m_pFitDlg = nullptr;
     CGraphSet* m_pGraphs = nullptr;
     CPointEditDlg* m_pEditDlg = nullptr;
-    CVexApp* m_pApp;
+    CVexApp& m_app;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

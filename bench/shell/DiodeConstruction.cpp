@@ -14,7 +14,7 @@ void DrawDiodeConstruction(lab::CPlot& plot, lab::DrawContext& dc, const CVexDoc
         if (doc.m_pGraphs &&
             (doc.m_pGraphs->GetFlag(GRAPH_P_I, static_cast<int16_t>(s), 0) & PF_HIDDEN))
             continue;
-        const auto points = lab::SeriesPoints(doc.m_values, kTableCols, doc.m_rowCount, 3 * s);
+        const auto points = lab::SeriesPoints(doc.m_values, TABLE_COLS, doc.m_rowCount, 3 * s);
         if (points.empty()) continue;
         const lab::DiodeCharacteristics ch = lab::ComputeDiodeCharacteristics(points);
         if (ch.lasingStart <= 0) continue;

@@ -24,7 +24,7 @@ std::vector<lab::ShownCurve> BenchShownCurves(CVexDoc& doc, int16_t graph) {
     std::vector<lab::ShownCurve> curves;
     if (!doc.m_pGraphs) return curves;
     BenchPlotSource source(doc);
-    const auto usable = [](int column) { return column >= 0 && column < kTableCols; };
+    const auto usable = [](int column) { return column >= 0 && column < TABLE_COLS; };
     for (int k = 0; k < BENCH_CURVES; ++k) {
         const int x = source.XColumn(graph, k);
         const int y = source.YColumn(graph, k);

@@ -7,7 +7,7 @@
 
 namespace vex {
 
-inline constexpr const char* kAppTitle = "Banc de test laser";
+inline constexpr const char* APP_TITLE = "Banc de test laser";
 
 // Menu 130: the view's context menu.
 const lab::MenuResource& ContextMenu130();
