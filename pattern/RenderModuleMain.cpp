@@ -3,11 +3,11 @@
 
 namespace {
 
-constexpr lab::BatchVerb kVerbs[] = {{"--render", &goniax::RunRender}};
+constexpr lab::BatchVerb VERBS[] = {{"--render", &goniax::RunRender}};
 
 }  // namespace
 
 // Entry point of the drawing module, called by the launcher for --render.
 extern "C" __attribute__((visibility("default"))) int lab_module_main(int argc, char** argv) {
-    return lab::RunDrawingVerb(argc, argv, kVerbs);
+    return lab::RunDrawingVerb(argc, argv, VERBS);
 }

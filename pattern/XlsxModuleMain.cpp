@@ -2,12 +2,12 @@
 
 namespace {
 
-constexpr lab::BatchVerb kVerbs[] = {{"--export-xlsx", &goniax::RunExportXlsx}};
+constexpr lab::BatchVerb VERBS[] = {{"--export-xlsx", &goniax::RunExportXlsx}};
 
 }  // namespace
 
 // Entry point of the spreadsheet module, called by the launcher for --export-xlsx only, so that
 // the other verbs start without loading the spreadsheet writer and its libraries.
 extern "C" __attribute__((visibility("default"))) int lab_module_main(int argc, char** argv) {
-    return *lab::RunBatchVerb(lab::ToCommandWords(argc, argv), kVerbs, "goniax", "");
+    return *lab::RunBatchVerb(lab::ToCommandWords(argc, argv), VERBS, "goniax", "");
 }

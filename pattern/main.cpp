@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
     // The file verbs run here before any Qt library is loaded; the windows and the drawing
     // verbs are in the window module.
     return lab::LaunchProgram(argc, argv,
-                              {goniax::kBatchVerbs, "goniax", goniax::kHelpText, "goniax-gui.so",
-                               LAB_MODULE_DIR, goniax::kVersionNote});
+                              {goniax::BATCH_VERBS, "goniax", goniax::HELP_TEXT, "goniax-gui.so",
+                               LAB_MODULE_DIR, goniax::VERSION_NOTE});
 }

@@ -10,10 +10,10 @@
 namespace goniax {
 
 // The command-line verbs of the launcher (those that need a heavy library name its module).
-extern const std::span<const lab::BatchVerb> kBatchVerbs;
-extern const char* const kHelpText;
+extern const std::span<const lab::BatchVerb> BATCH_VERBS;
+extern const char* const HELP_TEXT;
 // The document format's version beside the program's, in --version and the About box.
-extern const char* const kVersionNote;
+extern const char* const VERSION_NOTE;
 
 // The verbs, each in its own file. args holds the verb's own arguments (after the verb).
 int RunExportTxt(const lab::CommandWords& args);

@@ -6,7 +6,7 @@
 namespace goniax {
 namespace {
 
-constexpr lab::BatchVerb kVerbs[] = {
+constexpr lab::BatchVerb VERBS[] = {
     {"--export-txt", &RunExportTxt},
     {"--characteristics", &RunCharacteristics},
     {"--render", nullptr, "goniax-render.so", true},
@@ -15,11 +15,11 @@ constexpr lab::BatchVerb kVerbs[] = {
 
 }  // namespace
 
-const std::span<const lab::BatchVerb> kBatchVerbs(kVerbs);
+const std::span<const lab::BatchVerb> BATCH_VERBS(VERBS);
 
-const char* const kVersionNote = "format de document V4.0";
+const char* const VERSION_NOTE = "format de document V4.0";
 
-const char* const kHelpText =
+const char* const HELP_TEXT =
     "Usage: goniax [--simulate] [--bus sim|direct|device] [--] [FICHIER]\n"
     "Diagramme de rayonnement : ouvre le document FICHIER (.dia), ou un document vide.\n"
     "\n"

@@ -11,9 +11,9 @@ namespace goniax {
 
 std::string CharacteristicsText(const CVexDoc& doc) {
     std::vector<lab::EmissionCurveResult> curves;
-    for (int k = 1; k <= kCurves; ++k) {
+    for (int k = 1; k <= CURVES; ++k) {
         const auto samples =
-            lab::CurveSamples(doc.m_values, kTableStride, doc.m_rowCount, 2 * (k - 1));
+            lab::CurveSamples(doc.m_values, TABLE_STRIDE, doc.m_rowCount, 2 * (k - 1));
         if (samples.empty()) continue;
         curves.push_back(
             {k, static_cast<int>(samples.size()), lab::ComputeEmissionMetrics(samples)});

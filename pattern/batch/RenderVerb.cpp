@@ -1,8 +1,8 @@
 #include <cstdio>
 
 #include "pattern/batch/BatchVerbs.h"
-#include "pattern/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexApp.h"
 #include "pattern/shell/PatternPlotPainter.h"
 #include "shared/ui/framework/FilePath.h"
 #include "shared/ui/output/PlotFileRenderer.h"
@@ -11,7 +11,7 @@ namespace goniax {
 namespace {
 
 // The view's client area: the document's frame size plus the 4-pixel border.
-constexpr QSize kImagePixels(804, 561);
+constexpr QSize IMAGE_PIXELS(804, 561);
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
@@ -32,7 +32,7 @@ int RunRender(const lab::CommandWords& args) {
     const QSizeF page(doc->m_xMax - doc->m_xMin, doc->m_yMax - doc->m_yMin);
     std::string error;
     const bool written = lab::RenderPlotFile(
-        lab::PathText(args[1]), kImagePixels, page,
+        lab::PathText(args[1]), IMAGE_PIXELS, page,
         [&](QPainter& painter, const lab::PlotMapping& mapping) {
             DrawPatternDocument(painter, *doc, mapping);
         },

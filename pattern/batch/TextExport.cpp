@@ -20,10 +20,10 @@ std::vector<uint8_t> BuildTextExport(const CVexDoc& doc) {
     text += lab::CrtFormat("%6s\t%6s\t%6s\t%6s\t%6s\t%6s\t%6s\t%6s\t%6s\t%6s\r\n", n[0].c_str(),
                            n[1].c_str(), n[2].c_str(), n[3].c_str(), n[4].c_str(), n[5].c_str(),
                            n[6].c_str(), n[7].c_str(), n[8].c_str(), n[9].c_str());
-    const int rows = std::clamp<int>(doc.m_rowCapacity, 0, kTableRows);
+    const int rows = std::clamp<int>(doc.m_rowCapacity, 0, TABLE_ROWS);
     for (int r = 0; r < rows; ++r) {
         std::string line;
-        for (int c = 0; c < kTableStride; ++c) {
+        for (int c = 0; c < TABLE_STRIDE; ++c) {
             const float v = doc.Cell(r, c);
             line += lab::HasValue(v) ? lab::CrtFormat("%6.2f\t", v) : std::string("   \t");
         }

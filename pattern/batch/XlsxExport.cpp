@@ -22,8 +22,8 @@ namespace {
 // The scratch folders of exports, "<prefix>.<pid>.<n>" in the temporary folder.
 constexpr const char* SCRATCH_PREFIX = ".~goniax-xlsx";
 
-constexpr const char* kValuesSheet = "Valeurs";
-constexpr const char* kChartSheet = "Graphe";
+constexpr const char* VALUES_SHEET = "Valeurs";
+constexpr const char* CHART_SHEET = "Graphe";
 
 // A table value goes to the sheet as the number its "%1.4f" text stands for, shown with four
 // decimals; an empty cell stays empty.
@@ -31,14 +31,14 @@ void WriteValues(lxw_workbook* wb, lxw_worksheet* ws, const CVexDoc& doc, int ro
     lxw_format* number = workbook_add_format(wb);
     format_set_num_format(number, "0.0000");
     worksheet_write_string(ws, 0, 0, "DIAGRAMME(S) DE RAYONNEMENT", nullptr);
-    for (int k = 1; k <= kCurves; ++k) {
+    for (int k = 1; k <= CURVES; ++k) {
         const auto col = static_cast<lxw_col_t>(2 * (k - 1));
         worksheet_write_string(ws, 1, col, lab::CrtFormat("a%d(°)", k).c_str(), nullptr);
         worksheet_write_string(ws, 1, col + 1, lab::CrtFormat("I%d(V|mW)", k).c_str(), nullptr);
     }
     for (int r = 0; r < rows; ++r) {
         const auto row = static_cast<lxw_row_t>(r + 2);
-        for (int c = 0; c < kTableStride; ++c) {
+        for (int c = 0; c < TABLE_STRIDE; ++c) {
             const float v = doc.Cell(r, c);
             const auto col = static_cast<lxw_col_t>(c);
             if (!lab::HasValue(v)) {
@@ -63,10 +63,10 @@ void FormatAxis(lxw_chart_axis* axis) {
 lxw_chart* BuildChart(lxw_workbook* wb, int rows) {
     lxw_chart* chart = workbook_add_chart(wb, LXW_CHART_SCATTER);
     const unsigned last = static_cast<unsigned>(rows) + 2;
-    const std::string x = lab::CrtFormat("=%s!$A$3:$A$%u", kValuesSheet, last);
-    const std::string y = lab::CrtFormat("=%s!$B$3:$B$%u", kValuesSheet, last);
+    const std::string x = lab::CrtFormat("=%s!$A$3:$A$%u", VALUES_SHEET, last);
+    const std::string y = lab::CrtFormat("=%s!$B$3:$B$%u", VALUES_SHEET, last);
     lxw_chart_series* series = chart_add_series(chart, x.c_str(), y.c_str());
-    chart_series_set_name_range(series, kValuesSheet, 1, 1);
+    chart_series_set_name_range(series, VALUES_SHEET, 1, 1);
     chart_title_set_name(chart, "I=f(a)");
     chart_axis_set_name(chart->x_axis, "a");
     FormatAxis(chart->x_axis);
@@ -157,15 +157,15 @@ std::string WorkbookReason(lxw_error error, int err) {
 lxw_error Build(const CVexDoc& doc, const std::string& file, std::string scratchDir) {
     // The library prints cell numbers and chart settings with the C run-time.
     const lab::CLocaleScope numbers;
-    const int rows = std::clamp<int>(doc.m_rowCount, 0, kTableRows);
+    const int rows = std::clamp<int>(doc.m_rowCount, 0, TABLE_ROWS);
     lxw_workbook_options options{};
     options.tmpdir = scratchDir.data();
     lxw_workbook* wb = workbook_new_opt(file.c_str(), &options);
     if (!wb) return LXW_ERROR_CREATING_XLSX_FILE;
     // The chart sheet comes first and is the one shown, as a spreadsheet places a chart sheet
     // before the sheet that was active when it was added.
-    lxw_chartsheet* cs = workbook_add_chartsheet(wb, kChartSheet);
-    lxw_worksheet* ws = workbook_add_worksheet(wb, kValuesSheet);
+    lxw_chartsheet* cs = workbook_add_chartsheet(wb, CHART_SHEET);
+    lxw_worksheet* ws = workbook_add_worksheet(wb, VALUES_SHEET);
     WriteValues(wb, ws, doc, rows);
     chartsheet_set_chart(cs, BuildChart(wb, rows));
     chartsheet_activate(cs);

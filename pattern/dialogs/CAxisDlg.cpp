@@ -35,7 +35,7 @@ constexpr int ID_CLOSE = 2;
 constexpr int ID_SLIDER = 1004;
 constexpr int ID_SPEED = 1008;
 constexpr int ID_STATUS = 1040;
-constexpr int kMovementButtons[] = {ID_PLUS, ID_MINUS, ID_DEFINE_ORIGIN, ID_GO_ORIGIN,
+constexpr int MOVEMENT_BUTTONS[] = {ID_PLUS, ID_MINUS, ID_DEFINE_ORIGIN, ID_GO_ORIGIN,
                                     ID_GO_TARGET};
 
 }  // namespace
@@ -105,7 +105,7 @@ void CAxisDlg::DoDataExchange(lab::DataExchange& dx) {
 }
 
 void CAxisDlg::EnableMovements(bool enabled) {
-    for (int id : kMovementButtons) EnableControl(id, enabled);
+    for (int id : MOVEMENT_BUTTONS) EnableControl(id, enabled);
 }
 
 void CAxisDlg::ShowPosition() {
@@ -161,7 +161,7 @@ void CAxisDlg::StartMovement(Mode mode) {
     // "&STOP" takes the keys from the button that started the movement, and gives them back.
     EnableControl(ID_STOP, true);
     m_startedFrom = nullptr;
-    for (int id : kMovementButtons)
+    for (int id : MOVEMENT_BUTTONS)
         if (QWidget* b = Control(id); b && focusWidget() == b) m_startedFrom = b;
     lab::HandFocusOver(m_startedFrom, Control(ID_STOP));
     EnableMovements(false);

@@ -20,11 +20,11 @@
 namespace goniax {
 namespace {
 
-constexpr int kSourceList = 1038;
-constexpr int kDestinationList = 1043;
-constexpr int kSourceRadios[4] = {1039, 1040, 1041, 1042};
-constexpr int kDestinationRadios[4] = {1044, 1045, 1046, 1047};
-constexpr int kPeriodMs = 200;
+constexpr int SOURCE_LIST = 1038;
+constexpr int DESTINATION_LIST = 1043;
+constexpr int SOURCE_RADIOS[4] = {1039, 1040, 1041, 1042};
+constexpr int DESTINATION_RADIOS[4] = {1044, 1045, 1046, 1047};
+constexpr int PERIOD_MS = 200;
 
 QGroupBox* Side(const char* title, int listId, const int (&radios)[4]) {
     auto* group = new QGroupBox(QString::fromUtf8(title));
@@ -47,12 +47,12 @@ QGroupBox* Side(const char* title, int listId, const int (&radios)[4]) {
 
 }  // namespace
 
-CCopyPasteDlg::CCopyPasteDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_pApp(app) {
+CCopyPasteDlg::CCopyPasteDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_app(*app) {
     setWindowTitle(QString::fromUtf8("Copier/Coller"));
     auto* layout = new QVBoxLayout(this);
     auto* sides = new QHBoxLayout;
-    sides->addWidget(Side("Origine", kSourceList, kSourceRadios));
-    sides->addWidget(Side("Destination", kDestinationList, kDestinationRadios));
+    sides->addWidget(Side("Origine", SOURCE_LIST, SOURCE_RADIOS));
+    sides->addWidget(Side("Destination", DESTINATION_LIST, DESTINATION_RADIOS));
     layout->addLayout(sides);
     layout->addWidget(new QLabel(
         QString::fromUtf8("Attention : La copie remplace l'ancien graphe destination !")));
@@ -69,25 +69,25 @@ CCopyPasteDlg::CCopyPasteDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m
 }
 
 void CCopyPasteDlg::DoDataExchange(lab::DataExchange& dx) {
-    dx.Radio({kSourceRadios[0], kSourceRadios[1], kSourceRadios[2], kSourceRadios[3]},
+    dx.Radio({SOURCE_RADIOS[0], SOURCE_RADIOS[1], SOURCE_RADIOS[2], SOURCE_RADIOS[3]},
              m_sourceGraph);
-    dx.Radio({kDestinationRadios[0], kDestinationRadios[1], kDestinationRadios[2],
-              kDestinationRadios[3]},
+    dx.Radio({DESTINATION_RADIOS[0], DESTINATION_RADIOS[1], DESTINATION_RADIOS[2],
+              DESTINATION_RADIOS[3]},
              m_destinationGraph);
 }
 
 void CCopyPasteDlg::OnInitDialog() {
     m_docs = DocumentsInWindowOrder(parentWidget());
-    if (m_docs.size() > kMaxEntries) m_docs.resize(kMaxEntries);
+    if (m_docs.size() > MAX_ENTRIES) m_docs.resize(MAX_ENTRIES);
     m_pSource = m_docs.empty() ? nullptr : m_docs.front();
-    auto* source = Control<QComboBox>(kSourceList);
-    auto* destination = Control<QComboBox>(kDestinationList);
+    auto* source = Control<QComboBox>(SOURCE_LIST);
+    auto* destination = Control<QComboBox>(DESTINATION_LIST);
     for (CVexDoc* doc : m_docs) {
         const QString name = QString::fromStdString(doc->m_strName);
         source->addItem(name);
         destination->addItem(name);
     }
-    if (m_pApp && m_pApp->CanOpenDocument()) destination->addItem(QString::fromUtf8("NOUVELLE"));
+    if (m_app.CanOpenDocument()) destination->addItem(QString::fromUtf8("NOUVELLE"));
     // The last entry is shown without being selected.
     for (QComboBox* list : {source, destination}) {
         const QString last = list->count() ? list->itemText(list->count() - 1) : QString();
@@ -98,7 +98,7 @@ void CCopyPasteDlg::OnInitDialog() {
     m_destinationGraph = 0;
     CDialog::OnInitDialog();
     UpdateControls();
-    SetTimer(kTimerId, kPeriodMs);
+    SetTimer(TIMER_REFRESH, PERIOD_MS);
 }
 
 CVexDoc* CCopyPasteDlg::EntryOf(int controlId) const {
@@ -113,10 +113,10 @@ void CCopyPasteDlg::UpdateControls() {
     // A group with no button checked counts as graph 1.
     m_sourceGraph = std::max(m_sourceGraph, 0);
     m_destinationGraph = std::max(m_destinationGraph, 0);
-    m_pSource = EntryOf(kSourceList);
-    m_pDestination = EntryOf(kDestinationList);
+    m_pSource = EntryOf(SOURCE_LIST);
+    m_pDestination = EntryOf(DESTINATION_LIST);
     const int16_t mask = m_pSource ? m_pSource->m_acquiredMask : 0;
-    for (int k = 0; k < 4; ++k) EnableControl(kSourceRadios[k], GraphAvailable(mask, k));
+    for (int k = 0; k < 4; ++k) EnableControl(SOURCE_RADIOS[k], GraphAvailable(mask, k));
     m_sourceGraph = AdvanceSourceGraph(m_sourceGraph, mask);
     EnableControl(lab::IDOK, m_pSource && CopyAllowed(mask, m_pSource == m_pDestination,
                                                       m_sourceGraph, m_destinationGraph));
@@ -124,16 +124,16 @@ void CCopyPasteDlg::UpdateControls() {
 }
 
 void CCopyPasteDlg::OnTimer(int id) {
-    if (id == kTimerId) UpdateControls();
+    if (id == TIMER_REFRESH) UpdateControls();
 }
 
 void CCopyPasteDlg::OnOK() {
-    KillTimer(kTimerId);
+    KillTimer(TIMER_REFRESH);
     UpdateControls();
     CVexDoc* source = m_pSource;
     if (!source || !CopyAllowed(source->m_acquiredMask, source == m_pDestination, m_sourceGraph,
                                 m_destinationGraph)) {
-        SetTimer(kTimerId, kPeriodMs);
+        SetTimer(TIMER_REFRESH, PERIOD_MS);
         return;
     }
     CVexDoc* destination = m_pDestination;
@@ -164,7 +164,7 @@ void CCopyPasteDlg::OnOK() {
 }
 
 void CCopyPasteDlg::OnCancel() {
-    KillTimer(kTimerId);
+    KillTimer(TIMER_REFRESH);
     EndDialog(lab::IDCANCEL);
 }
 

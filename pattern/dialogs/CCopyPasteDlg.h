@@ -14,8 +14,8 @@ class CVexDoc;
 class CCopyPasteDlg : public lab::CDialog {
     Q_OBJECT
 public:
-    static constexpr int kTimerId = 53;
-    static constexpr int kMaxEntries = 20;
+    static constexpr int TIMER_REFRESH = 53;
+    static constexpr int MAX_ENTRIES = 20;
 
     explicit CCopyPasteDlg(CVexApp* app, QWidget* parent = nullptr);
 
@@ -39,7 +39,7 @@ private:
     CVexDoc* EntryOf(int controlId) const;
     void UpdateControls();
 
-    CVexApp* m_pApp;
+    CVexApp& m_app;
 };
 
 }  // namespace goniax

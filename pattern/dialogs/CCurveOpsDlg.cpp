@@ -19,7 +19,7 @@
 #include "shared/ui/framework/DialogControls.h"
 
 namespace goniax {
-CCurveOpsDlg::CCurveOpsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_pApp(app) {
+CCurveOpsDlg::CCurveOpsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_app(*app) {
     setWindowTitle(QString::fromUtf8("Opérations sur les courbes"));
     auto* layout = new QVBoxLayout(this);
 
@@ -28,7 +28,7 @@ CCurveOpsDlg::CCurveOpsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_p
     auto* list = lab::WithId(new QComboBox, ID_CURVE);
     listLabel->setBuddy(list);
     row->addWidget(listLabel);
-    for (int k = 1; k <= kCurves; ++k) list->addItem(QString::number(k));
+    for (int k = 1; k <= CURVES; ++k) list->addItem(QString::number(k));
     row->addWidget(list);
     layout->addLayout(row);
 
@@ -93,7 +93,7 @@ void CCurveOpsDlg::OnInitDialog() {
 }
 
 void CCurveOpsDlg::LoadCurve(int index) {
-    if (!m_pDoc || index < 0 || index >= kCurves) return;
+    if (!m_pDoc || index < 0 || index >= CURVES) return;
     const CurveRecord& curve = m_pDoc->m_curves[index];
     m_offset = curve.m_offset;
     m_shift = curve.m_shift;
@@ -131,7 +131,7 @@ void CCurveOpsDlg::OnClickEditBox() {
 void CCurveOpsDlg::OnApply() {
     if (!UpdateData(true)) return;
     if (!m_pDoc) return;
-    const int c = m_curve >= 0 && m_curve < kCurves ? m_curve : 0;
+    const int c = m_curve >= 0 && m_curve < CURVES ? m_curve : 0;
     CurveRecord& curve = m_pDoc->m_curves[c];
     curve.m_offset = m_offset;
     curve.m_shift = m_shift;

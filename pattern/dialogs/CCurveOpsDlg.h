@@ -56,7 +56,7 @@ private:
     void LoadCurve(int index);
     void EnableEdits();
 
-    CVexApp* m_pApp;
+    CVexApp& m_app;
     CVexDoc* m_pDoc = nullptr;
 };
 

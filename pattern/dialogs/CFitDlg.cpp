@@ -31,49 +31,49 @@ namespace goniax {
 namespace {
 
 // The status text keeps its computing message on screen this long before the result.
-constexpr int kComputeMessageMs = 300;
+constexpr int COMPUTE_MESSAGE_MS = 300;
 
 }  // namespace
 
 CFitDlg::CFitDlg(CVexApp& app, ActiveDocument activeDocument, QWidget* parent)
-    : lab::CDialog(parent), m_pApp(&app), m_activeDocument(std::move(activeDocument)) {
+    : lab::CDialog(parent), m_app(app), m_activeDocument(std::move(activeDocument)) {
     setWindowTitle(QString::fromUtf8("Tracé de régressions"));
     setModal(false);
 
-    auto* point1 = lab::Button("Point &1", kPoint1Id);
-    auto* point2 = lab::Button("Point &2", kPoint2Id);
+    auto* point1 = lab::Button("Point &1", ID_POINT1);
+    auto* point2 = lab::Button("Point &2", ID_POINT2);
 
     auto* fitBox = new QGroupBox(QString::fromUtf8("N° régres."));
     auto* fitLayout = new QVBoxLayout(fitBox);
     for (int f = 0; f < 3; ++f) {
-        auto* radio = lab::WithId(new QRadioButton(QString("Régr. &%1").arg(f)), kFitIds[f]);
+        auto* radio = lab::WithId(new QRadioButton(QString("Régr. &%1").arg(f)), FIT_IDS[f]);
         fitLayout->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, [this, f] { SelectFit(f); });
     }
 
     auto* drawFit = lab::WithId(
-        new QCheckBox(QString::fromUtf8("&Tracer la régression sur le graphe")), kDrawFitId);
-    auto* tolerance = lab::WithId(new QLineEdit, kToleranceId);
+        new QCheckBox(QString::fromUtf8("&Tracer la régression sur le graphe")), ID_DRAW_FIT);
+    auto* tolerance = lab::WithId(new QLineEdit, ID_TOLERANCE);
     auto* toleranceLabel = new QLabel(QString::fromUtf8("&Ecart(mm):"));
     toleranceLabel->setBuddy(tolerance);
-    QComboBox* type = lab::NewFitTypeCombo(kTypeId);
+    QComboBox* type = lab::NewFitTypeCombo(ID_TYPE);
     auto* typeLabel = new QLabel(QString::fromUtf8("&Type:"));
     typeLabel->setBuddy(type);
 
     auto* coefBox = new QGroupBox(QString::fromUtf8("Coefficients calculés"));
     auto* coefLayout = new QVBoxLayout(coefBox);
-    for (int id : kCoefIds) {
+    for (int id : COEF_IDS) {
         auto* label = lab::WithId(new QLabel, id);
         label->setMinimumWidth(120);
         coefLayout->addWidget(label);
     }
-    coefLayout->addWidget(lab::WithId(new QLabel, kStatisticsId));
-    auto* status = lab::WithId(new QLabel, kStatusId);
+    coefLayout->addWidget(lab::WithId(new QLabel, ID_STATISTICS));
+    auto* status = lab::WithId(new QLabel, ID_STATUS);
     status->setMinimumHeight(3 * status->fontMetrics().height());
     status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status->setWordWrap(true);
 
-    auto* compute = lab::Button("&Calculer", kComputeId);
+    auto* compute = lab::Button("&Calculer", ID_COMPUTE);
     auto* close = lab::Button("&Fermer", lab::IDCANCEL);
 
     auto* pickRow = new QHBoxLayout;
@@ -106,21 +106,21 @@ CFitDlg::CFitDlg(CVexApp& app, ActiveDocument activeDocument, QWidget* parent)
 }
 
 void CFitDlg::DoDataExchange(lab::DataExchange& dx) {
-    dx.Radio({kFitIds[0], kFitIds[1], kFitIds[2]}, m_fitRadio);
-    dx.Text(kStatusId, m_status);
-    dx.Check(kDrawFitId, m_drawFit);
-    for (int k = 0; k < 8; ++k) dx.Text(kCoefIds[k], m_coefText[k]);
-    dx.Text(kStatisticsId, m_statisticsText);
-    dx.Float(kToleranceId, m_tolerance);
+    dx.Radio({FIT_IDS[0], FIT_IDS[1], FIT_IDS[2]}, m_fitRadio);
+    dx.Text(ID_STATUS, m_status);
+    dx.Check(ID_DRAW_FIT, m_drawFit);
+    for (int k = 0; k < 8; ++k) dx.Text(COEF_IDS[k], m_coefText[k]);
+    dx.Text(ID_STATISTICS, m_statisticsText);
+    dx.Float(ID_TOLERANCE, m_tolerance);
 }
 
 int CFitDlg::Fit(const CFitSet& fits) {
-    if (m_fitRadio < 0 || m_fitRadio >= kFits) m_fitRadio = std::clamp(fits.m_curFit, 0, kFits - 1);
+    if (m_fitRadio < 0 || m_fitRadio >= FITS) m_fitRadio = std::clamp(fits.m_curFit, 0, FITS - 1);
     return m_fitRadio;
 }
 
 void CFitDlg::ShowCoefficients(const CFitSet& fits, int f) {
-    for (int k = 0; k < kCoefs; ++k) {
+    for (int k = 0; k < COEFS; ++k) {
         const double a = fits.m_coef[f][k];
         m_coefText[k] = lab::IsNoValue(a) ? lab::Utf8(lab::CrtFormat("a%d=?", k))
                                           : lab::Utf8(lab::CrtFormat("a%d:%9.3e", k, a));
@@ -128,23 +128,23 @@ void CFitDlg::ShowCoefficients(const CFitSet& fits, int f) {
 }
 
 void CFitDlg::ShowFitType(const CFitSet& fits, int f) {
-    lab::ShowFitType(Control<QComboBox>(kTypeId), fits.m_fitType[f]);
+    lab::ShowFitType(Control<QComboBox>(ID_TYPE), fits.m_fitType[f]);
 }
 
 void CFitDlg::ApplyToleranceFloor() {
-    if (!(m_tolerance >= kMinTolerance) || !std::isfinite(m_tolerance)) m_tolerance = kMinTolerance;
+    if (!(m_tolerance >= MIN_TOLERANCE) || !std::isfinite(m_tolerance)) m_tolerance = MIN_TOLERANCE;
 }
 
 void CFitDlg::SetStatus(const QString& text) {
     m_status = text;
-    if (auto* status = Control<QLabel>(kStatusId)) status->setText(QString(text).remove('\r'));
+    if (auto* status = Control<QLabel>(ID_STATUS)) status->setText(QString(text).remove('\r'));
 }
 
 void CFitDlg::OnInitDialog() {
     lab::CDialog::OnInitDialog();
     if (CVexDoc* doc = m_activeDocument()) {
         const CFitSet& fits = *doc->m_pFits;
-        m_fitRadio = std::clamp(fits.m_curFit, 0, kFits - 1);
+        m_fitRadio = std::clamp(fits.m_curFit, 0, FITS - 1);
         const int f = m_fitRadio;
         m_status = QString::fromUtf8(
             "Cliquez sur Point1 et Point2 pour sélectioner 2 points appartenant à la même courbe");
@@ -178,7 +178,7 @@ void CFitDlg::StartPick(int n) {
 }
 
 void CFitDlg::SelectFit(int n) {
-    if (n < 0 || n >= kFits) return;
+    if (n < 0 || n >= FITS) return;
     m_fitRadio = n;
     CVexDoc* doc = m_activeDocument();
     if (!doc) return;
@@ -197,8 +197,8 @@ void CFitDlg::OnTypeChange() {
     if (!UpdateData(true)) return;
     CVexDoc* doc = m_activeDocument();
     if (!doc) return;
-    const int index = Control<QComboBox>(kTypeId)->currentIndex();
-    if (index >= 0 && index <= kMaxFitType) {
+    const int index = Control<QComboBox>(ID_TYPE)->currentIndex();
+    if (index >= 0 && index <= MAX_FIT_TYPE) {
         doc->m_pFits->m_fitType[Fit(*doc->m_pFits)] = index;
         doc->SetModifiedFlag();
     }
@@ -221,16 +221,16 @@ void CFitDlg::Compute() {
     if (!span) return;
     SetStatus(lab::Utf8(lab::CrtFormat(
         "Calcul de la régression d'ordre %d en cours sur %d valeurs...\n[%d][%d]",
-        std::clamp(fits.m_fitType[f], 0, kMaxFitType) + 1, span->Rows(), span->xCol, span->yCol)));
-    if (auto* status = Control<QLabel>(kStatusId)) status->repaint();
-    lab::Clock::Current().SleepMs(kComputeMessageMs);
+        std::clamp(fits.m_fitType[f], 0, MAX_FIT_TYPE) + 1, span->Rows(), span->xCol, span->yCol)));
+    if (auto* status = Control<QLabel>(ID_STATUS)) status->repaint();
+    lab::Clock::Current().SleepMs(COMPUTE_MESSAGE_MS);
     doc->SetModifiedFlag();
     lab::FitStatistics statistics;
     const bool ok = ComputeFit(*doc, f, &statistics);
     m_status = QString::fromUtf8(ok ? "Cliquer sur Fermer pour visualiser la courbe de régression"
                                     : "Le calcul de la régression a échoué !");
     m_statisticsText = ok ? lab::Utf8(lab::FitStatisticsText(
-                                statistics, std::clamp(fits.m_fitType[f], 0, kMaxFitType) + 1))
+                                statistics, std::clamp(fits.m_fitType[f], 0, MAX_FIT_TYPE) + 1))
                           : QString();
     ShowCoefficients(fits, f);
     UpdateData(false);
@@ -245,7 +245,7 @@ void CFitDlg::Close() {
         fits.m_curFit = Fit(fits);
         emit RedrawViews(doc);
     }
-    if (m_pApp->m_pFitDlg == this) m_pApp->m_pFitDlg = nullptr;
+    if (m_app.m_pFitDlg == this) m_app.m_pFitDlg = nullptr;
     EndDialog(lab::IDCANCEL);
     deleteLater();
 }

@@ -23,17 +23,17 @@ public:
     // The document of the active child window, nullptr when there is none.
     using ActiveDocument = std::function<CVexDoc*()>;
 
-    static constexpr int kCoefIds[8] = {1010, 1011, 1012, 1013, 1014, 1015, 1017, 1018};
-    static constexpr int kFitIds[3] = {130, 131, 132};
-    static constexpr int kPoint1Id = 3;
-    static constexpr int kPoint2Id = 4;
-    static constexpr int kDrawFitId = 114;
-    static constexpr int kToleranceId = 1019;
-    static constexpr int kTypeId = 135;
-    static constexpr int kStatusId = 1003;
-    static constexpr int kStatisticsId = 1020;
-    static constexpr int kComputeId = 5;
-    static constexpr float kMinTolerance = 0.01f;
+    static constexpr int COEF_IDS[8] = {1010, 1011, 1012, 1013, 1014, 1015, 1017, 1018};
+    static constexpr int FIT_IDS[3] = {130, 131, 132};
+    static constexpr int ID_POINT1 = 3;
+    static constexpr int ID_POINT2 = 4;
+    static constexpr int ID_DRAW_FIT = 114;
+    static constexpr int ID_TOLERANCE = 1019;
+    static constexpr int ID_TYPE = 135;
+    static constexpr int ID_STATUS = 1003;
+    static constexpr int ID_STATISTICS = 1020;
+    static constexpr int ID_COMPUTE = 5;
+    static constexpr float MIN_TOLERANCE = 0.01f;
 
     CFitDlg(CVexApp& app, ActiveDocument activeDocument, QWidget* parent = nullptr);
 
@@ -47,7 +47,7 @@ public:
 
     // Used by the view's picking: the message shown in the status text, and "&Calculer".
     void SetStatus(const QString& text);
-    void EnableCompute(bool enabled = true) { EnableControl(kComputeId, enabled); }
+    void EnableCompute(bool enabled = true) { EnableControl(ID_COMPUTE, enabled); }
 
     void OnOK() override {}  // Enter does nothing
     void OnCancel() override { Close(); }
@@ -59,7 +59,7 @@ public:
     // R², residual deviation and coefficient errors of the fit just computed; empty otherwise.
     QString m_statisticsText;
     float m_tolerance = 0.0f;
-    CVexApp* m_pApp;
+    CVexApp& m_app;
 
 signals:
     // The views of doc must be drawn again (the fits to show may have changed).

@@ -23,8 +23,8 @@
 namespace goniax {
 namespace {
 
-constexpr int kGraphBoxes[4] = {1028, 1029, 1030, 1031};
-constexpr int kModelBit = 16;
+constexpr int GRAPH_BOXES[4] = {1028, 1029, 1030, 1031};
+constexpr int MODEL_BIT = 16;
 
 std::string ShownExponent(float theta3dB) {
     return IsValidTheta3dB(theta3dB) ? ExponentText(ModelExponent(theta3dB)) : "m: ?";
@@ -32,7 +32,7 @@ std::string ShownExponent(float theta3dB) {
 
 }  // namespace
 
-CGraphsDlg::CGraphsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_pApp(app) {
+CGraphsDlg::CGraphsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_app(*app) {
     setWindowTitle(QString::fromUtf8("Graphes à visualiser"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -41,7 +41,7 @@ CGraphsDlg::CGraphsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_pApp(
     auto* graphsLayout = new QVBoxLayout(graphs);
     for (int k = 0; k < 4; ++k)
         graphsLayout->addWidget(
-            lab::WithId(new QCheckBox(QString("&Graphe%1").arg(k + 1)), kGraphBoxes[k]));
+            lab::WithId(new QCheckBox(QString("&Graphe%1").arg(k + 1)), GRAPH_BOXES[k]));
     top->addWidget(graphs);
 
     auto* type = new QGroupBox(QString::fromUtf8("Type"));
@@ -83,7 +83,7 @@ CGraphsDlg::CGraphsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_pApp(
 }
 
 void CGraphsDlg::DoDataExchange(lab::DataExchange& dx) {
-    for (int k = 0; k < 4; ++k) dx.Check(kGraphBoxes[k], m_graph[k]);
+    for (int k = 0; k < 4; ++k) dx.Check(GRAPH_BOXES[k], m_graph[k]);
     dx.Radio({ID_CARTESIAN, ID_POLAR}, m_polar);
     dx.Check(ID_MODEL, m_model);
     dx.Float(ID_THETA_3DB, m_theta3dB);
@@ -97,7 +97,7 @@ void CGraphsDlg::OnInitDialog() {
         const int shown = std::abs(m_pDoc->m_shownMask);
         for (int k = 0; k < 4; ++k)
             m_graph[k] = ((m_pDoc->m_acquiredMask >> k) & 1) && ((shown >> k) & 1);
-        m_model = (shown & kModelBit) != 0;
+        m_model = (shown & MODEL_BIT) != 0;
         m_polar = m_pDoc->m_shownMask < 0 ? 1 : 0;
         m_theta3dB = m_pDoc->m_theta3dB;
         m_i0 = m_pDoc->m_i0;
@@ -105,7 +105,7 @@ void CGraphsDlg::OnInitDialog() {
     }
     CDialog::OnInitDialog();
     for (int k = 0; k < 4; ++k)
-        EnableControl(kGraphBoxes[k], m_pDoc && ((m_pDoc->m_acquiredMask >> k) & 1));
+        EnableControl(GRAPH_BOXES[k], m_pDoc && ((m_pDoc->m_acquiredMask >> k) & 1));
 }
 
 bool CGraphsDlg::OnApply() {
@@ -123,7 +123,7 @@ bool CGraphsDlg::OnApply() {
     for (int k = 0; k < 4; ++k)
         if (m_graph[k]) mask += 1 << k;
     if (m_model) {
-        mask += kModelBit;
+        mask += MODEL_BIT;
         const double m = ModelExponent(m_theta3dB);
         m_exponentText = ExponentText(m);
         UpdateData(false);
@@ -132,7 +132,7 @@ bool CGraphsDlg::OnApply() {
     }
     if (m_polar == 1) mask = -mask;
     m_pDoc->m_shownMask = static_cast<int16_t>(mask);
-    for (int f = 0; f < kFits; ++f) m_pDoc->m_pFits->m_fitShown[f] = 0;
+    for (int f = 0; f < FITS; ++f) m_pDoc->m_pFits->m_fitShown[f] = 0;
     m_pDoc->m_window.m_refX = 0;
     m_pDoc->m_window.m_refY = 0;
     m_pDoc->SetModifiedFlag();

@@ -44,7 +44,7 @@ protected:
     void DoDataExchange(lab::DataExchange& dx) override;
 
 private:
-    CVexApp* m_pApp;
+    CVexApp& m_app;
     CVexDoc* m_pDoc = nullptr;
 };
 

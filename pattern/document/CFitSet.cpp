@@ -14,7 +14,7 @@ bool InRange(int32_t v, int32_t lo, int32_t hi) {
 }  // namespace
 
 void CFitSet::Reset() {
-    for (int f = 0; f < kFits; ++f) {
+    for (int f = 0; f < FITS; ++f) {
         for (double& a : m_coef[f]) a = lab::NO_VALUE;
         for (int j = 0; j < 2; ++j) {
             m_point1[f][j] = lab::NO_VALUE;
@@ -34,11 +34,11 @@ void CFitSet::Reset() {
 }
 
 void CFitSet::Serialize(lab::ArchiveWriter& ar) const {
-    for (int f = 0; f < kFits; ++f) {
+    for (int f = 0; f < FITS; ++f) {
         for (double a : m_coef[f]) ar.WriteDouble(a);
         // A ninth 8-byte slot that readers skip: the next fit's a0, and after the last fit the
         // first point of fit 0 as two floats.
-        if (f + 1 < kFits) {
+        if (f + 1 < FITS) {
             ar.WriteDouble(m_coef[f + 1][0]);
         } else {
             ar.WriteFloat(m_point1[0][0]);
@@ -61,7 +61,7 @@ void CFitSet::Serialize(lab::ArchiveWriter& ar) const {
 
 bool CFitSet::Serialize(lab::ArchiveReader& ar) {
     CFitSet staged(*this);
-    for (int f = 0; f < kFits; ++f) {
+    for (int f = 0; f < FITS; ++f) {
         for (double& a : staged.m_coef[f])
             if (!ar.ReadDouble(a)) return false;
         double skipped;
@@ -72,15 +72,15 @@ bool CFitSet::Serialize(lab::ArchiveReader& ar) {
                 !ReadShort(ar, staged.m_pickYCol[f][j]) || !ReadShort(ar, staged.m_pickRow[f][j]) ||
                 !ReadShort(ar, staged.m_picked[f][j]))
                 return false;
-            if (!InRange(staged.m_pickXCol[f][j], -1, kTableStride - 1) ||
-                !InRange(staged.m_pickYCol[f][j], -1, kTableStride - 1) ||
-                !InRange(staged.m_pickRow[f][j], -1, kTableRows - 1))
+            if (!InRange(staged.m_pickXCol[f][j], -1, TABLE_STRIDE - 1) ||
+                !InRange(staged.m_pickYCol[f][j], -1, TABLE_STRIDE - 1) ||
+                !InRange(staged.m_pickRow[f][j], -1, TABLE_ROWS - 1))
                 return false;
         }
         if (!ReadShort(ar, staged.m_picking[f]) || !ReadShort(ar, staged.m_fitType[f]) ||
             !ReadShort(ar, staged.m_fitDone[f]) || !ReadShort(ar, staged.m_fitShown[f]))
             return false;
-        if (!InRange(staged.m_picking[f], 0, 2) || !InRange(staged.m_fitType[f], 0, kMaxFitType))
+        if (!InRange(staged.m_picking[f], 0, 2) || !InRange(staged.m_fitType[f], 0, MAX_FIT_TYPE))
             return false;
     }
     *this = staged;

@@ -23,18 +23,18 @@ public:
     void Serialize(lab::ArchiveWriter& ar) const;
     bool Serialize(lab::ArchiveReader& ar);
 
-    double m_coef[kFits][kCoefs];
-    float m_point1[kFits][2];
-    float m_point2[kFits][2];
+    double m_coef[FITS][COEFS];
+    float m_point1[FITS][2];
+    float m_point2[FITS][2];
     int32_t m_curFit;
-    int32_t m_pickXCol[kFits][2];  // second index: picked point 1 or 2
-    int32_t m_pickYCol[kFits][2];
-    int32_t m_pickRow[kFits][2];
-    int32_t m_fitType[kFits];  // 0 linear, k polynomial of order k+1
-    int32_t m_picking[kFits];  // 0 none, 1 next click picks point 1, 2 point 2
-    int32_t m_picked[kFits][2];
-    int32_t m_fitDone[kFits];
-    int32_t m_fitShown[kFits];
+    int32_t m_pickXCol[FITS][2];  // second index: picked point 1 or 2
+    int32_t m_pickYCol[FITS][2];
+    int32_t m_pickRow[FITS][2];
+    int32_t m_fitType[FITS];  // 0 linear, k polynomial of order k+1
+    int32_t m_picking[FITS];  // 0 none, 1 next click picks point 1, 2 point 2
+    int32_t m_picked[FITS][2];
+    int32_t m_fitDone[FITS];
+    int32_t m_fitShown[FITS];
     float m_pickTolerance;
 };
 

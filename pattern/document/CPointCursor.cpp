@@ -19,8 +19,8 @@ void CPointCursor::Reset() {
 }
 
 bool CPointCursor::FindPoint(float x, float y, float tolerance) {
-    const int cols = m_nCols < kTableStride ? m_nCols : kTableStride;
-    const int rows = std::min<int>(m_pDoc->m_rowCount, kTableRows);
+    const int cols = m_nCols < TABLE_STRIDE ? m_nCols : TABLE_STRIDE;
+    const int rows = std::min<int>(m_pDoc->m_rowCount, TABLE_ROWS);
     for (int r = 0; r < rows; ++r) {
         int c = -1;
         for (int i = 0; i < cols && c < 0; ++i) {
@@ -47,7 +47,7 @@ bool CPointCursor::FindPoint(float x, float y, float tolerance) {
 }
 
 void CPointCursor::Step(int delta) {
-    const int rows = std::min<int>(m_pDoc->m_rowCount, kTableRows);
+    const int rows = std::min<int>(m_pDoc->m_rowCount, TABLE_ROWS);
     if (m_cursorXCol < 0 || m_cursorYCol < 0 || rows <= 0) return;
     int row = m_cursorRow + delta;
     if (row < 0) row = rows - 1;

@@ -38,7 +38,7 @@ std::unique_ptr<CVexDoc> CVexDoc::OpenDocument(CVexApp& app, const std::string& 
     return lab::CreateFromFile<CVexDoc>(app, path, result);
 }
 
-CVexDoc::CVexDoc(CVexApp& app) : m_pApp(&app), m_docNumber(app.m_docCounter++) {
+CVexDoc::CVexDoc(CVexApp& app) : m_app(app), m_docNumber(app.m_docCounter++) {
     ++app.m_nDocs;
     m_strName = lab::CrtFormat("SansNom%d", m_docNumber);
     m_xMin = -140.0f;
@@ -47,7 +47,7 @@ CVexDoc::CVexDoc(CVexApp& app) : m_pApp(&app), m_docNumber(app.m_docCounter++) {
 }
 
 CVexDoc::~CVexDoc() {
-    --m_pApp->m_nDocs;
+    --m_app.m_nDocs;
 }
 
 void CVexDoc::RefreshTitle() {
@@ -61,7 +61,7 @@ void CVexDoc::TakeUntitledName(const std::string& title) {
     if (std::sscanf(title.c_str(), "SansNom%d", &number) == 1 && number >= 0 &&
         number < INT16_MAX) {
         m_docNumber = static_cast<int16_t>(number);
-        m_pApp->m_docCounter = std::max<int16_t>(m_pApp->m_docCounter, m_docNumber + 1);
+        m_app.m_docCounter = std::max<int16_t>(m_app.m_docCounter, m_docNumber + 1);
     }
     m_strName = title;
     RefreshTitle();
@@ -90,7 +90,7 @@ lab::FileResult CVexDoc::OnSaveDocument(const std::string& path) {
 
 void CVexDoc::Serialize(lab::ArchiveWriter& ar) const {
     PatternRecord::Serialize(ar);
-    const CVexApp& app = *m_pApp;
+    const CVexApp& app = m_app;
     ar.WriteInt16(app.m_meterPort);
     ar.WriteInt16(app.m_meterType);
     ar.WriteFloat(app.m_axisSpeed);
@@ -111,7 +111,7 @@ bool CVexDoc::Serialize(lab::ArchiveReader& ar) {
     if (!staged.Serialize(ar) || !ReadSettings(ar, s)) return false;
 
     static_cast<PatternRecord&>(*this) = std::move(staged);
-    CVexApp& app = *m_pApp;
+    CVexApp& app = m_app;
     app.m_meterPort = s.meterPort;
     app.m_meterType = s.meterType;
     app.m_axisSpeed = s.axisSpeed;

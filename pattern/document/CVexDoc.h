@@ -54,7 +54,7 @@ public:
     std::vector<uint8_t> SaveBytes() const override;
     bool LoadBytes(std::span<const uint8_t> bytes) override;
 
-    CVexApp* m_pApp;
+    CVexApp& m_app;
     int16_t m_docNumber = 0;
     std::string m_strName;
     PatternWindowState m_window;

@@ -13,15 +13,15 @@
 namespace goniax {
 
 std::optional<FitSpan> PickedSpan(const CFitSet& fits, int f) {
-    if (f < 0 || f >= kFits) return std::nullopt;
+    if (f < 0 || f >= FITS) return std::nullopt;
     const int xc = fits.m_pickXCol[f][0];
     const int yc = fits.m_pickYCol[f][0];
     const int r1 = fits.m_pickRow[f][0];
     const int r2 = fits.m_pickRow[f][1];
     if (r1 == r2 || xc != fits.m_pickXCol[f][1] || yc != fits.m_pickYCol[f][1]) return std::nullopt;
     const auto inTable = [](int v, int limit) { return v >= 0 && v < limit; };
-    if (!inTable(xc, kTableStride) || !inTable(yc, kTableStride) || !inTable(r1, kTableRows) ||
-        !inTable(r2, kTableRows))
+    if (!inTable(xc, TABLE_STRIDE) || !inTable(yc, TABLE_STRIDE) || !inTable(r1, TABLE_ROWS) ||
+        !inTable(r2, TABLE_ROWS))
         return std::nullopt;
     return FitSpan{xc, yc, std::min(r1, r2), std::max(r1, r2)};
 }
@@ -40,13 +40,13 @@ bool ComputeFit(CVexDoc& doc, int f, lab::FitStatistics* statistics) {
     }
 
     double result[lab::FIT_COEF_COUNT];
-    const int order = std::clamp(fits.m_fitType[f], 0, kMaxFitType) + 1;
+    const int order = std::clamp(fits.m_fitType[f], 0, MAX_FIT_TYPE) + 1;
     lab::FitStatistics found;
     const bool ok = lab::FitPolynomialWithStatistics(points.data(), static_cast<int>(points.size()),
                                                      order, result, found);
     if (ok && statistics) *statistics = found;
     fits.m_fitDone[f] = ok ? 1 : 0;
-    for (int k = 0; k < kCoefs; ++k) fits.m_coef[f][k] = ok ? result[k] : lab::NO_VALUE;
+    for (int k = 0; k < COEFS; ++k) fits.m_coef[f][k] = ok ? result[k] : lab::NO_VALUE;
     return ok;
 }
 

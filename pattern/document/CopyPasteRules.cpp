@@ -7,18 +7,18 @@
 namespace goniax {
 namespace {
 
-constexpr int kStride = 10;
-constexpr int kGraphs = 4;
+constexpr int STRIDE = 10;
+constexpr int GRAPHS = 4;
 
 }  // namespace
 
 bool GraphAvailable(int16_t acquiredMask, int index) {
-    return index >= 0 && index < kGraphs && (acquiredMask & (1 << index)) != 0;
+    return index >= 0 && index < GRAPHS && (acquiredMask & (1 << index)) != 0;
 }
 
 int AdvanceSourceGraph(int index, int16_t acquiredMask) {
-    for (int k = 0; k < kGraphs; ++k)
-        if (!GraphAvailable(acquiredMask, k) && index == k) index = (k + 1) % kGraphs;
+    for (int k = 0; k < GRAPHS; ++k)
+        if (!GraphAvailable(acquiredMask, k) && index == k) index = (k + 1) % GRAPHS;
     return index;
 }
 
@@ -29,11 +29,11 @@ bool CopyAllowed(int16_t sourceMask, bool sameDocument, int sourceIndex, int des
 
 void CopyCurveCells(std::span<const float> from, std::span<float> to, int rows, int source,
                     int destination) {
-    if (source < 0 || source >= kGraphs || destination < 0 || destination >= kGraphs) return;
-    rows = std::clamp(rows, 0, static_cast<int>(std::min(from.size(), to.size()) / kStride));
+    if (source < 0 || source >= GRAPHS || destination < 0 || destination >= GRAPHS) return;
+    rows = std::clamp(rows, 0, static_cast<int>(std::min(from.size(), to.size()) / STRIDE));
     for (int r = 0; r < rows; ++r) {
-        to[r * kStride + 2 * destination] = lab::AsCell(from[r * kStride + 2 * source]);
-        to[r * kStride + 2 * destination + 1] = lab::AsCell(from[r * kStride + 2 * source + 1]);
+        to[r * STRIDE + 2 * destination] = lab::AsCell(from[r * STRIDE + 2 * source]);
+        to[r * STRIDE + 2 * destination + 1] = lab::AsCell(from[r * STRIDE + 2 * source + 1]);
     }
 }
 

@@ -8,13 +8,13 @@
 namespace goniax {
 namespace {
 
-constexpr int kStride = 10;
-constexpr double kPi = 3.1416;  // the model has always used this rounded value
+constexpr int STRIDE = 10;
+constexpr double PI = 3.1416;  // the model has always used this rounded value
 
 }  // namespace
 
 double ModelExponent(float theta3dB) {
-    return -std::log(2.0) / std::log(std::cos(theta3dB * kPi / 360.0));
+    return -std::log(2.0) / std::log(std::cos(theta3dB * PI / 360.0));
 }
 
 bool IsValidTheta3dB(float theta3dB) {
@@ -29,11 +29,11 @@ std::string ExponentText(double m) {
 }
 
 void FillModelCurve(std::span<float> table, float i0, double m) {
-    const int rows = std::min<int>(kModelRows, static_cast<int>(table.size() / kStride));
+    const int rows = std::min<int>(MODEL_ROWS, static_cast<int>(table.size() / STRIDE));
     for (int r = 0; r < rows; ++r) {
         const double a = -30.0 + 0.5 * r;
-        table[r * kStride + 8] = static_cast<float>(a + 45.0);
-        table[r * kStride + 9] = static_cast<float>(i0 * std::pow(std::cos(a * kPi / 180.0), m));
+        table[r * STRIDE + 8] = static_cast<float>(a + 45.0);
+        table[r * STRIDE + 9] = static_cast<float>(i0 * std::pow(std::cos(a * PI / 180.0), m));
     }
 }
 

@@ -19,7 +19,7 @@ bool IsValidTheta3dB(float theta3dB);
 std::string ExponentText(double m);
 
 // Rows of the model curve: a = -30 .. +30 degrees in steps of 0.5.
-inline constexpr int kModelRows = 121;
+inline constexpr int MODEL_ROWS = 121;
 
 // Writes curve 5 (cells 8 and 9) of rows 0..120 of a row-major ten-cell table: angle a + 45 and
 // intensity I0 * cos(a)^m. Later rows are left as they are.

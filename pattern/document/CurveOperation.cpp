@@ -8,13 +8,13 @@
 namespace goniax {
 namespace {
 
-constexpr int kStride = 10;
+constexpr int STRIDE = 10;
 
 NormaliseOutcome Normalise(std::span<float> table, int rows, int v, float& normFactor) {
     float smallest = 1e10f;
     float largest = -1e10f;
     for (int r = 0; r < rows; ++r) {
-        const float y = table[r * kStride + v];
+        const float y = table[r * STRIDE + v];
         if (!lab::HasValue(y)) continue;
         smallest = std::min(smallest, y);
         largest = std::max(largest, y);
@@ -24,7 +24,7 @@ NormaliseOutcome Normalise(std::span<float> table, int rows, int v, float& normF
     if (factor == 0.0f) return NormaliseOutcome::AllZero;
     normFactor = factor;
     for (int r = 0; r < rows; ++r) {
-        float& y = table[r * kStride + v];
+        float& y = table[r * STRIDE + v];
         y = lab::HasValue(y) ? lab::AsCell(y / factor) : lab::NO_VALUE;
     }
     return NormaliseOutcome::Normalised;
@@ -32,7 +32,7 @@ NormaliseOutcome Normalise(std::span<float> table, int rows, int v, float& normF
 
 void Restore(std::span<float> table, int rows, int v, float& normFactor) {
     for (int r = 0; r < rows; ++r) {
-        float& y = table[r * kStride + v];
+        float& y = table[r * STRIDE + v];
         y = lab::HasValue(y) ? lab::AsCell(y * normFactor) : lab::NO_VALUE;
     }
     normFactor = lab::NO_VALUE;
@@ -42,13 +42,13 @@ void Restore(std::span<float> table, int rows, int v, float& normFactor) {
 
 NormaliseOutcome ApplyCurveOperation(std::span<float> table, int rows, int curve,
                                      const CurveOperation& op, float& normFactor) {
-    if (curve < 0 || curve >= kStride / 2) return NormaliseOutcome::Unchanged;
-    rows = std::clamp(rows, 0, static_cast<int>(table.size() / kStride));
+    if (curve < 0 || curve >= STRIDE / 2) return NormaliseOutcome::Unchanged;
+    rows = std::clamp(rows, 0, static_cast<int>(table.size() / STRIDE));
     const int a = 2 * curve;
     const int v = a + 1;
     for (int r = 0; r < rows; ++r) {
-        float& angle = table[r * kStride + a];
-        float& intensity = table[r * kStride + v];
+        float& angle = table[r * STRIDE + a];
+        float& intensity = table[r * STRIDE + v];
         if (!lab::HasValue(angle) || !lab::HasValue(intensity)) continue;
         // Both results start from the value read before the change, so with both boxes ticked
         // the offset wins over the inversion. A result beyond the float range is no number and

@@ -9,7 +9,7 @@ namespace goniax {
 std::optional<FitPick> PickFitPoint(CVexDoc& doc, CPointCursor& cursor) {
     CFitSet& fits = *doc.m_pFits;
     const int f = fits.m_curFit;
-    if (f < 0 || f >= kFits) return std::nullopt;
+    if (f < 0 || f >= FITS) return std::nullopt;
     const int n = fits.m_picking[f];
     if (n != 1 && n != 2) return std::nullopt;
     if (!cursor.FindPoint(doc.m_window.m_markX, doc.m_window.m_markY, fits.m_pickTolerance))

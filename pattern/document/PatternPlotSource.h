@@ -13,10 +13,10 @@ public:
     lab::DrawingState& State() override { return m_doc; }
     int RowCount() const override { return m_doc.m_rowCount; }
     int StoredRows() const override {
-        return static_cast<int>(m_doc.m_values.size() / kTableStride);
+        return static_cast<int>(m_doc.m_values.size() / TABLE_STRIDE);
     }
     // The table's stride, whatever m_nCols says.
-    int ColumnCount() const override { return kTableStride; }
+    int ColumnCount() const override { return TABLE_STRIDE; }
     float Value(int row, int column) const override { return m_doc.Cell(row, column); }
     int DocumentNumber() const override { return m_doc.m_docNumber; }
 
@@ -42,7 +42,7 @@ public:
     void SetPoints(int fit, lab::PlotPoint first, lab::PlotPoint second) override;
 
 private:
-    static int Fit(int fit) { return fit < 0 || fit >= kFits ? 0 : fit; }
+    static int Fit(int fit) { return fit < 0 || fit >= FITS ? 0 : fit; }
     CFitSet& m_fits;
 };
 

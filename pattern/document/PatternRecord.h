@@ -28,12 +28,12 @@ struct PatternRecord {
     PatternRecord& operator=(const PatternRecord&) = delete;
     ~PatternRecord();
 
-    // Cell (row, col) of the table; callers keep row below kTableRows and col below kTableStride.
+    // Cell (row, col) of the table; callers keep row below TABLE_ROWS and col below TABLE_STRIDE.
     float& Cell(int row, int col) {
-        return m_values[static_cast<std::size_t>(row) * kTableStride + col];
+        return m_values[static_cast<std::size_t>(row) * TABLE_STRIDE + col];
     }
     float Cell(int row, int col) const {
-        return m_values[static_cast<std::size_t>(row) * kTableStride + col];
+        return m_values[static_cast<std::size_t>(row) * TABLE_STRIDE + col];
     }
 
     // The stream up to the settings block. Reading stops at the first missing or unusable item
@@ -42,12 +42,12 @@ struct PatternRecord {
     bool Serialize(lab::ArchiveReader& ar);
 
     int16_t m_rowCount = 0;
-    int16_t m_rowCapacity = kTableRows;
-    int16_t m_nCols = kTableStride;
-    std::vector<float> m_values;  // always kTableRows x kTableStride cells
+    int16_t m_rowCapacity = TABLE_ROWS;
+    int16_t m_nCols = TABLE_STRIDE;
+    std::vector<float> m_values;  // always TABLE_ROWS x TABLE_STRIDE cells
     int16_t m_acquiredMask = 0;
     int16_t m_shownMask = 0;  // curve bits; negative: polar diagram
-    std::array<CurveRecord, kCurves> m_curves;
+    std::array<CurveRecord, CURVES> m_curves;
     std::string m_unitLabel = "(?)";
     std::unique_ptr<CFitSet> m_pFits;
     float m_theta3dB = 9.0f;

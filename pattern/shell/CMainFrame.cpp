@@ -8,7 +8,7 @@ namespace goniax {
 
 CMainFrame::CMainFrame(CVexApp& app, const QString& profilePath)
     : ShellMainFrame(app, profilePath) {
-    lab::InstallManualCommand(*this, "goniax", kHelpText);
+    lab::InstallManualCommand(*this, "goniax", HELP_TEXT);
 }
 
 bool CMainFrame::UpdateCommand(int id, lab::CommandState& state) {

@@ -28,9 +28,9 @@
 namespace goniax {
 namespace {
 
-constexpr float kClickTolerance = 0.02f;
+constexpr float CLICK_TOLERANCE = 0.02f;
 
-const char* const kTextFilter = "Fichiers texte (*.txt) | *.txt |Tous les fichiers (*.*) | *.* ||";
+const char* const TEXT_FILTER = "Fichiers texte (*.txt) | *.txt |Tous les fichiers (*.*) | *.* ||";
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void UpdateAllViews(CVexDoc& doc) {
 }
 
 CVexView::CVexView(CVexDoc* doc, CVexApp* app, QWidget* parent)
-    : QWidget(parent), m_pApp(app), m_pDoc(doc) {
+    : QWidget(parent), m_app(*app), m_pDoc(doc) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -184,7 +184,7 @@ void CVexView::OnLButtonDown(QPoint p) {
     m_pDoc->m_window.m_refY = static_cast<int16_t>(p.y());
     lab::PlotPoint d = PixelToData(p.x(), p.y());
     if (m_zoomMode != 0) {
-        if (m_pDoc->m_shownMask >= 0 && m_pCursor->FindPoint(d.x, d.y, kClickTolerance))
+        if (m_pDoc->m_shownMask >= 0 && m_pCursor->FindPoint(d.x, d.y, CLICK_TOLERANCE))
             d = lab::PageMap::From(*m_pDoc).RawToData({m_pCursor->m_cursorX, m_pCursor->m_cursorY});
         m_pDoc->m_window.m_markX = d.x;
         m_pDoc->m_window.m_markY = d.y;
@@ -251,7 +251,7 @@ void CVexView::OnContextMenu(QPoint globalPos) {
 }
 
 void CVexView::PickRegressionPoint() {
-    auto* dialog = qobject_cast<CFitDlg*>(m_pApp->m_pFitDlg);
+    auto* dialog = qobject_cast<CFitDlg*>(m_app.m_pFitDlg);
     if (!dialog) return;
     const std::optional<FitPick> pick = PickFitPoint(*m_pDoc, *m_pCursor);
     if (!pick) return;
@@ -283,7 +283,7 @@ void CVexView::OnZoomAll() {
 
 void CVexView::OnWriteTxt() {
     // The question about an existing file is asked below, so the dialog must not ask too.
-    const QString path = lab::SaveFileName(this, "*.txt", kTextFilter, QString(), false);
+    const QString path = lab::SaveFileName(this, "*.txt", TEXT_FILTER, QString(), false);
     if (path.isEmpty()) return;
     if (QFile existing(path); existing.open(QIODevice::ReadOnly)) {
         existing.close();
@@ -292,8 +292,8 @@ void CVexView::OnWriteTxt() {
             return;
     }
     if (!WriteTextExport(*m_pDoc, lab::PathBytes(path)).ok)
-        lab::MessageBox(QString::fromUtf8(kMsgTextCreateFailed), lab::Buttons::Ok, lab::Icon::Error,
-                        this);
+        lab::MessageBox(QString::fromUtf8(MSG_TEXT_CREATE_FAILED), lab::Buttons::Ok,
+                        lab::Icon::Error, this);
 }
 
 bool CVexView::UpdateCommand(int id, lab::CommandState& state) {

@@ -77,7 +77,7 @@ public:
     float m_zoomXMax = 1e10f;
     float m_zoomYMin = -1e10f;
     float m_zoomYMax = 1e10f;
-    CVexApp* m_pApp;
+    CVexApp& m_app;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,9 +15,9 @@ namespace goniax {
 std::vector<lab::ShownCurve> PatternShownCurves(const CVexDoc& doc) {
     std::vector<lab::ShownCurve> curves;
     const int shown = std::abs(static_cast<int>(doc.m_shownMask));
-    for (int k = 1; k <= kCurves; ++k) {
+    for (int k = 1; k <= CURVES; ++k) {
         const int bit = 1 << (k - 1);
-        const bool model = k == kCurves;
+        const bool model = k == CURVES;
         if (!(shown & bit) || (!model && !(doc.m_acquiredMask & bit))) continue;
         const std::string& title = doc.m_curves[k - 1].m_curveTitle;
         curves.push_back({2 * (k - 1), 2 * (k - 1) + 1, lab::CrtFormat("[%d] a(°)", k),
@@ -44,7 +44,7 @@ void ExportPatternSvg(CVexView& view) {
 }
 
 void CopyPatternGraph(CVexView& view) {
-    lab::CopyGraph(view.size(), QString::fromUtf8(kDiagramTitle), PatternViewPaint(view),
+    lab::CopyGraph(view.size(), QString::fromUtf8(DIAGRAM_TITLE), PatternViewPaint(view),
                    PatternGraphValues(view));
 }
 

@@ -16,7 +16,7 @@ namespace goniax {
 namespace {
 
 bool BelowDocumentLimit(const CVexView& v) {
-    return v.m_pApp->CanOpenDocument();
+    return v.m_app.CanOpenDocument();
 }
 
 void ZoomWindow(CVexView& v) {

@@ -17,14 +17,14 @@ int16_t DrawPatternDocument(QPainter& painter, CVexDoc& doc, const lab::PlotMapp
     lab::PlotPaintPass pass(painter, mapping, doc);
     lab::CPlot plot(pass.Context(), source, lab::PATTERN_STYLE, pass.UnitsPerMm());
     plot.SetWindow(zoom.xMin, zoom.yMin, zoom.xMax, zoom.yMax);
-    plot.SetTitle(kDiagramTitle);
+    plot.SetTitle(DIAGRAM_TITLE);
     plot.SetStage(stage);
 
     // Slot k - 1 is curve k; the model curve 5 first, curve 1 last.
     const int shown = std::abs(static_cast<int>(doc.m_shownMask));
-    for (int k = kCurves; k >= 1; --k) {
+    for (int k = CURVES; k >= 1; --k) {
         const int bit = 1 << (k - 1);
-        const bool model = k == kCurves;
+        const bool model = k == CURVES;
         if (!(shown & bit) || (!model && !(doc.m_acquiredMask & bit))) continue;
         const auto slot = static_cast<int16_t>(k - 1);
         plot.SetXColumn(slot, static_cast<int16_t>(2 * (k - 1)), lab::CrtFormat("[%d] a(°)", k));
@@ -51,7 +51,7 @@ int16_t DrawPatternDocument(QPainter& painter, CVexDoc& doc, const lab::PlotMapp
     }
     if (doc.m_pFits) {
         PatternFitAdapter fits(*doc.m_pFits);
-        for (int16_t f = 0; f < kFits; ++f) {
+        for (int16_t f = 0; f < FITS; ++f) {
             if (!fits.FitShown(f) || !fits.FitDone(f)) continue;
             const lab::PlotPoint p1 = fits.Point1(f), p2 = fits.Point2(f);
             plot.DrawPointMark(lab::RGB_GREEN, p1.x, p1.y);

@@ -11,7 +11,7 @@
 
 namespace goniax {
 
-inline constexpr const char* kDiagramTitle = "DIAGRAMME D'EMISSION";
+inline constexpr const char* DIAGRAM_TITLE = "DIAGRAMME D'EMISSION";
 
 // One paint or print pass of a pattern document, as its view draws it: the shown curves as a
 // cartesian graph (m_shownMask > 0) or a polar diagram, the marked point when the reference

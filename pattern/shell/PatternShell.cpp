@@ -1,14 +1,14 @@
 #include "pattern/shell/PatternShell.h"
 
-#include "pattern/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexApp.h"
 #include "pattern/shell/CoordinatePane.h"
 #include "pattern/shell/ShellResources.h"
 #include "shared/ui/shell/ProgramIcon.h"
 
 namespace goniax {
 
-const char* const PatternShell::kMessageTitle = goniax::kMessageTitle;
+const char* const PatternShell::MESSAGE_TITLE = goniax::MESSAGE_TITLE;
 
 void PatternShell::ResetDocuments(CVexApp& app) {
     app.m_maxDocs = 4;

@@ -19,7 +19,7 @@ class CVexDoc;
 class CVexView;
 
 struct PatternShell : lab::ShellTypes<CVexApp, CVexDoc, CVexView, CChildFrame, CMainFrame> {
-    static const char* const kMessageTitle;
+    static const char* const MESSAGE_TITLE;
 
     static void ResetDocuments(CVexApp& app);
     static std::unique_ptr<CVexDoc> NewDocument(CVexApp& app);

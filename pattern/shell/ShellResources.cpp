@@ -59,7 +59,7 @@ const lab::MenuResource& ContextMenu130() {
 
 lab::ShellResources PatternResources(const QString& profilePath) {
     lab::ShellResources r;
-    r.appTitle = QString::fromUtf8(kAppTitle);
+    r.appTitle = QString::fromUtf8(APP_TITLE);
     r.idleText = QStringLiteral("Vexlab");
     r.noDocumentMenu = Menu128();
     r.documentMenu = Menu129();
@@ -102,8 +102,8 @@ lab::ShellResources PatternResources(const QString& profilePath) {
     r.profilePath = profilePath;
     // The build's version under the program's name, so that a report names both.
     r.aboutText =
-        QString::fromUtf8(kMessageTitle) +
-        QStringLiteral("\nVersion " LAB_VERSION ", %1").arg(QString::fromUtf8(kVersionNote));
+        QString::fromUtf8(MESSAGE_TITLE) +
+        QStringLiteral("\nVersion " LAB_VERSION ", %1").arg(QString::fromUtf8(VERSION_NOTE));
     r.ownerText = QStringLiteral("Vexlab");
     r.history = {
         QStringLiteral("18/12/26: Lecture polaire et relative dans la barre d'état"),

@@ -7,8 +7,8 @@
 
 namespace goniax {
 
-inline constexpr const char* kAppTitle = "Goniax V4.0";
-inline constexpr const char* kMessageTitle = "Logiciel Goniax V4.0";
+inline constexpr const char* APP_TITLE = "Goniax V4.0";
+inline constexpr const char* MESSAGE_TITLE = "Logiciel Goniax V4.0";
 
 // Menu 130: the view's context menu.
 const lab::MenuResource& ContextMenu130();

@@ -4,16 +4,16 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "pattern/shell/CMainFrame.h"
-#include "pattern/document/CVexDoc.h"
 #include "pattern/batch/XlsxExport.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CMainFrame.h"
 #include "shared/ui/framework/FilePath.h"
 #include "shared/ui/framework/Prompt.h"
 
 namespace goniax {
 namespace {
 
-const char* const kFilter = "Classeurs Excel (*.xlsx) | *.xlsx |Tous les fichiers (*.*) | *.* ||";
+const char* const FILTER = "Classeurs Excel (*.xlsx) | *.xlsx |Tous les fichiers (*.*) | *.* ||";
 
 QString CannotOpen(const QString& path) {
     return QStringLiteral("Aucune application n'a pu ouvrir le classeur %1.")
@@ -60,8 +60,7 @@ void SetWorkbookOpener(WorkbookOpener opener) {
 
 void OnExportXlsx(QWidget* parent, const CVexDoc& doc) {
     // The question about an existing file is asked below, so the dialog must not ask too.
-    const QString path =
-        lab::SaveFileName(parent, QStringLiteral("*.xlsx"), kFilter, "xlsx", false);
+    const QString path = lab::SaveFileName(parent, QStringLiteral("*.xlsx"), FILTER, "xlsx", false);
     if (path.isEmpty()) return;
     if (QFileInfo::exists(path) &&
         lab::MessageBox("Ce fichier existe déjà. Voulez-vous le remplacer ?", lab::Buttons::YesNo,
