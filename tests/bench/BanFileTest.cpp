@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
 #include "shared/core/FileIO.h"
 #include "shared/core/NoValue.h"
 #include "tests/support/TestPaths.h"
@@ -18,10 +18,10 @@ namespace {
 using vex::CVexApp;
 using vex::CVexDoc;
 
-constexpr std::size_t kNewFileSize = 6521;
-constexpr std::size_t kCurveDefsAt = 18 + 2400;
-constexpr std::size_t kFitsAt = kNewFileSize - 32 * 69;
-constexpr std::size_t kFlagsAt = kFitsAt - 32 * 50;
+constexpr std::size_t NEW_FILE_SIZE = 6521;
+constexpr std::size_t CURVE_DEFS_AT = 18 + 2400;
+constexpr std::size_t FITS_AT = NEW_FILE_SIZE - 32 * 69;
+constexpr std::size_t FLAGS_AT = FITS_AT - 32 * 50;
 
 int16_t Int16At(const std::vector<uint8_t>& b, std::size_t at) {
     return static_cast<int16_t>(b[at] | (b[at + 1] << 8));
@@ -53,25 +53,25 @@ TEST(BanFile, NewDocumentLayout) {
     CVexApp app;
     auto doc = CVexDoc::NewDocument(app);
     const auto b = doc->SaveBytes();
-    ASSERT_EQ(b.size(), kNewFileSize);
+    ASSERT_EQ(b.size(), NEW_FILE_SIZE);
     const int16_t head[] = {0, 0, 1, 2, 5, 0, 0, 50, 50};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(Int16At(b, 2 * i), head[i]) << "item " << i;
     uint32_t firstCell;
     std::memcpy(&firstCell, &b[18], 4);
     EXPECT_EQ(firstCell, 0x501502F9u);
     // Graph 0 curve 0: columns 0 and 2 with their names.
-    EXPECT_EQ(b[kCurveDefsAt], 0);
-    EXPECT_EQ(b[kCurveDefsAt + 1], 2);
-    EXPECT_EQ(b[kCurveDefsAt + 2], 10);
-    EXPECT_EQ(std::string(b.begin() + kCurveDefsAt + 3, b.begin() + kCurveDefsAt + 13),
+    EXPECT_EQ(b[CURVE_DEFS_AT], 0);
+    EXPECT_EQ(b[CURVE_DEFS_AT + 1], 2);
+    EXPECT_EQ(b[CURVE_DEFS_AT + 2], 10);
+    EXPECT_EQ(std::string(b.begin() + CURVE_DEFS_AT + 3, b.begin() + CURVE_DEFS_AT + 13),
               "Ilaser(mA)");
-    EXPECT_EQ(b[kCurveDefsAt + 13], 5);
-    for (std::size_t i = kFlagsAt; i < kFitsAt; ++i) ASSERT_EQ(b[i], 0) << i;
+    EXPECT_EQ(b[CURVE_DEFS_AT + 13], 5);
+    for (std::size_t i = FLAGS_AT; i < FITS_AT; ++i) ASSERT_EQ(b[i], 0) << i;
     // First fit entry: linear, not shown, coefficients unset.
-    EXPECT_EQ(b[kFitsAt], 0);
-    EXPECT_EQ(Int16At(b, kFitsAt + 1), 0);
+    EXPECT_EQ(b[FITS_AT], 0);
+    EXPECT_EQ(Int16At(b, FITS_AT + 1), 0);
     uint64_t coef;
-    std::memcpy(&coef, &b[kFitsAt + 5], 8);
+    std::memcpy(&coef, &b[FITS_AT + 5], 8);
     EXPECT_EQ(coef, 0x4202A05F20000000ull);
 }
 
@@ -129,7 +129,7 @@ TEST(BanFile, ShorterDeclaredTableKeepsTheOtherRowsEmpty) {
     doc->m_rowCapacity = 20;
     doc->Cell(9, 3) = 4.0f;
     const auto saved = doc->SaveBytes();
-    EXPECT_EQ(saved.size(), kNewFileSize - 40 * 48 - 30 * 32);
+    EXPECT_EQ(saved.size(), NEW_FILE_SIZE - 40 * 48 - 30 * 32);
 
     auto back = CVexDoc::Create(app);
     ASSERT_TRUE(back->LoadBytes(saved));
@@ -158,18 +158,18 @@ TEST(BanFile, CurveNameInTheWideFormIsRead) {
     auto bytes = doc->SaveBytes();
     // Graph 0 curve 0's X name "Ilaser(mA)" (10 bytes after its prefix) becomes UTF-16 "Iâ".
     const std::vector<uint8_t> wide = {0xFF, 0xFE, 0xFF, 2, 'I', 0, 0xE2, 0};
-    bytes.erase(bytes.begin() + kCurveDefsAt + 2, bytes.begin() + kCurveDefsAt + 13);
-    bytes.insert(bytes.begin() + kCurveDefsAt + 2, wide.begin(), wide.end());
+    bytes.erase(bytes.begin() + CURVE_DEFS_AT + 2, bytes.begin() + CURVE_DEFS_AT + 13);
+    bytes.insert(bytes.begin() + CURVE_DEFS_AT + 2, wide.begin(), wide.end());
     auto back = CVexDoc::Create(app);
     ASSERT_TRUE(back->LoadBytes(bytes));
     EXPECT_EQ(back->m_pGraphs->GetXName(0, 0), "Iâ");
     EXPECT_EQ(back->m_pGraphs->GetYName(0, 0), "P(mW)");
-    EXPECT_EQ(back->SaveBytes().size(), kNewFileSize - 8);  // written back in the narrow form
+    EXPECT_EQ(back->SaveBytes().size(), NEW_FILE_SIZE - 8);  // written back in the narrow form
 
     // A wide name Windows-1252 cannot hold is written back in the wide form, whole.
     const std::vector<uint8_t> greek = {0xFF, 0xFE, 0xFF, 2, 0xA9, 0x03, 0xE5, 0x65};  // "Ω日"
-    bytes.erase(bytes.begin() + kCurveDefsAt + 2, bytes.begin() + kCurveDefsAt + 10);
-    bytes.insert(bytes.begin() + kCurveDefsAt + 2, greek.begin(), greek.end());
+    bytes.erase(bytes.begin() + CURVE_DEFS_AT + 2, bytes.begin() + CURVE_DEFS_AT + 10);
+    bytes.insert(bytes.begin() + CURVE_DEFS_AT + 2, greek.begin(), greek.end());
     ASSERT_TRUE(back->LoadBytes(bytes));
     EXPECT_EQ(back->m_pGraphs->GetXName(0, 0), "Ω日");
     const auto saved = back->SaveBytes();
@@ -235,10 +235,10 @@ TEST(BanFile, ValuesThatWouldIndexOutsideTheTablesAreRefused) {
         {"graph type 5", 10, 5, true},
         {"negative graph type", 10, -1, true},
         {"curve 4", 12, 4, true},
-        {"x column 12", kCurveDefsAt, 12, false},
-        {"y column 254", kCurveDefsAt + 1, 254, false},
-        {"fit type 7", kFitsAt, 7, false},
-        {"last fit type 255", kFitsAt + 31 * 69, 255, false},
+        {"x column 12", CURVE_DEFS_AT, 12, false},
+        {"y column 254", CURVE_DEFS_AT + 1, 254, false},
+        {"fit type 7", FITS_AT, 7, false},
+        {"last fit type 255", FITS_AT + 31 * 69, 255, false},
     };
     CVexApp app;
     auto doc = CVexDoc::NewDocument(app);
@@ -249,8 +249,8 @@ TEST(BanFile, ValuesThatWouldIndexOutsideTheTablesAreRefused) {
     for (const Corruption& c : cases) {
         auto bytes = good;
         // The case offsets are those of a full 50-row file; this one is shorter before the flags.
-        std::size_t at = c.at >= kCurveDefsAt ? c.at - 10 * 48 : c.at;
-        if (c.at >= kFitsAt) at = c.at - shrink;
+        std::size_t at = c.at >= CURVE_DEFS_AT ? c.at - 10 * 48 : c.at;
+        if (c.at >= FITS_AT) at = c.at - shrink;
         if (c.asInt16)
             PutInt16(bytes, at, static_cast<int16_t>(c.value));
         else
@@ -261,8 +261,8 @@ TEST(BanFile, ValuesThatWouldIndexOutsideTheTablesAreRefused) {
     }
     // The same file unchanged is read, and column 255 and fit type 6 are accepted.
     auto bytes = good;
-    bytes[kCurveDefsAt - 10 * 48] = 255;
-    bytes[kFitsAt - shrink] = 6;
+    bytes[CURVE_DEFS_AT - 10 * 48] = 255;
+    bytes[FITS_AT - shrink] = 6;
     auto target = CVexDoc::Create(app);
     ASSERT_TRUE(target->LoadBytes(bytes));
     EXPECT_EQ(target->m_pGraphs->GetXColumn(0, 0), 255);

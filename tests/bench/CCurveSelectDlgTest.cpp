@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
 
 using namespace vex;
 
 namespace {
 
-constexpr int kBoxes[3] = {1004, 1006, 1007};
+constexpr int BOXES[3] = {1004, 1006, 1007};
 
 class CurveSelectTest : public ::testing::Test {
 protected:
@@ -27,7 +27,7 @@ protected:
             doc->Cell(r, 3 * s + 2) = 0.5f * r;
         }
     }
-    QCheckBox* Box(CCurveSelectDlg& dlg, int s) { return dlg.Control<QCheckBox>(kBoxes[s]); }
+    QCheckBox* Box(CCurveSelectDlg& dlg, int s) { return dlg.Control<QCheckBox>(BOXES[s]); }
     void Choose(CCurveSelectDlg& dlg, int radioId) {
         dlg.Control<QRadioButton>(radioId)->setChecked(true);
         dlg.OnGraphRadio();

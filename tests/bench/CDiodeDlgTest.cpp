@@ -133,7 +133,7 @@ TEST_F(DiodeDialog, RefusedSeriesShowTheirReasonInPlaceOfNumbers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int r = 0; r < vex::kTableRows; ++r)
+        for (int r = 0; r < vex::TABLE_ROWS; ++r)
             for (int col = 6; col < 9; ++col) doc->Cell(r, col) = lab::NO_VALUE;
         for (std::size_t r = 0; r < c.currents.size(); ++r) {
             doc->Cell(static_cast<int>(r), vex::COL_ILASER3) = static_cast<float>(c.currents[r]);
@@ -230,7 +230,7 @@ TEST_F(DiodeDialog, ConstructionLinesAreDrawnExactlyWhenAsked) {
     ASSERT_TRUE(doc->m_analysis.construction);
     // Two lasing series, each with its two lines and its threshold mark.
     EXPECT_EQ(constructionSegments(), 6);
-    for (int r = 0; r < vex::kTableRows; ++r)
+    for (int r = 0; r < vex::TABLE_ROWS; ++r)
         doc->m_pGraphs->SetFlag(vex::GRAPH_P_I, 1, static_cast<int16_t>(r), vex::PF_HIDDEN);
     EXPECT_EQ(constructionSegments(), 3);
     dlg->Control<QCheckBox>(CDiodeDlg::ID_CONSTRUCTION)->setChecked(false);

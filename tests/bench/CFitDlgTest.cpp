@@ -53,11 +53,11 @@ protected:
         dlg = new CFitDlg(app);
         dlg->OnInitDialog();
     }
-    QString Status() { return dlg->Control<QLabel>(CFitDlg::kStatusId)->text(); }
-    QString Coef(int k) { return dlg->Control<QLabel>(CFitDlg::kCoefIds[k])->text(); }
-    bool ComputeEnabled() { return dlg->Control(CFitDlg::kComputeId)->isEnabled(); }
-    QCheckBox* DrawBox() { return dlg->Control<QCheckBox>(CFitDlg::kDrawFitId); }
-    QComboBox* Type() { return dlg->Control<QComboBox>(CFitDlg::kTypeId); }
+    QString Status() { return dlg->Control<QLabel>(CFitDlg::ID_STATUS)->text(); }
+    QString Coef(int k) { return dlg->Control<QLabel>(CFitDlg::COEF_IDS[k])->text(); }
+    bool ComputeEnabled() { return dlg->Control(CFitDlg::ID_COMPUTE)->isEnabled(); }
+    QCheckBox* DrawBox() { return dlg->Control<QCheckBox>(CFitDlg::ID_DRAW_FIT); }
+    QComboBox* Type() { return dlg->Control<QComboBox>(CFitDlg::ID_TYPE); }
     void PickType(int index) {
         Type()->setCurrentIndex(index);
         emit Type()->activated(index);
@@ -77,7 +77,7 @@ TEST_F(BenchFitDialog, InitShowsTheCurrentCurveItsCountStateTypeAndCoefficients)
     graphs().m_coef[0][1][1] = -0.00238;
     Open();
     EXPECT_EQ(dlg->m_curveRadio, 1);
-    EXPECT_TRUE(dlg->Control<QRadioButton>(CFitDlg::kCurveIds[1])->isChecked());
+    EXPECT_TRUE(dlg->Control<QRadioButton>(CFitDlg::CURVE_IDS[1])->isChecked());
     EXPECT_EQ(dlg->m_selCount, 3);
     EXPECT_EQ(dlg->m_pickMode, 1);
     EXPECT_EQ(Status(), U("Courbe 1:\n3 élément(s) sélectionné(s)"));
@@ -91,14 +91,14 @@ TEST_F(BenchFitDialog, InitShowsTheCurrentCurveItsCountStateTypeAndCoefficients)
     for (int k = 2; k < 8; ++k) EXPECT_EQ(Coef(k), "") << k;
     // Curve 3 of P=f(Ilaser) has no columns.
     for (int c = 0; c < 4; ++c)
-        EXPECT_EQ(dlg->Control(CFitDlg::kCurveIds[c])->isEnabled(), c < 3) << c;
+        EXPECT_EQ(dlg->Control(CFitDlg::CURVE_IDS[c])->isEnabled(), c < 3) << c;
 }
 
 TEST_F(BenchFitDialog, InitOnATimedGraphOffersOnlyItsOneCurve) {
     doc->m_graphType = vex::GRAPH_P_T;
     Open();
     for (int c = 0; c < 4; ++c)
-        EXPECT_EQ(dlg->Control(CFitDlg::kCurveIds[c])->isEnabled(), c == 0) << c;
+        EXPECT_EQ(dlg->Control(CFitDlg::CURVE_IDS[c])->isEnabled(), c == 0) << c;
     EXPECT_FALSE(ComputeEnabled());
     EXPECT_EQ(Status(), U("Courbe 0:\n0 élément(s) sélectionné(s)"));
 }
@@ -146,7 +146,7 @@ TEST_F(BenchFitDialog, StatisticsOfTheComputedFitShowUnderTheCoefficients) {
     Select(1, 0, 3);
     doc->m_curve = 1;
     Open();
-    const auto statistics = [this] { return dlg->Control<QLabel>(CFitDlg::kStatisticsId)->text(); };
+    const auto statistics = [this] { return dlg->Control<QLabel>(CFitDlg::ID_STATISTICS)->text(); };
     EXPECT_EQ(statistics(), "");
     PickType(0);
     dlg->Compute();
@@ -203,7 +203,7 @@ TEST_F(BenchFitDialog, SwitchingCurveKeepsThePreviousBoxAndShowsTheNewCurve) {
     Open();
     DrawBox()->setChecked(true);
     QSignalSpy redraw(dlg.data(), &CFitDlg::RedrawViews);
-    dlg->Control<QRadioButton>(CFitDlg::kCurveIds[1])->click();
+    dlg->Control<QRadioButton>(CFitDlg::CURVE_IDS[1])->click();
     EXPECT_EQ(graphs().m_fitShown[0][0], 1);
     EXPECT_FALSE(DrawBox()->isChecked());
     EXPECT_EQ(doc->m_curve, 1);
@@ -287,9 +287,9 @@ namespace {
 // The bench reference curves (currents up to 150 mA) fitted through the dialog with every
 // order: within 1e-6 of the data range of the exact least-squares polynomial.
 TEST_F(BenchFitDialog, EveryOrderMatchesTheExactLeastSquaresFit) {
-    for (const labtest::ReferenceFit& ref : labtest::kReferenceFits) {
-        if (ref.set < labtest::kPatternSets) continue;
-        const labtest::ReferenceSet& set = labtest::kReferenceSets[ref.set];
+    for (const labtest::ReferenceFit& ref : labtest::REFERENCE_FITS) {
+        if (ref.set < labtest::PATTERN_SETS) continue;
+        const labtest::ReferenceSet& set = labtest::REFERENCE_SETS[ref.set];
         const auto cells = labtest::ReferenceCells(set);
         for (std::size_t r = 0; r < cells.size(); ++r) {
             doc->Cell(static_cast<int>(r), vex::COL_ILASER1) = cells[r].first;

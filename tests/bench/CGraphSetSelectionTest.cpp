@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "bench/document/CGraphSet.h"
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
 #include "shared/core/NoValue.h"
 
 namespace {
@@ -13,8 +13,8 @@ using vex::PF_HIDDEN;
 using vex::PF_SELECTED;
 
 // Graph 0 curve 0 is series 1: X in column 0 (Ilaser), Y in column 2 (P).
-constexpr int16_t kGraph = vex::GRAPH_P_I;
-constexpr int16_t kCurve = 0;
+constexpr int16_t GRAPH = vex::GRAPH_P_I;
+constexpr int16_t CURVE = 0;
 
 class Selection : public ::testing::Test {
 protected:
@@ -30,7 +30,7 @@ protected:
     bool Hit(float x, float y, int16_t row, float tol = 0.03f) {
         return graphs().HitSegment(x, y, row, vex::COL_ILASER1, vex::COL_P1, tol);
     }
-    uint8_t Flag(int16_t row) { return graphs().GetFlag(kGraph, kCurve, row); }
+    uint8_t Flag(int16_t row) { return graphs().GetFlag(GRAPH, CURVE, row); }
 
     vex::CVexApp app;
     std::unique_ptr<vex::CVexDoc> doc;
@@ -83,15 +83,15 @@ TEST_F(Selection, HitSegmentStopsWhenTheStepIsLostInRounding) {
 
 TEST_F(Selection, AddModeTogglesTheEndRowAndPlacesTheCursor) {
     for (int r = 0; r < 4; ++r) Put(r, static_cast<float>(r), static_cast<float>(r % 2));
-    graphs().SetFlag(kGraph, kCurve, 2, PF_HIDDEN);
+    graphs().SetFlag(GRAPH, CURVE, 2, PF_HIDDEN);
 
-    EXPECT_EQ(graphs().ToggleNearPoint(1, kGraph, kCurve, 1.3f, 0.7f, 0.03f), 1);
+    EXPECT_EQ(graphs().ToggleNearPoint(1, GRAPH, CURVE, 1.3f, 0.7f, 0.03f), 1);
     EXPECT_EQ(Flag(2), PF_HIDDEN | PF_SELECTED);
     EXPECT_EQ(graphs().m_cursorRow, 3);
     EXPECT_EQ(graphs().m_cursorXCol, vex::COL_ILASER1);
     EXPECT_EQ(graphs().m_cursorYCol, vex::COL_P1);
 
-    EXPECT_EQ(graphs().ToggleNearPoint(1, kGraph, kCurve, 1.3f, 0.7f, 0.03f), -1);
+    EXPECT_EQ(graphs().ToggleNearPoint(1, GRAPH, CURVE, 1.3f, 0.7f, 0.03f), -1);
     EXPECT_EQ(Flag(2), PF_HIDDEN);
     EXPECT_EQ(Flag(1), 0);
     EXPECT_EQ(Flag(3), 0);
@@ -99,18 +99,18 @@ TEST_F(Selection, AddModeTogglesTheEndRowAndPlacesTheCursor) {
 
 TEST_F(Selection, RemoveModeAndMissesChangeNoFlag) {
     for (int r = 0; r < 4; ++r) Put(r, static_cast<float>(r), 0);
-    graphs().SetFlag(kGraph, kCurve, 3, PF_SELECTED);
+    graphs().SetFlag(GRAPH, CURVE, 3, PF_SELECTED);
 
-    EXPECT_EQ(graphs().ToggleNearPoint(0, kGraph, kCurve, 2.5f, 0, 0.03f), 0);
+    EXPECT_EQ(graphs().ToggleNearPoint(0, GRAPH, CURVE, 2.5f, 0, 0.03f), 0);
     EXPECT_EQ(Flag(3), PF_SELECTED);
     EXPECT_EQ(graphs().m_cursorRow, 4);
 
-    EXPECT_EQ(graphs().ToggleNearPoint(1, kGraph, kCurve, 2.5f, 1, 0.03f), 0);
+    EXPECT_EQ(graphs().ToggleNearPoint(1, GRAPH, CURVE, 2.5f, 1, 0.03f), 0);
     EXPECT_EQ(graphs().m_cursorRow, -1);
     EXPECT_EQ(graphs().m_cursorXCol, -1);
     EXPECT_EQ(graphs().m_cursorYCol, -1);
     // Curve 3 of every graph is undefined.
-    EXPECT_EQ(graphs().ToggleNearPoint(1, kGraph, 3, 2.5f, 0, 0.03f), 0);
+    EXPECT_EQ(graphs().ToggleNearPoint(1, GRAPH, 3, 2.5f, 0, 0.03f), 0);
     EXPECT_EQ(Flag(3), PF_SELECTED);
 }
 
@@ -119,26 +119,26 @@ TEST_F(Selection, RectangleIncludesItsBoundsAndCountsWithSign) {
     Put(1, 2, 2);
     Put(2, 3, 3);
     Put(3, 1.5f, lab::NO_VALUE);
-    graphs().SetFlag(kGraph, kCurve, 0, PF_HIDDEN);
+    graphs().SetFlag(GRAPH, CURVE, 0, PF_HIDDEN);
 
-    EXPECT_EQ(graphs().SelectInRect(1, kGraph, kCurve, 1, 1, 2, 2), 2);
+    EXPECT_EQ(graphs().SelectInRect(1, GRAPH, CURVE, 1, 1, 2, 2), 2);
     EXPECT_EQ(Flag(0), PF_HIDDEN | PF_SELECTED);
     EXPECT_EQ(Flag(1), PF_SELECTED);
     EXPECT_EQ(Flag(2), 0);
     EXPECT_EQ(Flag(3), 0);
-    EXPECT_EQ(graphs().SelectInRect(1, kGraph, kCurve, 0, 0, 2.5f, 2.5f), 0);
-    EXPECT_EQ(graphs().SelectInRect(1, kGraph, kCurve, 0, 0, 10, 10), 1);
-    EXPECT_EQ(graphs().SelectInRect(0, kGraph, kCurve, 1.5f, 0, 10, 10), -2);
+    EXPECT_EQ(graphs().SelectInRect(1, GRAPH, CURVE, 0, 0, 2.5f, 2.5f), 0);
+    EXPECT_EQ(graphs().SelectInRect(1, GRAPH, CURVE, 0, 0, 10, 10), 1);
+    EXPECT_EQ(graphs().SelectInRect(0, GRAPH, CURVE, 1.5f, 0, 10, 10), -2);
     EXPECT_EQ(Flag(0), PF_HIDDEN | PF_SELECTED);
     EXPECT_EQ(Flag(1), 0);
-    EXPECT_EQ(graphs().SelectInRect(0, kGraph, 3, 0, 0, 10, 10), 0);
+    EXPECT_EQ(graphs().SelectInRect(0, GRAPH, 3, 0, 0, 10, 10), 0);
     EXPECT_EQ(Flag(0), PF_HIDDEN | PF_SELECTED);
 }
 
 TEST_F(Selection, RectangleUsesDisplayUnits) {
     Put(0, 0.002f, 5);
     doc->m_unitX = 1000.0f;
-    EXPECT_EQ(graphs().SelectInRect(1, kGraph, kCurve, 1.5f, 4, 2.5f, 6), 1);
+    EXPECT_EQ(graphs().SelectInRect(1, GRAPH, CURVE, 1.5f, 4, 2.5f, 6), 1);
 }
 
 }  // namespace

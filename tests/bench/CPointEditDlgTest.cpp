@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
 #include "shared/core/NoValue.h"
 #include "shared/ui/framework/ScriptedPrompt.h"
 
@@ -30,7 +30,7 @@ protected:
     QString Text(int id) { return dlg.Control<QLineEdit>(id)->text(); }
     void Type(int id, const QString& text) { dlg.Control<QLineEdit>(id)->setText(text); }
     void Press(int id) { dlg.Control<QAbstractButton>(id)->click(); }
-    int ShownRow(int line) { return Text(CPointEditDlg::kRowNumberIds[line]).toInt(); }
+    int ShownRow(int line) { return Text(CPointEditDlg::ROW_NUMBER_IDS[line]).toInt(); }
 
     CVexApp app;
     std::unique_ptr<CVexDoc> doc;
@@ -61,7 +61,7 @@ TEST_F(PointEditTest, OpensOnRowZeroBetweenTheTableEnds) {
 
 TEST_F(PointEditTest, EmptyCellsShowNoText) {
     dlg.ShowRow(5);
-    for (int id : CPointEditDlg::kMiddleIds) EXPECT_EQ(Text(id), "") << id;
+    for (int id : CPointEditDlg::MIDDLE_IDS) EXPECT_EQ(Text(id), "") << id;
     EXPECT_EQ(ShownRow(0), 4);
     EXPECT_EQ(ShownRow(2), 6);
 }

@@ -37,10 +37,10 @@ using namespace vex;
 
 namespace {
 
-constexpr float kCurrent(int row) {
+constexpr float CurrentAt(int row) {
     return 10.0f * row;
 }  // mA, rows 0..9
-constexpr float kPower(int row) {
+constexpr float PowerAt(int row) {
     return 0.5f * row * row;
 }  // mW
 
@@ -62,9 +62,9 @@ protected:
         doc = app.m_docs[0];
         view = frame->FrameOf(doc)->View();
         for (int r = 0; r < 10; ++r) {
-            doc->Cell(r, COL_ILASER1) = kCurrent(r);
+            doc->Cell(r, COL_ILASER1) = CurrentAt(r);
             doc->Cell(r, COL_VLASER1) = 1.0f + 0.05f * r;
-            doc->Cell(r, COL_P1) = kPower(r);
+            doc->Cell(r, COL_P1) = PowerAt(r);
         }
         Redraw();
     }
@@ -127,14 +127,14 @@ TEST_F(ViewTest, FirstUpdateSizesTheFrameAndRegisters) {
 }
 
 TEST_F(ViewTest, ClickOnAPointReadsItAndSetsTheReference) {
-    const QPoint p = PixelOf(kCurrent(4), kPower(4));
+    const QPoint p = PixelOf(CurrentAt(4), PowerAt(4));
     Click(p);
     EXPECT_EQ(doc->m_window.m_refX, p.x());
     EXPECT_EQ(doc->m_window.m_refY, p.y());
     ASSERT_TRUE(Graphs().HasCursor());
     EXPECT_EQ(Graphs().CursorRow(), 4);
-    EXPECT_EQ(doc->m_window.m_markX, kCurrent(4) * doc->m_unitX);
-    EXPECT_EQ(doc->m_window.m_markY, kPower(4) * doc->m_unitY);
+    EXPECT_EQ(doc->m_window.m_markX, CurrentAt(4) * doc->m_unitX);
+    EXPECT_EQ(doc->m_window.m_markY, PowerAt(4) * doc->m_unitY);
     EXPECT_EQ(app.m_curDoc, doc->m_docIndex);
 }
 
@@ -152,7 +152,7 @@ TEST_F(ViewTest, ArrowKeysRepeatAndWrap) {
     doc->Cell(49, COL_ILASER1) = 95.0f;  // a last row far from the others
     doc->Cell(49, COL_P1) = 20.0f;
     Redraw();
-    Click(PixelOf(kCurrent(2), kPower(2)));
+    Click(PixelOf(CurrentAt(2), PowerAt(2)));
     ASSERT_EQ(Graphs().CursorRow(), 2);
     Key(Qt::Key_Left, 3);  // 1, 0, then round to 49
     EXPECT_EQ(Graphs().CursorRow(), 49);
@@ -160,15 +160,15 @@ TEST_F(ViewTest, ArrowKeysRepeatAndWrap) {
     EXPECT_EQ(doc->m_window.m_markY, 20.0f * doc->m_unitY);
     Key(Qt::Key_Right, 1);
     EXPECT_EQ(Graphs().CursorRow(), 0);
-    EXPECT_EQ(doc->m_window.m_markX, kCurrent(0) * doc->m_unitX);
+    EXPECT_EQ(doc->m_window.m_markX, CurrentAt(0) * doc->m_unitX);
     Key(Qt::Key_Right, 9);
     EXPECT_EQ(Graphs().CursorRow(), 9);
-    EXPECT_EQ(doc->m_window.m_markY, kPower(9) * doc->m_unitY);
+    EXPECT_EQ(doc->m_window.m_markY, PowerAt(9) * doc->m_unitY);
     // Into an empty row: the cursor moves, the mark stays.
     Key(Qt::Key_Right, 1);
     EXPECT_EQ(Graphs().CursorRow(), 10);
-    EXPECT_EQ(doc->m_window.m_markX, kCurrent(9) * doc->m_unitX);
-    EXPECT_EQ(doc->m_window.m_markY, kPower(9) * doc->m_unitY);
+    EXPECT_EQ(doc->m_window.m_markX, CurrentAt(9) * doc->m_unitX);
+    EXPECT_EQ(doc->m_window.m_markY, PowerAt(9) * doc->m_unitY);
     Key(Qt::Key_Up, 1);
     EXPECT_EQ(Graphs().CursorRow(), 10);
 }
@@ -277,8 +277,8 @@ TEST_F(ViewTest, RedrawBeforeThePressKeepsTheZoomArmed) {
     Redraw();
     EXPECT_EQ(view->m_zoomArm, 0);
     // Around points 1 to 5, so the zoomed graph has points to draw.
-    const QPoint low = PixelOf(kCurrent(1), kPower(1)) + QPoint(-5, 5);
-    const QPoint high = PixelOf(kCurrent(5), kPower(5)) + QPoint(5, -5);
+    const QPoint low = PixelOf(CurrentAt(1), PowerAt(1)) + QPoint(-5, 5);
+    const QPoint high = PixelOf(CurrentAt(5), PowerAt(5)) + QPoint(5, -5);
     const int16_t refX = doc->m_window.m_refX;
     Drag(low, high);
     EXPECT_GT(view->m_zoomXMin, -1e10f);  // the drag zoomed
@@ -296,7 +296,7 @@ TEST_F(ViewTest, EmptyGraphKeepsTheZoomArmed) {
 }
 
 TEST_F(ViewTest, InitialiserCoordonneesClearsTheReference) {
-    Click(PixelOf(kCurrent(5), kPower(5)));
+    Click(PixelOf(CurrentAt(5), PowerAt(5)));
     ASSERT_NE(doc->m_window.m_refX, 0);
     ASSERT_TRUE(view->OnCommand(32775));
     EXPECT_EQ(doc->m_window.m_refX, 0);
@@ -304,7 +304,7 @@ TEST_F(ViewTest, InitialiserCoordonneesClearsTheReference) {
 }
 
 TEST_F(ViewTest, ContextMenuResetsTheCoordinates) {
-    Click(PixelOf(kCurrent(5), kPower(5)));
+    Click(PixelOf(CurrentAt(5), PowerAt(5)));
     ASSERT_NE(doc->m_window.m_refX, 0);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
                             view->mapToGlobal(QPoint(10, 10)));
@@ -323,7 +323,7 @@ TEST_F(ViewTest, ContextMenuResetsTheCoordinates) {
 }
 
 TEST_F(ViewTest, RenderedMarkAppearsAndInitialiserHidesIt) {
-    const QPoint p = PixelOf(kCurrent(6), kPower(6));
+    const QPoint p = PixelOf(CurrentAt(6), PowerAt(6));
     Click(p);
     Redraw();
     const QRect area = MarkPixelRect({static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y())});
@@ -347,7 +347,7 @@ TEST_F(ViewTest, PointReadingMovesTheOpenEditor) {
     ASSERT_NE(view->m_pEditDlg, nullptr);
     EXPECT_EQ(view->m_pEditDlg->m_pDoc, doc);
     EXPECT_EQ(app.m_editDlgOpen, 1);
-    Click(PixelOf(kCurrent(7), kPower(7)));
+    Click(PixelOf(CurrentAt(7), PowerAt(7)));
     EXPECT_EQ(view->m_pEditDlg->m_row, 7);
     Key(Qt::Key_Right, 1);
     EXPECT_EQ(view->m_pEditDlg->m_row, 8);
@@ -460,7 +460,7 @@ TEST_F(ViewTest, FitSelectionByClickAndByRectangle) {
     EXPECT_EQ(app.m_fitDlgOpen, 1);
     // Exactly on the drawn segment from row 3 to row 4.
     const QPoint onSegment =
-        (PixelOf(kCurrent(3), kPower(3)) + PixelOf(kCurrent(4), kPower(4))) / 2;
+        (PixelOf(CurrentAt(3), PowerAt(3)) + PixelOf(CurrentAt(4), PowerAt(4))) / 2;
     Click(onSegment);
     EXPECT_TRUE(Graphs().GetFlag(GRAPH_P_I, 0, 4) & PF_SELECTED);
     EXPECT_EQ(view->m_pFitDlg->m_selCount, 1);
@@ -470,7 +470,7 @@ TEST_F(ViewTest, FitSelectionByClickAndByRectangle) {
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, onSegment);
     EXPECT_EQ(view->m_tracker.CurrentGesture(), lab::RectTracker::Gesture::RubberBand);
     EXPECT_TRUE(Graphs().GetFlag(GRAPH_P_I, 0, 4) & PF_SELECTED);
-    const QPoint corner = PixelOf(kCurrent(4) + 3.0f, kPower(4) + 3.0f);
+    const QPoint corner = PixelOf(CurrentAt(4) + 3.0f, PowerAt(4) + 3.0f);
     QTest::mouseMove(view, corner);
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, corner);
     EXPECT_FALSE(Graphs().GetFlag(GRAPH_P_I, 0, 4) & PF_SELECTED);
@@ -479,8 +479,8 @@ TEST_F(ViewTest, FitSelectionByClickAndByRectangle) {
 
     // Adding by rectangle: rows 2 to 4 lie inside.
     view->m_pFitDlg->OnAdd();
-    Drag(PixelOf(kCurrent(2) - 1.0f, kPower(4) + 1.0f),
-         PixelOf(kCurrent(4) + 1.0f, kPower(2) - 1.0f));
+    Drag(PixelOf(CurrentAt(2) - 1.0f, PowerAt(4) + 1.0f),
+         PixelOf(CurrentAt(4) + 1.0f, PowerAt(2) - 1.0f));
     for (int r : {2, 3, 4}) EXPECT_TRUE(Graphs().GetFlag(GRAPH_P_I, 0, r) & PF_SELECTED) << r;
     EXPECT_FALSE(Graphs().GetFlag(GRAPH_P_I, 0, 5) & PF_SELECTED);
     EXPECT_EQ(view->m_pFitDlg->m_selCount, 3);
@@ -493,8 +493,8 @@ TEST_F(ViewTest, FitRectangleAfterAZoomSelectsWhereItIsDragged) {
     Redraw();
     ASSERT_TRUE(view->OnCommand(32791));
     // Starts inside the zoom rectangle, which belongs to another scale and must not be grabbed.
-    Drag(PixelOf(kCurrent(5) - 1.0f, kPower(7) + 1.0f),
-         PixelOf(kCurrent(7) + 1.0f, kPower(5) - 1.0f));
+    Drag(PixelOf(CurrentAt(5) - 1.0f, PowerAt(7) + 1.0f),
+         PixelOf(CurrentAt(7) + 1.0f, PowerAt(5) - 1.0f));
     for (int r = 0; r < 10; ++r)
         EXPECT_EQ((Graphs().GetFlag(GRAPH_P_I, 0, r) & PF_SELECTED) != 0, r >= 5 && r <= 7) << r;
     EXPECT_EQ(view->m_pFitDlg->m_selCount, 3);
@@ -507,7 +507,7 @@ TEST_F(ViewTest, ClosingTheFitDialogForgetsIt) {
     view->m_pFitDlg->Close();
     EXPECT_EQ(view->m_pFitDlg, nullptr);
     EXPECT_EQ(app.m_fitDlgOpen, 0);
-    Click(PixelOf(kCurrent(1), kPower(1)));
+    Click(PixelOf(CurrentAt(1), PowerAt(1)));
     EXPECT_EQ(Graphs().CursorRow(), 1);  // back to point reading
 }
 
@@ -548,12 +548,12 @@ TEST_F(ViewTest, ClosingTheWindowClosesItsDialogs) {
 
 TEST_F(ViewTest, PressesRepaintOnlyAroundWhatTheyChange) {
     ASSERT_TRUE(view->isVisible());
-    const QPoint first = PixelOf(kCurrent(2), kPower(2));
+    const QPoint first = PixelOf(CurrentAt(2), PowerAt(2));
     Click(first);
     Redraw();
     PaintRegions paints;
     view->installEventFilter(&paints);
-    const QPoint second = PixelOf(kCurrent(6), kPower(6));
+    const QPoint second = PixelOf(CurrentAt(6), PowerAt(6));
     Click(second);
     QCoreApplication::processEvents();
     const QRegion marks =
@@ -566,7 +566,7 @@ TEST_F(ViewTest, PressesRepaintOnlyAroundWhatTheyChange) {
     QCoreApplication::processEvents();
     paints.region = QRegion();
     const QPoint onSegment =
-        (PixelOf(kCurrent(3), kPower(3)) + PixelOf(kCurrent(4), kPower(4))) / 2;
+        (PixelOf(CurrentAt(3), PowerAt(3)) + PixelOf(CurrentAt(4), PowerAt(4))) / 2;
     Click(onSegment);
     QCoreApplication::processEvents();
     ASSERT_TRUE(Graphs().GetFlag(GRAPH_P_I, 0, 4) & PF_SELECTED);

@@ -58,7 +58,7 @@ protected:
 // shown curves' values with a point even under a decimal-comma locale.
 TEST_F(BenchGraphCopy, ClipboardHoldsImagesSvgAndTheValues) {
     labtest::ScopedCommaLocale comma;
-    if (!comma.Switch()) GTEST_SKIP() << labtest::kNoCommaLocale;
+    if (!comma.Switch()) GTEST_SKIP() << labtest::NO_COMMA_LOCALE;
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     ASSERT_TRUE(app.MainFrame()->Router().Execute(vex::ID_COPY_GRAPH));

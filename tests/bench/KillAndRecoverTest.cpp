@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kQuestion =
+const QString QUESTION =
     QString::fromUtf8("Des mesures non enregistrées ont été retrouvées. Les récupérer ?");
 
 // A series measured in the start-up document "0", or in a second document "1" beside an empty
@@ -42,7 +42,7 @@ TEST(BenchKillAndRecover, ASeriesMeasuredBeforeAKillIsRecoveredWhole) {
         labtest::ProbeProcess restarted(probe, {"recover"}, env);
         const auto after = labtest::RecoverReport::From(restarted.AllLines(&status));
         EXPECT_EQ(status, 0);
-        EXPECT_EQ(after.asked, QStringList{kQuestion});
+        EXPECT_EQ(after.asked, QStringList{QUESTION});
         ASSERT_EQ(after.windows.size(), 1u) << "no empty start-up document beside it";
         EXPECT_EQ(after.windows[0].first, second ? "1* 1" : "0* 1")
             << "recovered: its own number, modified";

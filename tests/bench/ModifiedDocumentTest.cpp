@@ -12,19 +12,19 @@
 #include <functional>
 #include <ostream>
 
-#include "bench/shell/CChildFrame.h"
 #include "bench/dialogs/CCurveSelectDlg.h"
 #include "bench/dialogs/CFitDlg.h"
-#include "bench/document/CGraphSet.h"
-#include "bench/shell/CMainFrame.h"
 #include "bench/dialogs/CPointEditDlg.h"
-#include "bench/shell/CShellApp.h"
+#include "bench/document/CGraphSet.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/shell/CChildFrame.h"
+#include "bench/shell/CMainFrame.h"
+#include "bench/shell/CShellApp.h"
 #include "bench/shell/CVexView.h"
 #include "shared/core/NoValue.h"
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/shell/RecoveryStore.h"
-#include "shared/ui/framework/ScriptedPrompt.h"
 #include "shared/ui/shell/StandardCommands.h"
 #include "tests/support/TestPaths.h"
 
@@ -111,11 +111,11 @@ TEST_P(ModifiedTest, OnlyChangesToWhatTheFileStoresMarkTheDocument) {
     EXPECT_EQ(lab::ShownTitle(frame).endsWith('*'), step.modifies);
 }
 
-const Step kSteps[] = {
+const Step STEPS[] = {
     {"PointStored",
      [](ModifiedTest& t) {
          t.WithPointEditor([](CPointEditDlg& d) {
-             d.Control<QLineEdit>(CPointEditDlg::kMiddleIds[2])->setText("3.5");
+             d.Control<QLineEdit>(CPointEditDlg::MIDDLE_IDS[2])->setText("3.5");
              ModifiedTest::Press(d, 3);  // "&Mémoriser"
          });
          EXPECT_FLOAT_EQ(t.doc->Cell(0, 2), 3.5f);
@@ -171,14 +171,14 @@ const Step kSteps[] = {
     {"FitTypeChosen",
      [](ModifiedTest& t) {
          t.WithFitDialog([](CFitDlg& d) {
-             d.Control<QComboBox>(CFitDlg::kTypeId)->setCurrentIndex(2);
+             d.Control<QComboBox>(CFitDlg::ID_TYPE)->setCurrentIndex(2);
              d.OnTypeChange();
          });
      },
      true},
     {"FitShownOnTheGraph",
      [](ModifiedTest& t) {
-         t.WithFitDialog([](CFitDlg& d) { ModifiedTest::Press(d, CFitDlg::kDrawFitId); });
+         t.WithFitDialog([](CFitDlg& d) { ModifiedTest::Press(d, CFitDlg::ID_DRAW_FIT); });
      },
      true},
     {"FitComputed",
@@ -231,7 +231,7 @@ const Step kSteps[] = {
      false},
 };
 
-INSTANTIATE_TEST_SUITE_P(BenchCommands, ModifiedTest, ::testing::ValuesIn(kSteps),
+INSTANTIATE_TEST_SUITE_P(BenchCommands, ModifiedTest, ::testing::ValuesIn(STEPS),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -250,9 +250,9 @@ TEST_F(BenchShellTest, CoordinatePaneShowsTheActiveSlotAfterDocumentZeroCloses) 
     frame->Children()[0]->close();
     Flush();
     frame->IdleUpdate();
-    const QString text = frame->Pane(lab::kCoordinatePane)->text();
+    const QString text = frame->Pane(lab::COORDINATE_PANE)->text();
     EXPECT_TRUE(text.startsWith("[1] X:")) << text.toStdString();
-    EXPECT_EQ(frame->Pane(lab::kCoordinatePane)->width(), 250);
+    EXPECT_EQ(frame->Pane(lab::COORDINATE_PANE)->width(), 250);
 }
 
 TEST_F(BenchShellTest, ActivatingAWindowMakesItsDocumentCurrent) {
@@ -276,7 +276,7 @@ TEST_F(BenchShellTest, StatusBarAndToolbarFollowTheResources) {
     EXPECT_EQ(lab::FindControl<QLabel>(frame->statusBar(), 57410)->text(), "NUM");
     // Left to right: prompts, coordinates, caps lock, num lock.
     frame->statusBar()->layout()->activate();
-    const int xs[] = {frame->Pane(0)->x(), frame->Pane(lab::kCoordinatePane)->x(),
+    const int xs[] = {frame->Pane(0)->x(), frame->Pane(lab::COORDINATE_PANE)->x(),
                       lab::FindControl<QLabel>(frame->statusBar(), 57409)->x(),
                       lab::FindControl<QLabel>(frame->statusBar(), 57410)->x()};
     for (int i = 0; i < 3; ++i) EXPECT_LT(xs[i], xs[i + 1]) << "pane " << i;

@@ -38,7 +38,7 @@ void PrintTo(const Stored& stored, std::ostream* os) {
     *os << stored.name;
 }
 
-const Stored kFiles[] = {
+const Stored FILES[] = {
     {"large", 7, 32767, 32767, 7, 7, 4, "10"},
     {"negative", -1, -4, -5, -1, -1, 0, "1"},
     {"limits", -32768, -32768, -32768, -32768, -32768, 0, "1"},
@@ -133,7 +133,7 @@ TEST_P(BenchStoredSettings, LabmasterDialogShowsAModelAndAPort) {
     EXPECT_TRUE(dlg.Control<QRadioButton>(111)->isChecked());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BenchStoredSettings, ::testing::ValuesIn(kFiles),
+INSTANTIATE_TEST_SUITE_P(Files, BenchStoredSettings, ::testing::ValuesIn(FILES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

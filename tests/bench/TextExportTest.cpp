@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "bench/batch/BatchVerbs.h"
-#include "bench/shell/CVexApp.h"
-#include "bench/document/CVexDoc.h"
 #include "bench/batch/TextExport.h"
+#include "bench/document/CVexDoc.h"
+#include "bench/shell/CVexApp.h"
 #include "shared/core/FileIO.h"
 #include "shared/ui/framework/FilePath.h"
 #include "tests/support/TestPaths.h"
@@ -18,7 +18,7 @@ namespace {
 using vex::CVexApp;
 using vex::CVexDoc;
 
-const std::string kHeader =
+const std::string HEADER =
     "LOGICIEL BANC DE TEST LASER\r\n"
     "Ilaser1(mA)\tVlaser1(V)\tP1(mW)\tIlaser2(mA)\tVlaser2(V)\tP2(mW)\tIlaser3(mA)\tVlaser3(V)\t"
     "P3(mW)\tt(s)\tIlaser(mA)\tP(mW)\r\n";
@@ -31,7 +31,7 @@ std::string Text(const CVexDoc& doc) {
 TEST(BenchTextExport, EmptyDocumentGivesTheTwoHeaderLines) {
     CVexApp app;
     auto doc = CVexDoc::NewDocument(app);
-    EXPECT_EQ(Text(*doc), kHeader);
+    EXPECT_EQ(Text(*doc), HEADER);
 }
 
 TEST(BenchTextExport, OnlyRowsWithValuesAreWritten) {
@@ -45,7 +45,7 @@ TEST(BenchTextExport, OnlyRowsWithValuesAreWritten) {
     doc->Cell(20, vex::COL_T) = 0.0f;
     doc->Cell(20, vex::COL_ILASER_T) = 1e-12f;
     doc->Cell(20, vex::COL_P_T) = -250.0f;
-    std::string expected = kHeader;
+    std::string expected = HEADER;
     for (int r = 0; r < 10; ++r)
         expected += " 1.50e+000\t-1.23e-002\t 1.23e+004\t \t \t \t \t \t \t \t \t \t\r\n";
     expected += " \t \t \t \t \t \t \t \t \t 0.00e+000\t 1.00e-012\t-2.50e+002\t\r\n";
@@ -60,7 +60,7 @@ TEST(BenchTextExport, CellsHoldingNoNumberAreEmpty) {
     doc->Cell(0, 1) = 2.0f;
     doc->Cell(0, 2) = std::numeric_limits<float>::infinity();
     for (int c = 0; c < 12; ++c) doc->Cell(1, c) = -std::numeric_limits<float>::infinity();
-    EXPECT_EQ(Text(*doc), kHeader + " \t 2.00e+000\t \t \t \t \t \t \t \t \t \t \t\r\n");
+    EXPECT_EQ(Text(*doc), HEADER + " \t 2.00e+000\t \t \t \t \t \t \t \t \t \t \t\r\n");
 }
 
 TEST(BenchTextExport, RowsUpToCapacityAreWrittenWhateverTheRowCount) {
@@ -68,9 +68,9 @@ TEST(BenchTextExport, RowsUpToCapacityAreWrittenWhateverTheRowCount) {
     auto doc = CVexDoc::NewDocument(app);
     doc->Cell(45, 0) = 1.0f;
     doc->m_rowCount = 10;
-    EXPECT_EQ(Text(*doc), kHeader + " 1.00e+000\t \t \t \t \t \t \t \t \t \t \t \t\r\n");
+    EXPECT_EQ(Text(*doc), HEADER + " 1.00e+000\t \t \t \t \t \t \t \t \t \t \t \t\r\n");
     doc->m_rowCapacity = 45;
-    EXPECT_EQ(Text(*doc), kHeader);
+    EXPECT_EQ(Text(*doc), HEADER);
 }
 
 TEST(BenchTextExport, VerbWritesTheExportOfTheFile) {

@@ -72,12 +72,12 @@ TEST(DocumentBase, OpenFailuresGiveTheirReasonAndNoDocument) {
         const char* message;
         std::string detail;
     } cases[] = {
-        {dir + "/bad.doc", 1, lab::kMsgBadFormat, ""},
-        {dir + "/missing.doc", 1, lab::kMsgOpenFailed, dir + "/missing.doc\nfichier introuvable"},
-        {dir + "/tube.doc", 1, lab::kMsgBadFormat,
+        {dir + "/bad.doc", 1, lab::MSG_BAD_FORMAT, ""},
+        {dir + "/missing.doc", 1, lab::MSG_OPEN_FAILED, dir + "/missing.doc\nfichier introuvable"},
+        {dir + "/tube.doc", 1, lab::MSG_BAD_FORMAT,
          dir + "/tube.doc\nce n'est pas un fichier ordinaire"},
-        {dir, 1, lab::kMsgBadFormat, dir + "\nce n'est pas un fichier ordinaire"},
-        {dir + "/bad.doc", 0, lab::kMsgOpenFailed, lab::kMsgTooManyDocuments},
+        {dir, 1, lab::MSG_BAD_FORMAT, dir + "\nce n'est pas un fichier ordinaire"},
+        {dir + "/bad.doc", 0, lab::MSG_OPEN_FAILED, lab::MSG_TOO_MANY_DOCUMENTS},
     };
     for (const auto& c : cases) {
         App app{c.freeSlots};
@@ -98,7 +98,7 @@ TEST(DocumentBase, SaveReplacesTheFileOrLeavesItWholeWithTheReason) {
 
     const lab::FileResult failed = doc.OnSaveDocument(dir + "/no/such/folder/x.doc");
     EXPECT_FALSE(failed.ok);
-    EXPECT_EQ(failed.message, lab::kMsgSaveFailed);
+    EXPECT_EQ(failed.message, lab::MSG_SAVE_FAILED);
     EXPECT_FALSE(failed.detail.empty());
 }
 

@@ -140,7 +140,7 @@ TEST(InPlaceRewrite, AFailedRewriteKeepsTheOldDocumentWhole) {
 // no new file: every file is one version or the other, whole; what the kills left in the
 // folder goes with the next save once it has aged.
 TEST(KilledSaves, LeaveWholeFilesAndTheirTemporariesGoWithTheNextSave) {
-    constexpr int KILLS = 24;
+    constexpr int kills = 24;
     const std::vector<uint8_t> a = Filled(3000, 'a');
     const std::vector<uint8_t> b = Filled(3000, 'b');
     std::mt19937 random(7);
@@ -153,7 +153,7 @@ TEST(KilledSaves, LeaveWholeFilesAndTheirTemporariesGoWithTheNextSave) {
         AsOrdinaryUser::Own(dir);
         AsOrdinaryUser::Own(path);
         if (inPlace) ::chmod(dir.c_str(), 0555);
-        for (int kill = 0; kill < KILLS; ++kill) {
+        for (int kill = 0; kill < kills; ++kill) {
             std::fflush(nullptr);
             const pid_t child = ::fork();
             if (child == 0) {

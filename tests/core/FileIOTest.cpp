@@ -22,7 +22,7 @@ namespace {
 
 using namespace filetest;
 
-const std::vector<uint8_t> kBytes = {1, 2, 3};
+const std::vector<uint8_t> BYTES = {1, 2, 3};
 
 TEST(WriteFileAtomically, WritesThroughLinksAndKeepsTheTargetsMode) {
     const std::string dir = labtest::TempDir();
@@ -73,16 +73,16 @@ TEST(WriteFileAtomically, WritesIntoAFifoInsteadOfReplacingIt) {
     const std::string fifo = dir + "/tube";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     std::string error;
-    EXPECT_FALSE(lab::WriteFileAtomically(fifo, kBytes, &error));
+    EXPECT_FALSE(lab::WriteFileAtomically(fifo, BYTES, &error));
     EXPECT_EQ(error, "écriture: périphérique absent ou sans lecteur");
     EXPECT_TRUE(S_ISFIFO(ModeOf(fifo)));
 
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    EXPECT_TRUE(lab::WriteFileAtomically(fifo, kBytes, &error)) << error;
+    EXPECT_TRUE(lab::WriteFileAtomically(fifo, BYTES, &error)) << error;
     uint8_t got[8] = {};
     EXPECT_EQ(::read(reader, got, sizeof got), 3);
-    EXPECT_EQ(std::vector<uint8_t>(got, got + 3), kBytes);
+    EXPECT_EQ(std::vector<uint8_t>(got, got + 3), BYTES);
     ::close(reader);
     EXPECT_TRUE(S_ISFIFO(ModeOf(fifo)));
     EXPECT_EQ(EntriesIn(dir), 1u);
@@ -211,7 +211,7 @@ TEST(WriteFileAtomically, FailuresGiveTheStepAndAFrenchReason) {
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_FALSE(lab::WriteFileAtomically(c.path, kBytes, &error)) << c.path;
+        EXPECT_FALSE(lab::WriteFileAtomically(c.path, BYTES, &error)) << c.path;
         EXPECT_EQ(error, c.reason) << c.path;
     }
     // Nothing is left behind: the folder stays a folder and no temporary file remains.

@@ -17,7 +17,7 @@
 
 namespace filetest {
 
-inline constexpr uid_t kNobody = 65534;
+inline constexpr uid_t NOBODY = 65534;
 
 inline std::string ReadRaw(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -46,8 +46,8 @@ class AsOrdinaryUser {
 public:
     AsOrdinaryUser() : m_root(::geteuid() == 0) {
         if (m_root) {
-            ::setfsgid(kNobody);
-            ::setfsuid(kNobody);
+            ::setfsgid(NOBODY);
+            ::setfsuid(NOBODY);
         }
     }
     ~AsOrdinaryUser() {
@@ -58,7 +58,7 @@ public:
     }
     static void Own(const std::string& path) {
         if (::geteuid() == 0) {
-            EXPECT_EQ(::chown(path.c_str(), kNobody, kNobody), 0) << path;
+            EXPECT_EQ(::chown(path.c_str(), NOBODY, NOBODY), 0) << path;
         }
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The "Fenêtre" arrangement entries, the same for both programs: each program's test derives
-// from WindowMenuTest<ItsDesktopFixture> and runs the entries of kArrangeCases.
+// from WindowMenuTest<ItsDesktopFixture> and runs the entries of ARRANGE_CASES.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ inline void PrintTo(const ArrangeCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-inline const ArrangeCase kArrangeCases[] = {{"cascade", "c", true}, {"tile", "m", false}};
+inline const ArrangeCase ARRANGE_CASES[] = {{"cascade", "c", true}, {"tile", "m", false}};
 
 template <class Fixture>
 class WindowMenuTest : public Fixture, public ::testing::WithParamInterface<ArrangeCase> {
@@ -63,7 +63,7 @@ protected:
             frame.MdiArea()->setActiveSubWindow(child);
             desk.MoveTo(view, QPoint(view->width() / 2, view->height() / 2));
             frame.IdleUpdate();
-            const QString pane = frame.Pane(lab::kCoordinatePane)->text();
+            const QString pane = frame.Pane(lab::COORDINATE_PANE)->text();
             EXPECT_TRUE(pane.contains("X:")) << pane.toStdString();
             EXPECT_FALSE(pane.contains("inf") || pane.contains("nan")) << pane.toStdString();
         }

@@ -13,7 +13,7 @@ namespace {
 using lab::FitPoint;
 using lab::FitPolynomial;
 
-constexpr double kUnset = lab::NO_VALUE;
+constexpr double UNSET = lab::NO_VALUE;
 
 std::vector<FitPoint> Sample(const std::vector<double>& xs, double (*f)(double)) {
     std::vector<FitPoint> points;
@@ -22,7 +22,7 @@ std::vector<FitPoint> Sample(const std::vector<double>& xs, double (*f)(double))
 }
 
 void ExpectAllUnset(const double* coef) {
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(coef[k], kUnset) << "a" << k;
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(coef[k], UNSET) << "a" << k;
 }
 
 TEST(FitPolynomial, QuadraticThroughFourPointsIsExact) {
@@ -41,7 +41,7 @@ TEST(FitPolynomial, TwoPointsGiveTheirLineAndLeaveHigherCoefficientsUnset) {
     ASSERT_TRUE(FitPolynomial(points.data(), 2, 1, coef));
     EXPECT_NEAR(coef[1], -2.0, 1e-12);
     EXPECT_NEAR(coef[0], 7.0, 1e-12);
-    for (int k = 2; k < 8; ++k) EXPECT_EQ(coef[k], kUnset) << "a" << k;
+    for (int k = 2; k < 8; ++k) EXPECT_EQ(coef[k], UNSET) << "a" << k;
 }
 
 TEST(FitPolynomial, LineIsLeastSquaresOverScatteredPoints) {

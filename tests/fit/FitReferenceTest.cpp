@@ -11,8 +11,8 @@ namespace {
 // order 6 on) and on bench currents up to 150 mA: the fitted polynomial stays within 1e-6 of
 // the data range of the exact least-squares one.
 TEST(FitReferenceTest, EveryOrderMatchesTheExactLeastSquaresFit) {
-    for (const labtest::ReferenceFit& ref : labtest::kReferenceFits) {
-        const labtest::ReferenceSet& set = labtest::kReferenceSets[ref.set];
+    for (const labtest::ReferenceFit& ref : labtest::REFERENCE_FITS) {
+        const labtest::ReferenceSet& set = labtest::REFERENCE_SETS[ref.set];
         std::vector<lab::FitPoint> points;
         for (const auto& [x, y] : labtest::ReferenceCells(set)) points.push_back({x, y});
         double coef[8];
@@ -33,9 +33,9 @@ TEST(FitReferenceTest, WellConditionedFitsKeepTheirCoefficients) {
         int order;
     };
     for (const Case c : {Case{4, 1}, Case{4, 2}, Case{5, 2}, Case{5, 3}, Case{0, 1}}) {
-        const labtest::ReferenceSet& set = labtest::kReferenceSets[c.set];
+        const labtest::ReferenceSet& set = labtest::REFERENCE_SETS[c.set];
         const labtest::ReferenceFit* ref = nullptr;
-        for (const auto& r : labtest::kReferenceFits)
+        for (const auto& r : labtest::REFERENCE_FITS)
             if (r.set == c.set && r.order == c.order) ref = &r;
         ASSERT_NE(ref, nullptr);
         std::vector<lab::FitPoint> points;

@@ -25,7 +25,7 @@ struct ReferenceSet {
     double p[4];
 };
 
-inline constexpr ReferenceSet kReferenceSets[] = {
+inline constexpr ReferenceSet REFERENCE_SETS[] = {
     {"pattern curve 3, 150 to 210 degrees", 150.0, 1.0, 61, Shape::Lorentz, {180, 18, 100, 0.05}},
     {"pattern curve 4, 240 to 300 degrees", 240.0, 1.0, 61, Shape::Lorentz, {270, 25, 100, 0.05}},
     {"pattern curve 4, 180 to 360 degrees", 180.0, 1.0, 181, Shape::Lorentz, {270, 40, 100, 0.1}},
@@ -33,7 +33,7 @@ inline constexpr ReferenceSet kReferenceSets[] = {
     {"bench P=f(Ilaser), 0 to 147 mA", 0.0, 3.0, 50, Shape::Laser, {20, 0.4, 0.01, 0}},
     {"bench Vlaser=f(Ilaser), 1.5 to 148.5 mA", 1.5, 3.0, 50, Shape::Diode, {0.001, 0, 0, 0}},
 };
-inline constexpr int kPatternSets = 4;  // the first four; the others are bench curves
+inline constexpr int PATTERN_SETS = 4;  // the first four; the others are bench curves
 
 struct ReferenceFit {
     int set;
@@ -41,7 +41,7 @@ struct ReferenceFit {
     double coef[8];
 };
 
-inline constexpr ReferenceFit kReferenceFits[] = {
+inline constexpr ReferenceFit REFERENCE_FITS[] = {
     {0, 1, {61.04375308786732, 0.0010602896582947907, 0, 0, 0, 0, 0, 0}},
     {0, 2, {-2624.5188179025704, 30.128904651034347, -0.08368845655937793, 0, 0, 0, 0, 0}},
     {0,

@@ -17,8 +17,8 @@
 namespace {
 
 constexpr int NT = lab::DriverXDriver::PLATFORM_WIN32_NT;
-const std::string kService = "System\\CurrentControlSet\\Services\\DriverX";
-const std::string kDevice = kService + "\\Parameters\\eurosmart";
+const std::string SERVICE = "System\\CurrentControlSet\\Services\\DriverX";
+const std::string DEVICE = SERVICE + "\\Parameters\\eurosmart";
 
 using Values = std::map<std::string, uint32_t>;
 
@@ -36,12 +36,12 @@ Values ValuesOf(const lab::RegistryStore& store, const std::string& key) {
 // What connecting a card does to its device key.
 Values Rewrite(const Values& before) {
     lab::RegistryStore store;
-    store.CreateKey(kService);
-    store.CreateKey(kService + "\\Parameters");
-    store.CreateKey(kDevice);
-    for (const auto& [name, value] : before) store.Set(kDevice, name, value);
+    store.CreateKey(SERVICE);
+    store.CreateKey(SERVICE + "\\Parameters");
+    store.CreateKey(DEVICE);
+    for (const auto& [name, value] : before) store.Set(DEVICE, name, value);
     lab::RefreshDeviceConfig(store, NT, "eurosmart");
-    return ValuesOf(store, kDevice);
+    return ValuesOf(store, DEVICE);
 }
 
 TEST(DriverXConfig, InitConfigSetsRecordSizeAndIsaBus) {
@@ -107,10 +107,10 @@ TEST(DriverXConfig, MissingKeysOrStoreAreReported) {
     lab::RegistryStore empty;
     EXPECT_FALSE(lab::ReadConfig(empty, NT, "eurosmart", config));
     EXPECT_FALSE(lab::WriteConfig(empty, NT, "eurosmart", config));
-    empty.CreateKey(kService);
+    empty.CreateKey(SERVICE);
     EXPECT_FALSE(lab::ReadConfig(empty, NT, "eurosmart", config));  // no device key
     EXPECT_TRUE(lab::WriteConfig(empty, NT, "eurosmart", config));  // creates it
-    EXPECT_TRUE(empty.HasKey(kDevice));
+    EXPECT_TRUE(empty.HasKey(DEVICE));
 
     lab::RegistryStore missingFile(labtest::TempDir() + "/absent.reg");
     EXPECT_FALSE(lab::ReadConfig(missingFile, NT, "eurosmart", config));
@@ -126,7 +126,7 @@ TEST(DriverXConfig, Win9xDeviceKeyHasNoParametersLevel) {
 
 TEST(RegistryStore, FileRoundTripAndMalformedText) {
     const std::string path = labtest::TempDir() + "/driverx.reg";
-    const std::string text = "Windows Registry Editor Version 5.00\n\n[" + kDevice +
+    const std::string text = "Windows Registry Editor Version 5.00\n\n[" + DEVICE +
                              "]\n\"PortBase\"=dword:00000330\n\"PortCount\"=dword:00000012\n";
     ASSERT_TRUE(lab::WriteFileAtomically(
         path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())));
@@ -135,25 +135,25 @@ TEST(RegistryStore, FileRoundTripAndMalformedText) {
     EXPECT_EQ(store.Query("system\\currentcontrolset\\services\\driverx\\parameters\\EUROSMART",
                           "portbase"),
               0x330u);
-    store.Set(kDevice, "IgnoreConflicts", 1);
+    store.Set(DEVICE, "IgnoreConflicts", 1);
     ASSERT_TRUE(store.Flush());
     lab::RegistryStore again(path);
     ASSERT_TRUE(again.Load());
-    EXPECT_EQ(again.Query(kDevice, "IgnoreConflicts"), 1u);
-    EXPECT_EQ(again.Query(kDevice, "PortCount"), 0x12u);
+    EXPECT_EQ(again.Query(DEVICE, "IgnoreConflicts"), 1u);
+    EXPECT_EQ(again.Query(DEVICE, "PortCount"), 0x12u);
 
     for (const char* bad : {"\"PortBase\"=dword:1\n", "[k]\nPortBase=1\n",
                             "[k]\n\"A\"=dword:123456789\n", "[k]\n\"A\"=dword:xyz\n", "[\n"})
         EXPECT_FALSE(again.SetText(bad)) << bad;
-    EXPECT_EQ(again.Query(kDevice, "PortBase"), 0x330u);
+    EXPECT_EQ(again.Query(DEVICE, "PortBase"), 0x330u);
 }
 
 TEST(ConnectDevice, RefreshesTheRegistryAndConnects) {
     lab::RegistryStore registry;
-    registry.CreateKey(kService);
-    registry.CreateKey(kDevice);
-    registry.Set(kDevice, "PortBase", 0x330);
-    registry.Set(kDevice, "PortCount", 0x12);
+    registry.CreateKey(SERVICE);
+    registry.CreateKey(DEVICE);
+    registry.Set(DEVICE, "PortBase", 0x330);
+    registry.Set(DEVICE, "PortCount", 0x12);
     labtest::RecordingBus bus;
     lab::PortDriver driver(registry, bus);
     lab::CardTransport transport{{lab::BusKind::Device, nullptr, &driver, &registry}};
@@ -169,8 +169,8 @@ TEST(ConnectDevice, RefreshesTheRegistryAndConnects) {
     EXPECT_EQ(connection.bus, connection.driverBus.get());
     EXPECT_EQ(connection.driverBus->Client().Owner(), &card);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(registry.Query(kDevice, "IgnoreConflicts"), 1u);
-    EXPECT_EQ(registry.Query(kDevice, "PortBase"), 0x330u);
+    EXPECT_EQ(registry.Query(DEVICE, "IgnoreConflicts"), 1u);
+    EXPECT_EQ(registry.Query(DEVICE, "PortBase"), 0x330u);
     lab::CardOutPort(connection, 0x341, 3);
     EXPECT_EQ(bus.Written(0x341), std::vector<uint8_t>{3});
 }

@@ -105,7 +105,7 @@ TEST_F(SimulatedMeterTest, QueryCycleReadsTheMeterEndToEnd) {
 // real one does.
 TEST_F(SimulatedMeterTest, ReplyKeepsItsDecimalPointUnderACommaLocale) {
     labtest::ScopedCommaLocale comma;
-    if (!comma.Switch()) GTEST_SKIP() << labtest::kNoCommaLocale;
+    if (!comma.Switch()) GTEST_SKIP() << labtest::NO_COMMA_LOCALE;
     CLabmasterLink link(instruments.Meter(0, 0));
     cycle.SetLink(&link);
     cycle.Start();

@@ -74,21 +74,21 @@ TEST(CommandLine, RefusalNamesTheWordAndWhereTheOptionsAreListed) {
 int RunVerb(const lab::CommandWords&) {
     return 5;
 }
-constexpr lab::BatchVerb kVerbs[] = {{"--export-txt", &RunVerb}};
+constexpr lab::BatchVerb VERBS[] = {{"--export-txt", &RunVerb}};
 
 TEST(CommandLine, WordsAfterTheEndOfOptionsAreNeverVerbs) {
     std::string words[] = {"vex", "--", "--help", "--export-txt"};
     char* argv[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data()};
-    EXPECT_FALSE(lab::IsBatchVerbInvocation(4, argv, kVerbs));
-    EXPECT_EQ(lab::NamedBatchVerb(4, argv, kVerbs), nullptr);
-    EXPECT_FALSE(lab::RunBatchVerb({"vex", "--", "--export-txt", "a", "b"}, kVerbs, "vex", ""));
-    EXPECT_EQ(lab::RunBatchVerb({"vex", "--export-txt", "a", "b"}, kVerbs, "vex", ""), 5);
+    EXPECT_FALSE(lab::IsBatchVerbInvocation(4, argv, VERBS));
+    EXPECT_EQ(lab::NamedBatchVerb(4, argv, VERBS), nullptr);
+    EXPECT_FALSE(lab::RunBatchVerb({"vex", "--", "--export-txt", "a", "b"}, VERBS, "vex", ""));
+    EXPECT_EQ(lab::RunBatchVerb({"vex", "--export-txt", "a", "b"}, VERBS, "vex", ""), 5);
 }
 
 TEST(CommandLine, VersionCarriesTheNoteWhenGiven) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(
-        lab::RunBatchVerb({"goniax", "--version"}, kVerbs, "goniax", "", "format de document V4.0"),
+        lab::RunBatchVerb({"goniax", "--version"}, VERBS, "goniax", "", "format de document V4.0"),
         0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               std::string("goniax ") + LAB_VERSION + " (format de document V4.0)\n");

@@ -167,7 +167,7 @@ TEST_F(AxisTest, TypedPositionBeyondTheStageIsRefusedAndNothingMoves) {
 
 TEST_F(AxisTest, TypedPositionKeepsItsDecimalsUnderACommaLocale) {
     labtest::ScopedCommaLocale comma;
-    if (!comma.Switch()) GTEST_SKIP() << labtest::kNoCommaLocale;
+    if (!comma.Switch()) GTEST_SKIP() << labtest::NO_COMMA_LOCALE;
     auto dlg = Open();
     dlg->Control<QLineEdit>(101)->setText("12.5");
     dlg->OnGoTarget();

@@ -12,8 +12,8 @@ namespace {
 
 using lab::NO_VALUE;
 
-constexpr int kSourceRadios[4] = {1039, 1040, 1041, 1042};
-constexpr int kDestinationRadios[4] = {1044, 1045, 1046, 1047};
+constexpr int SOURCE_RADIOS[4] = {1039, 1040, 1041, 1042};
+constexpr int DESTINATION_RADIOS[4] = {1044, 1045, 1046, 1047};
 
 class CopyPasteTest : public patterntest::PatternWindowTest {
 protected:
@@ -29,7 +29,7 @@ protected:
         for (int i = 0; i < List(id)->count(); ++i) items << List(id)->itemText(i);
         return items;
     }
-    void Tick() { dialog->OnTimer(goniax::CCopyPasteDlg::kTimerId); }
+    void Tick() { dialog->OnTimer(goniax::CCopyPasteDlg::TIMER_REFRESH); }
 
     std::unique_ptr<goniax::CCopyPasteDlg> dialog;
 };
@@ -44,10 +44,10 @@ TEST_F(CopyPasteTest, ListsTheDocumentsFromTheActiveOneAndOffersANewWindow) {
     EXPECT_EQ(List(1038)->currentIndex(), -1);
     EXPECT_EQ(List(1038)->currentText(), "SansNom0");
     EXPECT_EQ(List(1043)->currentText(), "NOUVELLE");
-    EXPECT_TRUE(Radio(kSourceRadios[0])->isChecked());
-    EXPECT_TRUE(Radio(kDestinationRadios[0])->isChecked());
-    EXPECT_TRUE(dialog->Timers().IsActive(goniax::CCopyPasteDlg::kTimerId));
-    EXPECT_EQ(dialog->Timers().Interval(goniax::CCopyPasteDlg::kTimerId), 200);
+    EXPECT_TRUE(Radio(SOURCE_RADIOS[0])->isChecked());
+    EXPECT_TRUE(Radio(DESTINATION_RADIOS[0])->isChecked());
+    EXPECT_TRUE(dialog->Timers().IsActive(goniax::CCopyPasteDlg::TIMER_REFRESH));
+    EXPECT_EQ(dialog->Timers().Interval(goniax::CCopyPasteDlg::TIMER_REFRESH), 200);
 }
 
 TEST_F(CopyPasteTest, NoNewWindowWhileFourDocumentsAreOpen) {
@@ -64,12 +64,12 @@ TEST_F(CopyPasteTest, SameGraphOfOneDocumentIsRefused) {
     Open();
     List(1038)->setCurrentIndex(0);
     List(1043)->setCurrentIndex(0);
-    Radio(kSourceRadios[1])->setChecked(true);
-    Radio(kDestinationRadios[1])->setChecked(true);
+    Radio(SOURCE_RADIOS[1])->setChecked(true);
+    Radio(DESTINATION_RADIOS[1])->setChecked(true);
     Tick();
     EXPECT_EQ(dialog->m_pSource, dialog->m_pDestination);
     EXPECT_FALSE(OkEnabled());
-    Radio(kDestinationRadios[2])->setChecked(true);
+    Radio(DESTINATION_RADIOS[2])->setChecked(true);
     Tick();
     EXPECT_TRUE(OkEnabled());
 }
@@ -77,11 +77,11 @@ TEST_F(CopyPasteTest, SameGraphOfOneDocumentIsRefused) {
 TEST_F(CopyPasteTest, SourceIndexMovesToTheOnlyCurveInOneTick) {
     Acquire(Doc(), 3);
     Open();
-    EXPECT_TRUE(Radio(kSourceRadios[2])->isChecked());  // the opening already ran the rules
-    EXPECT_FALSE(Radio(kSourceRadios[0])->isEnabled());
-    EXPECT_FALSE(Radio(kSourceRadios[1])->isEnabled());
-    EXPECT_TRUE(Radio(kSourceRadios[2])->isEnabled());
-    EXPECT_FALSE(Radio(kSourceRadios[3])->isEnabled());
+    EXPECT_TRUE(Radio(SOURCE_RADIOS[2])->isChecked());  // the opening already ran the rules
+    EXPECT_FALSE(Radio(SOURCE_RADIOS[0])->isEnabled());
+    EXPECT_FALSE(Radio(SOURCE_RADIOS[1])->isEnabled());
+    EXPECT_TRUE(Radio(SOURCE_RADIOS[2])->isEnabled());
+    EXPECT_FALSE(Radio(SOURCE_RADIOS[3])->isEnabled());
     EXPECT_EQ(dialog->m_sourceGraph, 2);
     EXPECT_TRUE(OkEnabled());
 }
@@ -92,7 +92,7 @@ TEST_F(CopyPasteTest, SourceWithoutCurveCannotBeCopied) {
     EXPECT_FALSE(OkEnabled());
     dialog->OnOK();  // Enter: nothing is copied, the dialog stays
     EXPECT_EQ(Frame().Children().size(), 1);
-    EXPECT_TRUE(dialog->Timers().IsActive(goniax::CCopyPasteDlg::kTimerId));
+    EXPECT_TRUE(dialog->Timers().IsActive(goniax::CCopyPasteDlg::TIMER_REFRESH));
 }
 
 TEST_F(CopyPasteTest, CopyIntoAnotherWindowTakesColumnsCountMasksAndUnitOnly) {
@@ -110,12 +110,12 @@ TEST_F(CopyPasteTest, CopyIntoAnotherWindowTakesColumnsCountMasksAndUnitOnly) {
     Open();  // destination active: listed first
     List(1038)->setCurrentIndex(1);
     List(1043)->setCurrentIndex(0);
-    Radio(kDestinationRadios[1])->setChecked(true);
+    Radio(DESTINATION_RADIOS[1])->setChecked(true);
     Tick();
     ASSERT_TRUE(OkEnabled());
     dialog->OnOK();
     EXPECT_EQ(dialog->result(), lab::IDOK);
-    EXPECT_FALSE(dialog->Timers().IsActive(goniax::CCopyPasteDlg::kTimerId));
+    EXPECT_FALSE(dialog->Timers().IsActive(goniax::CCopyPasteDlg::TIMER_REFRESH));
     for (int r : {0, 3, 30, 60, 61, 499}) {
         EXPECT_EQ(destination.Cell(r, 2), source.Cell(r, 0)) << r;
         EXPECT_EQ(destination.Cell(r, 3), source.Cell(r, 1)) << r;
@@ -135,7 +135,7 @@ TEST_F(CopyPasteTest, CopyIntoANewWindowSizedFromTheSource) {
     source.m_window.m_frameWidth = 500;
     source.m_window.m_frameHeight = 300;
     Open();
-    Radio(kDestinationRadios[3])->setChecked(true);
+    Radio(DESTINATION_RADIOS[3])->setChecked(true);
     Tick();
     ASSERT_EQ(dialog->m_pDestination, nullptr);
     dialog->OnOK();
@@ -160,7 +160,7 @@ TEST_F(CopyPasteTest, GroupWithoutCheckedButtonCountsAsGraphOne) {
     Open();
     List(1038)->setCurrentIndex(1);
     List(1043)->setCurrentIndex(0);
-    QRadioButton* first = Radio(kDestinationRadios[0]);
+    QRadioButton* first = Radio(DESTINATION_RADIOS[0]);
     first->setAutoExclusive(false);
     first->setChecked(false);
     Tick();
@@ -176,7 +176,7 @@ TEST_F(CopyPasteTest, CancelCopiesNothing) {
     Open();
     dialog->OnCancel();
     EXPECT_EQ(dialog->result(), lab::IDCANCEL);
-    EXPECT_FALSE(dialog->Timers().IsActive(goniax::CCopyPasteDlg::kTimerId));
+    EXPECT_FALSE(dialog->Timers().IsActive(goniax::CCopyPasteDlg::TIMER_REFRESH));
     EXPECT_EQ(Frame().Children().size(), 1);
 }
 

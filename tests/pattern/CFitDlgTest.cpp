@@ -78,13 +78,13 @@ protected:
                          [docs](goniax::CVexDoc* doc) { docs->push_back(doc); });
         return docs;
     }
-    QString Status() { return dlg->Control<QLabel>(CFitDlg::kStatusId)->text(); }
-    QString Coef(int k) { return dlg->Control<QLabel>(CFitDlg::kCoefIds[k])->text(); }
-    QLineEdit* Tolerance() { return dlg->Control<QLineEdit>(CFitDlg::kToleranceId); }
-    QCheckBox* DrawBox() { return dlg->Control<QCheckBox>(CFitDlg::kDrawFitId); }
-    QComboBox* Type() { return dlg->Control<QComboBox>(CFitDlg::kTypeId); }
-    bool ComputeEnabled() { return dlg->Control(CFitDlg::kComputeId)->isEnabled(); }
-    bool FitChecked(int f) { return dlg->Control<QRadioButton>(CFitDlg::kFitIds[f])->isChecked(); }
+    QString Status() { return dlg->Control<QLabel>(CFitDlg::ID_STATUS)->text(); }
+    QString Coef(int k) { return dlg->Control<QLabel>(CFitDlg::COEF_IDS[k])->text(); }
+    QLineEdit* Tolerance() { return dlg->Control<QLineEdit>(CFitDlg::ID_TOLERANCE); }
+    QCheckBox* DrawBox() { return dlg->Control<QCheckBox>(CFitDlg::ID_DRAW_FIT); }
+    QComboBox* Type() { return dlg->Control<QComboBox>(CFitDlg::ID_TYPE); }
+    bool ComputeEnabled() { return dlg->Control(CFitDlg::ID_COMPUTE)->isEnabled(); }
+    bool FitChecked(int f) { return dlg->Control<QRadioButton>(CFitDlg::FIT_IDS[f])->isChecked(); }
 
     goniax::CVexApp app;
     std::unique_ptr<goniax::CVexDoc> docA, docB;
@@ -128,7 +128,7 @@ TEST_F(PatternFitDialog, PickingAppliesTheToleranceFloorAndArmsThePoint) {
     docA->m_pFits->m_curFit = 2;
     Open();
     Tolerance()->setText("0.001");
-    dlg->Control<QAbstractButton>(CFitDlg::kPoint1Id)->click();
+    dlg->Control<QAbstractButton>(CFitDlg::ID_POINT1)->click();
     EXPECT_EQ(Tolerance()->text(), "0.01");
     EXPECT_FLOAT_EQ(docA->m_pFits->m_pickTolerance, 0.01f);
     EXPECT_EQ(docA->m_pFits->m_picking[2], 1);
@@ -160,9 +160,9 @@ TEST_F(PatternFitDialog, ComputeShowsItsMessageForThreeHundredMillisecondsThenTh
     Pick(*docA, 0, 1, 2, 12);
     Pick(*docA, 0, 2, 2, 4);
     Open();
-    clock.watched = dlg->Control<QLabel>(CFitDlg::kStatusId);
+    clock.watched = dlg->Control<QLabel>(CFitDlg::ID_STATUS);
     const auto redraw = WatchRedraws();
-    dlg->Control<QAbstractButton>(CFitDlg::kComputeId)->click();
+    dlg->Control<QAbstractButton>(CFitDlg::ID_COMPUTE)->click();
     EXPECT_EQ(
         clock.shownWhileSleeping,
         QStringList{U("Calcul de la régression d'ordre 1 en cours sur 9 valeurs...\n[2][3]")});
@@ -195,7 +195,7 @@ TEST_F(PatternFitDialog, StatisticsOfTheComputedFitShowUnderTheCoefficients) {
     Pick(*docA, 0, 1, 2, 0);
     Pick(*docA, 0, 2, 2, 3);
     Open();
-    const auto statistics = [this] { return dlg->Control<QLabel>(CFitDlg::kStatisticsId)->text(); };
+    const auto statistics = [this] { return dlg->Control<QLabel>(CFitDlg::ID_STATISTICS)->text(); };
     EXPECT_EQ(statistics(), "");
     dlg->Compute();
     EXPECT_EQ(Coef(0), "a0:1.000e-001");
@@ -256,7 +256,7 @@ TEST_F(PatternFitDialog, SwitchingFitShowsItsOwnStateAndTheAppliedTolerance) {
     Open();
     EXPECT_TRUE(ComputeEnabled());
     Tolerance()->setText("0.7");
-    dlg->Control<QRadioButton>(CFitDlg::kFitIds[1])->click();
+    dlg->Control<QRadioButton>(CFitDlg::FIT_IDS[1])->click();
     EXPECT_EQ(fits.m_curFit, 1);
     for (int k = 0; k < 8; ++k) EXPECT_EQ(Coef(k), QString("a%1=?").arg(k));
     EXPECT_EQ(Type()->currentText(), U("Polynomiale d'ordre 7"));

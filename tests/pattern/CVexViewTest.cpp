@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "pattern/batch/TextExport.h"
 #include "pattern/dialogs/CFitDlg.h"
 #include "pattern/shell/DocumentCommands.h"
-#include "pattern/batch/TextExport.h"
 #include "shared/core/FileIO.h"
 #include "shared/core/NoValue.h"
 #include "shared/ui/framework/ControlIds.h"
@@ -327,7 +327,7 @@ protected:
         ASSERT_TRUE(Frame().Router().Execute(32797));
         dialog = qobject_cast<goniax::CFitDlg*>(app.m_pFitDlg);
         ASSERT_NE(dialog, nullptr);
-        compute = dialog->Control<QPushButton>(goniax::CFitDlg::kComputeId);
+        compute = dialog->Control<QPushButton>(goniax::CFitDlg::ID_COMPUTE);
     }
     void TearDown() override {
         if (app.m_pFitDlg) dialog->Close();

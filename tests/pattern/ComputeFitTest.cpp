@@ -6,14 +6,14 @@
 #include <memory>
 
 #include "pattern/document/CFitSet.h"
-#include "pattern/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexApp.h"
 #include "shared/core/NoValue.h"
 #include "tests/fit/ReferenceFits.h"
 
 namespace {
 
-constexpr double kUnset = lab::NO_VALUE;
+constexpr double UNSET = lab::NO_VALUE;
 
 class PatternFit : public ::testing::Test {
 protected:
@@ -50,10 +50,10 @@ TEST_F(PatternFit, LineOverTheSpanInEitherPickingOrder) {
         EXPECT_EQ(fits().m_fitDone[1], 1);
         EXPECT_NEAR(fits().m_coef[1][0], 1.0, 1e-9);
         EXPECT_NEAR(fits().m_coef[1][1], 2.0, 1e-9);
-        for (int k = 2; k < 8; ++k) EXPECT_EQ(fits().m_coef[1][k], kUnset);
+        for (int k = 2; k < 8; ++k) EXPECT_EQ(fits().m_coef[1][k], UNSET);
         EXPECT_EQ(fits().m_fitShown[1], 0);
         EXPECT_EQ(fits().m_fitDone[0], 0);
-        EXPECT_EQ(fits().m_coef[0][0], kUnset);
+        EXPECT_EQ(fits().m_coef[0][0], UNSET);
     }
 }
 
@@ -95,7 +95,7 @@ TEST_F(PatternFit, FailureClearsTheFitAndUnsetsItsCoefficients) {
     EXPECT_FALSE(goniax::ComputeFit(*doc, 0));
     EXPECT_EQ(fits().m_fitDone[0], 0);
     EXPECT_EQ(fits().m_fitShown[0], 1);
-    for (double a : fits().m_coef[0]) EXPECT_EQ(a, kUnset);
+    for (double a : fits().m_coef[0]) EXPECT_EQ(a, UNSET);
 }
 
 TEST_F(PatternFit, PointsOnTwoCurvesOrOneRowComputeNothing) {
@@ -127,8 +127,8 @@ namespace {
 // Each reference curve stored as the scan stores it, fitted over its whole span with every
 // order: within 1e-6 of the data range of the exact least-squares polynomial.
 TEST_F(PatternFit, EveryOrderMatchesTheExactLeastSquaresFit) {
-    for (const labtest::ReferenceFit& ref : labtest::kReferenceFits) {
-        const labtest::ReferenceSet& set = labtest::kReferenceSets[ref.set];
+    for (const labtest::ReferenceFit& ref : labtest::REFERENCE_FITS) {
+        const labtest::ReferenceSet& set = labtest::REFERENCE_SETS[ref.set];
         const auto cells = labtest::ReferenceCells(set);
         const int curve = 1 + ref.set % 4;
         for (int r = 0; r < doc->m_rowCapacity; ++r) Put(curve, r, lab::NO_VALUE, lab::NO_VALUE);

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "pattern/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexApp.h"
 #include "shared/core/FileIO.h"
 #include "shared/core/NoValue.h"
 #include "tests/support/TestPaths.h"
@@ -18,9 +18,9 @@ namespace {
 using goniax::CVexApp;
 using goniax::CVexDoc;
 
-constexpr std::size_t kNewFileSize = 20530;
-constexpr std::size_t kFitsAt = 20008;
-constexpr std::size_t kFitBlock = 112;
+constexpr std::size_t NEW_FILE_SIZE = 20530;
+constexpr std::size_t FITS_AT = 20008;
+constexpr std::size_t FIT_BLOCK = 112;
 
 int16_t Int16At(const std::vector<uint8_t>& b, std::size_t at) {
     return static_cast<int16_t>(b[at] | (b[at + 1] << 8));
@@ -76,20 +76,20 @@ TEST(DiaFile, NewDocumentLayout) {
     CVexApp app;
     auto doc = CVexDoc::Create(app);
     const auto b = doc->SaveBytes();
-    ASSERT_EQ(b.size(), kNewFileSize);
+    ASSERT_EQ(b.size(), NEW_FILE_SIZE);
     EXPECT_EQ(Int16At(b, 0), 0);
     EXPECT_EQ(Int16At(b, 2), 0);
     EXPECT_EQ(Int16At(b, 4), 500);
     EXPECT_EQ(Int16At(b, 6), 10);
     EXPECT_EQ(At<uint32_t>(b, 8), 0x501502F9u);
-    EXPECT_EQ(At<uint32_t>(b, kFitsAt - 4), 0x501502F9u);
-    EXPECT_EQ(At<uint64_t>(b, kFitsAt), 0x4202A05F20000000ull);
+    EXPECT_EQ(At<uint32_t>(b, FITS_AT - 4), 0x501502F9u);
+    EXPECT_EQ(At<uint64_t>(b, FITS_AT), 0x4202A05F20000000ull);
     // Fit 0, points: x of point 1 and point 2, then the four picked-point shorts.
-    EXPECT_EQ(Int16At(b, kFitsAt + 72 + 8), -1);
-    EXPECT_EQ(Int16At(b, kFitsAt + 72 + 14), 0);
+    EXPECT_EQ(Int16At(b, FITS_AT + 72 + 8), -1);
+    EXPECT_EQ(Int16At(b, FITS_AT + 72 + 14), 0);
     // Last shorts of fit 0: picking, type, done, shown.
-    EXPECT_EQ(Int16At(b, kFitsAt + 104), 0);
-    EXPECT_EQ(Int16At(b, kFitsAt + 110), 1);
+    EXPECT_EQ(Int16At(b, FITS_AT + 104), 0);
+    EXPECT_EQ(Int16At(b, FITS_AT + 110), 1);
     EXPECT_EQ(Int16At(b, 20344), 0);
     EXPECT_EQ(Int16At(b, 20346), 0);
     // Curve 1: offset 0, shift 45, title "[1] ".
@@ -98,12 +98,12 @@ TEST(DiaFile, NewDocumentLayout) {
     EXPECT_EQ(b[20356], 4);
     EXPECT_EQ(std::string(b.begin() + 20357, b.begin() + 20361), "[1] ");
     // Tail: "(?)", 9, 1, then the settings block.
-    const std::size_t tail = kNewFileSize - 24 - 8 - 4;
+    const std::size_t tail = NEW_FILE_SIZE - 24 - 8 - 4;
     EXPECT_EQ(b[tail], 3);
     EXPECT_EQ(std::string(b.begin() + tail + 1, b.begin() + tail + 4), "(?)");
     EXPECT_EQ(At<float>(b, tail + 4), 9.0f);
     EXPECT_EQ(At<float>(b, tail + 8), 1.0f);
-    const std::size_t s = kNewFileSize - 24;
+    const std::size_t s = NEW_FILE_SIZE - 24;
     EXPECT_EQ(Int16At(b, s), 0);
     EXPECT_EQ(Int16At(b, s + 2), 0);
     EXPECT_EQ(At<float>(b, s + 4), 360.0f);
@@ -121,13 +121,13 @@ TEST(DiaFile, NinthValueOfEachFitBlockIsWrittenFromNeighboursAndIgnored) {
     auto doc = CVexDoc::Create(app);
     Fill(*doc);
     auto b = doc->SaveBytes();
-    EXPECT_EQ(At<double>(b, kFitsAt + 64), -2.5);                       // fit 1's a0
-    EXPECT_EQ(At<double>(b, kFitsAt + kFitBlock + 64), lab::NO_VALUE);  // fit 2's a0
-    EXPECT_EQ(At<float>(b, kFitsAt + 2 * kFitBlock + 64), 3.0f);        // fit 0's point 1
-    EXPECT_EQ(At<float>(b, kFitsAt + 2 * kFitBlock + 68), 4.0f);
+    EXPECT_EQ(At<double>(b, FITS_AT + 64), -2.5);                       // fit 1's a0
+    EXPECT_EQ(At<double>(b, FITS_AT + FIT_BLOCK + 64), lab::NO_VALUE);  // fit 2's a0
+    EXPECT_EQ(At<float>(b, FITS_AT + 2 * FIT_BLOCK + 64), 3.0f);        // fit 0's point 1
+    EXPECT_EQ(At<float>(b, FITS_AT + 2 * FIT_BLOCK + 68), 4.0f);
     const auto saved = b;
     for (std::size_t f = 0; f < 3; ++f)
-        for (std::size_t i = 0; i < 8; ++i) b[kFitsAt + f * kFitBlock + 64 + i] ^= 0x5A;
+        for (std::size_t i = 0; i < 8; ++i) b[FITS_AT + f * FIT_BLOCK + 64 + i] ^= 0x5A;
     auto back = CVexDoc::Create(app);
     ASSERT_TRUE(back->LoadBytes(b));
     EXPECT_EQ(back->SaveBytes(), saved);
@@ -213,7 +213,7 @@ TEST(DiaFile, SmallerDeclaredTableIsReadAsDeclared) {
     doc->Cell(2, 3) = 1.0f;
     doc->Cell(2, 4) = 9.0f;  // beyond the declared columns: not saved
     const auto saved = doc->SaveBytes();
-    EXPECT_EQ(saved.size(), kNewFileSize - 20000 + 3 * 4 * 4);
+    EXPECT_EQ(saved.size(), NEW_FILE_SIZE - 20000 + 3 * 4 * 4);
     auto back = CVexDoc::Create(app);
     ASSERT_TRUE(back->LoadBytes(saved));
     EXPECT_EQ(back->m_rowCapacity, 3);
@@ -294,7 +294,7 @@ TEST(DiaFile, EveryTruncationIsRefusedAndChangesNothing) {
 }
 
 TEST(DiaFile, ValuesThatWouldIndexOutsideTheTablesAreRefused) {
-    const std::size_t pts = kFitsAt + 72;  // fit 0, point x block
+    const std::size_t pts = FITS_AT + 72;  // fit 0, point x block
     const struct {
         const char* what;
         std::size_t at;
@@ -310,9 +310,9 @@ TEST(DiaFile, ValuesThatWouldIndexOutsideTheTablesAreRefused) {
         {"picked y column -2", pts + 10, -2},
         {"picked row 500", pts + 12, 500},
         {"picked row of point 2 -5", pts + 16 + 12, -5},
-        {"picking 3", kFitsAt + 104, 3},
-        {"fit type 7", kFitsAt + 106, 7},
-        {"last fit type -1", kFitsAt + 2 * kFitBlock + 106, -1},
+        {"picking 3", FITS_AT + 104, 3},
+        {"fit type 7", FITS_AT + 106, 7},
+        {"last fit type -1", FITS_AT + 2 * FIT_BLOCK + 106, -1},
     };
     CVexApp app;
     auto doc = CVexDoc::Create(app);
@@ -328,8 +328,8 @@ TEST(DiaFile, ValuesThatWouldIndexOutsideTheTablesAreRefused) {
     // Bytes after the stream are ignored; limits themselves are accepted.
     auto bytes = good;
     PutInt16(bytes, pts + 12, 499);
-    PutInt16(bytes, kFitsAt + 106, 6);
-    PutInt16(bytes, kFitsAt + 104, 2);
+    PutInt16(bytes, FITS_AT + 106, 6);
+    PutInt16(bytes, FITS_AT + 104, 2);
     bytes.insert(bytes.end(), 40, 0xEE);
     auto target = CVexDoc::Create(app);
     ASSERT_TRUE(target->LoadBytes(bytes));

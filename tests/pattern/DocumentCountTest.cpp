@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "pattern/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexApp.h"
 #include "shared/core/NoValue.h"
 #include "tests/support/TestPaths.h"
 
@@ -14,7 +14,7 @@ TEST(PatternDocument, ConstructionState) {
     CVexApp app;
     auto doc = CVexDoc::Create(app);
     ASSERT_TRUE(doc);
-    EXPECT_EQ(doc->m_pApp, &app);
+    EXPECT_EQ(&doc->m_app, &app);
     EXPECT_EQ(doc->m_strName, "SansNom0");
     EXPECT_EQ(doc->GetTitle(), "SansNom0");
     EXPECT_EQ(doc->m_window.m_frameHeight, 557);

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString kQuestion =
+const QString QUESTION =
     QString::fromUtf8("Des mesures non enregistrées ont été retrouvées. Les récupérer ?");
 
 TEST(PatternKillAndRecover, AScanKilledHalfwayIsRecoveredWithEveryPointTaken) {
@@ -31,7 +31,7 @@ TEST(PatternKillAndRecover, AScanKilledHalfwayIsRecoveredWithEveryPointTaken) {
     labtest::ProbeProcess restarted(probe, {"recover"}, env);
     const auto after = labtest::RecoverReport::From(restarted.AllLines(&status));
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(after.asked, QStringList{kQuestion});
+    EXPECT_EQ(after.asked, QStringList{QUESTION});
     // Under its own name, and without an extra empty start-up document.
     ASSERT_EQ(after.windows.size(), 1u);
     EXPECT_EQ(after.windows[0].first, "SansNom0* 1");

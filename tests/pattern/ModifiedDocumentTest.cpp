@@ -97,7 +97,7 @@ TEST_P(ModifiedTest, OnlyChangesToWhatTheFileStoresMarkTheDocument) {
     EXPECT_EQ(lab::ShownTitle(&Frame()).endsWith('*'), step.modifies);
 }
 
-const Step kSteps[] = {
+const Step STEPS[] = {
     {"CurveOperationApplied",
      [](ModifiedTest& t) {
          goniax::CCurveOpsDlg dlg(&t.app, &t.Frame());
@@ -130,7 +130,7 @@ const Step kSteps[] = {
          dlg.OnInitDialog();
          dlg.Control<QComboBox>(1038)->setCurrentIndex(1);  // the first window
          dlg.Control<QComboBox>(1043)->setCurrentIndex(0);  // into the active one
-         dlg.OnTimer(goniax::CCopyPasteDlg::kTimerId);
+         dlg.OnTimer(goniax::CCopyPasteDlg::TIMER_REFRESH);
          dlg.OnOK();
          EXPECT_EQ(destination.m_acquiredMask, 1) << "the paste took place";
          return &destination;
@@ -142,7 +142,7 @@ const Step kSteps[] = {
     {"FitTypeChosen",
      [](ModifiedTest& t) {
          return t.WithFitDialog([](goniax::CFitDlg& d) {
-             auto* type = d.Control<QComboBox>(goniax::CFitDlg::kTypeId);
+             auto* type = d.Control<QComboBox>(goniax::CFitDlg::ID_TYPE);
              type->setCurrentIndex(3);
              d.OnTypeChange();
          });
@@ -151,7 +151,7 @@ const Step kSteps[] = {
     {"FitShownOnTheGraph",
      [](ModifiedTest& t) {
          return t.WithFitDialog([](goniax::CFitDlg& d) {
-             d.Control<QAbstractButton>(goniax::CFitDlg::kDrawFitId)->click();
+             d.Control<QAbstractButton>(goniax::CFitDlg::ID_DRAW_FIT)->click();
          });
      },
      true},
@@ -169,7 +169,7 @@ const Step kSteps[] = {
          doc.m_pFits->m_picking[0] = 1;
          doc.m_window.m_markX = doc.Cell(20, 0) * doc.m_unitX;
          doc.m_window.m_markY = doc.Cell(20, 1) * doc.m_unitY;
-         goniax::CPointCursor cursor(&doc, goniax::kTableStride);
+         goniax::CPointCursor cursor(&doc, goniax::TABLE_STRIDE);
          EXPECT_TRUE(goniax::PickFitPoint(doc, cursor));
          return &doc;
      },
@@ -208,7 +208,7 @@ const Step kSteps[] = {
      false},
 };
 
-INSTANTIATE_TEST_SUITE_P(PatternCommands, ModifiedTest, ::testing::ValuesIn(kSteps),
+INSTANTIATE_TEST_SUITE_P(PatternCommands, ModifiedTest, ::testing::ValuesIn(STEPS),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

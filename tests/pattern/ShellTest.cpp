@@ -240,7 +240,7 @@ TEST_F(PatternShellTest, CoordinatePaneFollowsTheActiveDocumentAndStaysWithoutOn
     Start();
     CVexDoc* doc = frame->ActiveDocument();
     ASSERT_NE(doc, nullptr);
-    QLabel* pane = frame->Pane(lab::kCoordinatePane);
+    QLabel* pane = frame->Pane(lab::COORDINATE_PANE);
     doc->m_window.m_mouseX = 120;
     doc->m_window.m_mouseY = 80;
     frame->IdleUpdate();
@@ -289,8 +289,8 @@ TEST_P(PatternReadout, GivesTheFourForms) {
     EXPECT_EQ(goniax::Readout(c.x, c.y, c.ref, c.xr, c.yr, c.polar), QString::fromUtf8(c.text));
 }
 
-const float kCos10 = static_cast<float>(std::cos(10.0 * 3.14159265358979 / 180.0));
-const float kSin10 = static_cast<float>(std::sin(10.0 * 3.14159265358979 / 180.0));
+const float COS10 = static_cast<float>(std::cos(10.0 * 3.14159265358979 / 180.0));
+const float SIN10 = static_cast<float>(std::sin(10.0 * 3.14159265358979 / 180.0));
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PatternReadout,
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadoutCase{-1, -1, false, 0, 0, true, "R:1.414, a(°):-135.000"},
                       ReadoutCase{0, 5, false, 0, 0, true, "R:5.000, a(°):90.000"},
                       ReadoutCase{-1, 0, false, 0, 0, true, "R:1.000, a(°):180.000"},
-                      ReadoutCase{2 * kCos10, -2 * kSin10, true, 2 * kCos10, 2 * kSin10, true,
+                      ReadoutCase{2 * COS10, -2 * SIN10, true, 2 * COS10, 2 * SIN10, true,
                                   "dR:0.000, da(°):-20.000"},
                       ReadoutCase{-1, -0.01f, true, -1, 0.01f, true,
                                   "dR:0.000, da(°):1.146"},  // across 180°: wrapped

@@ -29,7 +29,7 @@ namespace {
 using goniax::CVexApp;
 using goniax::CVexDoc;
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
 
 struct Stored {
     const char* name;
@@ -49,8 +49,8 @@ void PrintTo(const Stored& stored, std::ostream* os) {
     *os << stored.name;
 }
 
-const Stored kFiles[] = {
-    {"not-a-number", kNaN, 32767, 7, -3, 0, 7, kNaN, -5, 7, 7},
+const Stored FILES[] = {
+    {"not-a-number", NOT_A_NUMBER, 32767, 7, -3, 0, 7, NOT_A_NUMBER, -5, 7, 7},
     {"huge", 1e30f, -1, -1, 99, 32767, -1, 1e30f, 32767, -1, -1},
     {"infinite", -std::numeric_limits<float>::infinity(), 8, 2, 6, -64, 2,
      std::numeric_limits<float>::infinity(), 0, 2, 2},
@@ -173,7 +173,7 @@ TEST_P(StoredSettings, LabmasterDialogShowsAModelAndAPort) {
     EXPECT_TRUE(dlg.Control<QRadioButton>(111)->isChecked());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, StoredSettings, ::testing::ValuesIn(kFiles), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Files, StoredSettings, ::testing::ValuesIn(FILES), [](const auto& info) {
     std::string name = info.param.name;
     for (char& c : name)
         if (c == '-') c = '_';

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "pattern/batch/BatchVerbs.h"
-#include "pattern/shell/CVexApp.h"
-#include "pattern/document/CVexDoc.h"
 #include "pattern/batch/TextExport.h"
+#include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexApp.h"
 #include "shared/core/FileIO.h"
 #include "shared/ui/framework/FilePath.h"
 #include "tests/support/TestPaths.h"
@@ -20,7 +20,7 @@ namespace {
 using goniax::CVexApp;
 using goniax::CVexDoc;
 
-const std::string kEmptyLine = "   \t   \t   \t   \t   \t   \t   \t   \t   \t   \t\r\n";
+const std::string EMPTY_LINE = "   \t   \t   \t   \t   \t   \t   \t   \t   \t   \t\r\n";
 
 std::string Text(const CVexDoc& doc) {
     const auto b = goniax::BuildTextExport(doc);
@@ -37,7 +37,7 @@ TEST(PatternTextExport, HeaderAndEmptyRows) {
         "U4(V)/P4(mW)\t a5(\xB0)\tU5(V)/P5(mW)\r\n";
     ASSERT_EQ(text.substr(0, header.size()), header);
     std::string rows;
-    for (int r = 0; r < 500; ++r) rows += kEmptyLine;
+    for (int r = 0; r < 500; ++r) rows += EMPTY_LINE;
     EXPECT_EQ(text.substr(header.size()), rows);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 502);
 }
@@ -51,7 +51,7 @@ TEST(PatternTextExport, ValuesUseTwoDecimalsInSixCharacters) {
     doc->Cell(3, 9) = 12345.678f;
     const std::string text = Text(*doc);
     const std::size_t start = text.find("\r\n", text.find("\r\n") + 2) + 2;
-    const std::string lines = text.substr(start, 4 * kEmptyLine.size() + 64);
+    const std::string lines = text.substr(start, 4 * EMPTY_LINE.size() + 64);
     std::string row0 = " 12.50\t";
     for (int c = 1; c < 10; ++c) row0 += "   \t";
     row0 += "\r\n";
@@ -59,7 +59,7 @@ TEST(PatternTextExport, ValuesUseTwoDecimalsInSixCharacters) {
     for (int c = 2; c < 9; ++c) row3 += "   \t";
     row3 += "12345.68\t\r\n";
     EXPECT_EQ(lines.substr(0, row0.size()), row0);
-    EXPECT_EQ(text.substr(start + row0.size() + 2 * kEmptyLine.size(), row3.size()), row3);
+    EXPECT_EQ(text.substr(start + row0.size() + 2 * EMPTY_LINE.size(), row3.size()), row3);
 }
 
 // A cell holding no number is written as an empty cell.

@@ -15,7 +15,7 @@ using lab::CPlot;
 using Kind = lab::RecordingDrawContext::Kind;
 using Op = lab::RecordingDrawContext::Op;
 
-const lab::PenSpec kFitPen{40, lab::RGB_BLACK};
+const lab::PenSpec FIT_PEN{40, lab::RGB_BLACK};
 
 // A fresh engine on a 270 x 195 mm bench frame: scales 1, origins 0, inset frame
 // x -130..130, y -92.5..92.5.
@@ -36,7 +36,7 @@ struct BenchFit {
     std::vector<Op> FitSegments() const {
         std::vector<Op> out;
         for (const Op& op : dc.OfKind(Kind::Segment))
-            if (op.pen == kFitPen && op.x0 != op.x1 && op.y0 != op.y1) out.push_back(op);
+            if (op.pen == FIT_PEN && op.x0 != op.x1 && op.y0 != op.y1) out.push_back(op);
         return out;
     }
 };
@@ -89,7 +89,7 @@ TEST_P(FitBoxTest, HeightFollowsTheListedCoefficients) {
     EXPECT_EQ(boxes[0].x1, 13000);
     EXPECT_EQ(boxes[0].y0, 9250);
     EXPECT_NEAR(boxes[0].y0 - boxes[0].y1, k.height, 1);
-    EXPECT_EQ(boxes[0].pen, kFitPen);
+    EXPECT_EQ(boxes[0].pen, FIT_PEN);
     std::vector<std::string> texts = f.dc.Texts();
     EXPECT_EQ(texts, k.rows);
 }
@@ -178,7 +178,7 @@ TEST(FitsTest, FitCurvePutsItsPointsInOrder) {
     EXPECT_GE(lines.size(), 499u);
     EXPECT_LE(lines.size(), 500u);
     EXPECT_EQ(lines.front().x0, -500);
-    EXPECT_EQ(lines.front().pen, kFitPen);
+    EXPECT_EQ(lines.front().pen, FIT_PEN);
     // The coefficient column leaves an empty line for a2.
     const std::vector<std::pair<std::string, int>> column = {
         {"a0[1]=  1.000e+000", 9150}, {"a1[1]=  1.000e-001", 8650}, {"a3[1]=  1.000e-003", 7650}};

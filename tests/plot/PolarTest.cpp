@@ -16,7 +16,7 @@ using lab::CPlot;
 using Kind = lab::RecordingDrawContext::Kind;
 using Op = lab::RecordingDrawContext::Op;
 
-const float kDegree = static_cast<float>(4 * std::atan(1.0)) * 0.0055555557f;
+const float DEGREE = static_cast<float>(4 * std::atan(1.0)) * 0.0055555557f;
 
 // 100 cos^m(a) with half intensity at 30 degrees.
 float CosM(float degrees) {
@@ -40,7 +40,7 @@ struct PolarCase {
         plot.SetYColumn(0, 1, "[1] (?)");
     }
     lab::DrawingState Draw() {
-        EXPECT_EQ(plot.DrawPolar(kDegree), 0);
+        EXPECT_EQ(plot.DrawPolar(DEGREE), 0);
         plot.SaveState();
         return doc.m_state;
     }
@@ -143,7 +143,7 @@ TEST(PolarTest, NothingToDrawWithoutTwoFilledRows) {
     CPlot plot(dc, doc, lab::PATTERN_STYLE, CPlot::SCREEN_UNITS_PER_MM);
     plot.SetXColumn(0, 0, "");
     plot.SetYColumn(0, 1, "");
-    EXPECT_EQ(plot.DrawPolar(kDegree), 1);
+    EXPECT_EQ(plot.DrawPolar(DEGREE), 1);
     EXPECT_EQ(dc.SettingChanges(), 0);
     EXPECT_TRUE(dc.Ops().empty());
 }

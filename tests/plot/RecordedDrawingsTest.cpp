@@ -23,9 +23,9 @@ namespace {
 using lab::CPlot;
 using Op = lab::RecordingDrawContext::Op;
 
-constexpr float kPi = 3.14159265f;
-constexpr int kBenchRows = 50;
-constexpr int kPatternRows = 500;
+constexpr float PI = 3.14159265f;
+constexpr int BENCH_ROWS = 50;
+constexpr int PATTERN_ROWS = 500;
 
 std::string Describe(const Op& op) {
     std::ostringstream out;
@@ -69,8 +69,8 @@ Fingerprint Take(const lab::RecordingDrawContext& dc, const lab::DrawingState& s
 // ---- bench documents -------------------------------------------------------------------
 
 struct Bench {
-    labtest::TableDocument doc{kBenchRows, 12, 270, 195};
-    labtest::TableGraphs graphs{kBenchRows};
+    labtest::TableDocument doc{BENCH_ROWS, 12, 270, 195};
+    labtest::TableGraphs graphs{BENCH_ROWS};
 
     Bench() {
         doc.m_graphs = &graphs;
@@ -93,7 +93,7 @@ struct Bench {
                 doc.Cell(r, 3 * s + 2) =
                     current < 18 ? 0.01f * current : (current - 18) * (0.42f - 0.07f * s);
             }
-        for (int r = 0; r < kBenchRows; ++r) {
+        for (int r = 0; r < BENCH_ROWS; ++r) {
             doc.Cell(r, 9) = 5.0f * r;
             doc.Cell(r, 10) = 61.0f + 0.8f * std::sin(0.3f * r);
             doc.Cell(r, 11) = 12.0f - 0.05f * r + 0.3f * std::cos(0.5f * r);
@@ -144,7 +144,7 @@ Fingerprint DrawBench(Bench& b, const BenchPass& pass) {
 // ---- pattern documents -----------------------------------------------------------------
 
 struct Pattern {
-    labtest::TableDocument doc{kPatternRows, 10, 280, 195};
+    labtest::TableDocument doc{PATTERN_ROWS, 10, 280, 195};
     labtest::TableFits fits;
     int curves = 0;  // slots in use
 
@@ -154,7 +154,7 @@ struct Pattern {
     void Lobe(int k, int n, float half, float m, float peak) {
         for (int r = 0; r < n; ++r) {
             const float a = -half + 2 * half * static_cast<float>(r) / static_cast<float>(n - 1);
-            const float c = std::cos(a * kPi / 180);
+            const float c = std::cos(a * PI / 180);
             doc.Cell(r, 2 * k) = a + 90.0f * k;
             doc.Cell(r, 2 * k + 1) = c <= 0 ? 0.0f : peak * std::pow(c, m);
         }
@@ -183,7 +183,7 @@ Fingerprint DrawPattern(Pattern& p, const PatternPass& pass) {
             plot.SetYColumn(slot, static_cast<int16_t>(2 * k + 1), "I" + std::to_string(k + 1));
         }
         const int16_t result =
-            pass.polar ? plot.DrawPolar(kPi * 0.0055555557f) : plot.DrawCartesian();
+            pass.polar ? plot.DrawPolar(PI * 0.0055555557f) : plot.DrawCartesian();
         if (result == 0 && pass.mark) {
             if (pass.polar)
                 plot.DrawPolarCursorMark(lab::RGB_BLACK, pass.markX, pass.markY);
@@ -366,7 +366,7 @@ std::vector<Case> Cases() {
              for (int r = 0; r < 61; ++r) {
                  const float a = -30.0f + r;
                  p.doc.Cell(r, 0) = a;
-                 p.doc.Cell(r, 1) = 100 * std::pow(std::cos(a * kPi / 180), 7.27f);
+                 p.doc.Cell(r, 1) = 100 * std::pow(std::cos(a * PI / 180), 7.27f);
              }
              p.doc.m_rowCount = 61;
              p.curves = 1;

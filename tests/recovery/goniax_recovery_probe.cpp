@@ -35,7 +35,7 @@
 namespace {
 
 void PrintCurve(const goniax::CVexDoc& doc) {
-    for (int r = 0; r < goniax::kTableRows; ++r) {
+    for (int r = 0; r < goniax::TABLE_ROWS; ++r) {
         if (doc.Cell(r, 0) == lab::NO_VALUE) continue;
         std::printf("point %d %.9g %.9g\n", r, double(doc.Cell(r, 0)), double(doc.Cell(r, 1)));
     }

@@ -33,7 +33,7 @@
 namespace {
 
 void PrintSeries(const vex::CVexDoc& doc) {
-    for (int r = 0; r < vex::kTableRows; ++r) {
+    for (int r = 0; r < vex::TABLE_ROWS; ++r) {
         if (doc.Cell(r, vex::COL_ILASER1) == lab::NO_VALUE) continue;
         std::printf("point %d %.9g %.9g %.9g\n", r, double(doc.Cell(r, vex::COL_ILASER1)),
                     double(doc.Cell(r, vex::COL_VLASER1)), double(doc.Cell(r, vex::COL_P1)));

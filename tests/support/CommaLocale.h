@@ -7,7 +7,7 @@
 
 namespace labtest {
 
-inline constexpr const char* kNoCommaLocale =
+inline constexpr const char* NO_COMMA_LOCALE =
     "no locale with a decimal comma is installed (scripts/bootstrap adds one)";
 
 // Switches the process-wide numeric locale to one with a decimal comma, as a French desktop
@@ -42,7 +42,7 @@ private:
 class CommaLocale : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!m_locale.Switch()) GTEST_SKIP() << kNoCommaLocale;
+        if (!m_locale.Switch()) GTEST_SKIP() << NO_COMMA_LOCALE;
     }
     void TearDown() override { m_locale.Restore(); }
 

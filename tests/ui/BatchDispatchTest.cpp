@@ -21,8 +21,8 @@ int RunSecond(const lab::CommandWords& args) {
     return 4;
 }
 
-constexpr lab::BatchVerb kVerbs[] = {{"--first", &RunFirst}, {"--second", &RunSecond}};
-constexpr const char* kHelp = "Usage: prog ...\n";
+constexpr lab::BatchVerb VERBS[] = {{"--first", &RunFirst}, {"--second", &RunSecond}};
+constexpr const char* HELP = "Usage: prog ...\n";
 
 struct InvocationCase {
     std::vector<std::string> argv;
@@ -35,7 +35,7 @@ TEST_P(BatchInvocation, RecognisesVerbsHelpAndVersionOnly) {
     std::vector<std::string> words = GetParam().argv;
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
-    EXPECT_EQ(lab::IsBatchVerbInvocation(static_cast<int>(argv.size()), argv.data(), kVerbs),
+    EXPECT_EQ(lab::IsBatchVerbInvocation(static_cast<int>(argv.size()), argv.data(), VERBS),
               GetParam().batch);
 }
 
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BatchDispatch, RunsTheNamedVerbWithTheWordsAfterIt) {
     g_seen.clear();
     const auto status = lab::RunBatchVerb({"prog", "--simulate", "--second", "in.ban", "out.txt"},
-                                          kVerbs, "prog", kHelp);
+                                          VERBS, "prog", HELP);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 4);
     EXPECT_EQ(g_seen, (lab::CommandWords{"second", "in.ban", "out.txt"}));
@@ -60,24 +60,24 @@ TEST(BatchDispatch, RunsTheNamedVerbWithTheWordsAfterIt) {
 
 TEST(BatchDispatch, FirstVerbNamedWins) {
     g_seen.clear();
-    EXPECT_EQ(lab::RunBatchVerb({"prog", "--first", "--second"}, kVerbs, "prog", kHelp), 3);
+    EXPECT_EQ(lab::RunBatchVerb({"prog", "--first", "--second"}, VERBS, "prog", HELP), 3);
     EXPECT_EQ(g_seen, (lab::CommandWords{"first", "--second"}));
 }
 
 TEST(BatchDispatch, NoVerbLeavesTheWindowsToStart) {
     g_seen.clear();
-    EXPECT_FALSE(lab::RunBatchVerb({"prog", "mesure.ban", "--simulate"}, kVerbs, "prog", kHelp));
+    EXPECT_FALSE(lab::RunBatchVerb({"prog", "mesure.ban", "--simulate"}, VERBS, "prog", HELP));
     EXPECT_TRUE(g_seen.empty());
 }
 
 TEST(BatchDispatch, HelpPrintsTheTextAndVersionTheProgramName) {
     g_seen.clear();
     testing::internal::CaptureStdout();
-    EXPECT_EQ(lab::RunBatchVerb({"prog", "--help", "--first"}, kVerbs, "prog", kHelp), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), kHelp);
+    EXPECT_EQ(lab::RunBatchVerb({"prog", "--help", "--first"}, VERBS, "prog", HELP), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), HELP);
 
     testing::internal::CaptureStdout();
-    EXPECT_EQ(lab::RunBatchVerb({"prog", "--version"}, kVerbs, "goniax", kHelp), 0);
+    EXPECT_EQ(lab::RunBatchVerb({"prog", "--version"}, VERBS, "goniax", HELP), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string("goniax ") + LAB_VERSION + "\n");
     EXPECT_TRUE(g_seen.empty());  // the verb after --help did not run
 }

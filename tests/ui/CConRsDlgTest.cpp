@@ -36,7 +36,7 @@ protected:
         ASSERT_FALSE(window.RefreshPending());
     }
     static QString Received(lab::CConRsDlg& window) {
-        return window.Control<QPlainTextEdit>(lab::CConRsDlg::CONTROL_RECEIVED)->toPlainText();
+        return window.Control<QPlainTextEdit>(lab::CConRsDlg::ID_RECEIVED)->toPlainText();
     }
     // Waits until the port has something to read.
     static void WaitReadable(lab::CLabmasterLink& link) {

@@ -96,7 +96,7 @@ protected:
             "[16x16/actions]\nSize=16\nType=Fixed\n");
         index.close();
         QImage solid(16, 16, QImage::Format_ARGB32);
-        solid.fill(kMagenta);
+        solid.fill(MAGENTA);
         for (const char* name : {"document-open", "lab-regression"})
             ASSERT_TRUE(solid.save(theme + "/16x16/actions/" + name + ".png"));
         QIcon::setThemeSearchPaths({root});
@@ -105,15 +105,15 @@ protected:
         QIcon::setThemeSearchPaths(savedPaths);
         QIcon::setThemeName(savedName);
     }
-    static constexpr QRgb kMagenta = 0xffff00ff;
+    static constexpr QRgb MAGENTA = 0xffff00ff;
     QStringList savedPaths;
     QString savedName;
 };
 
 TEST_F(ThemeTest, StandardCommandsTakeTheThemesIconAndOwnCommandsKeepTheirDrawing) {
     QIcon::setThemeName(QStringLiteral("labtest"));
-    EXPECT_EQ(Centre(CommandIcon(IconProgram::Bench, lab::ID_FILE_OPEN)), kMagenta);
-    EXPECT_NE(Centre(CommandIcon(IconProgram::Bench, 32791)), kMagenta);
+    EXPECT_EQ(Centre(CommandIcon(IconProgram::Bench, lab::ID_FILE_OPEN)), MAGENTA);
+    EXPECT_NE(Centre(CommandIcon(IconProgram::Bench, 32791)), MAGENTA);
     EXPECT_EQ(CommandIcon(IconProgram::Bench, 32791).pixmap(16, 16).toImage(),
               QIcon(BundledPath("lab-regression")).pixmap(16, 16).toImage());
 }
@@ -122,7 +122,7 @@ TEST_F(ThemeTest, WithoutAThemeTheBundledDrawingStandsIn) {
     QIcon::setThemeName(QStringLiteral("absent"));
     const QImage shown =
         CommandIcon(IconProgram::Pattern, lab::ID_FILE_OPEN).pixmap(16, 16).toImage();
-    EXPECT_NE(shown.pixel(8, 8), kMagenta);
+    EXPECT_NE(shown.pixel(8, 8), MAGENTA);
     EXPECT_EQ(shown, QIcon(BundledPath("document-open")).pixmap(16, 16).toImage());
     EXPECT_FALSE(shown.isNull());
 }

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 
+#include "shared/ui/framework/ScriptedPrompt.h"
 #include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/shell/MdiMainWindow.h"
-#include "shared/ui/framework/ScriptedPrompt.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -41,7 +41,7 @@ protected:
         frame.show();
         child = new SizedChild(&frame);
         frame.AddChild(child);
-        child->SetDocumentFrameSize(kDocument);
+        child->SetDocumentFrameSize(DOCUMENT);
     }
     void ResizeFrame(QSize size) {
         frame.resize(size);
@@ -49,7 +49,7 @@ protected:
     }
     QSize Room() const { return frame.MdiArea()->viewport()->size(); }
 
-    static constexpr QSize kDocument{800, 601};
+    static constexpr QSize DOCUMENT{800, 601};
     lab::ScriptedPrompt prompt;
     lab::ScopedPrompt scope{prompt};
     SizingFrame frame;
@@ -63,11 +63,11 @@ TEST_F(MdiChildSizeTest, FollowsTheAreaWithinTheDocumentSize) {
     for (const QSize& size : frames) {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
         ResizeFrame(size);
-        EXPECT_EQ(child->size(), kDocument.boundedTo(Room()));
+        EXPECT_EQ(child->size(), DOCUMENT.boundedTo(Room()));
         EXPECT_TRUE(QRect(QPoint(0, 0), Room()).contains(child->geometry()));
         EXPECT_EQ(child->sizeHint(), child->size());  // what Cascade lays it out at
     }
-    EXPECT_EQ(child->DocumentFrameSize(), kDocument);
+    EXPECT_EQ(child->DocumentFrameSize(), DOCUMENT);
 }
 
 // A window the user resized keeps the user's size when the area changes.
@@ -86,7 +86,7 @@ TEST_F(MdiChildSizeTest, CascadeKeepsTheDocumentSize) {
     frame.AddChild(second);
     second->SetDocumentFrameSize(QSize(600, 400));
     frame.MdiArea()->cascadeSubWindows();
-    EXPECT_EQ(child->size(), kDocument.boundedTo(Room()));
+    EXPECT_EQ(child->size(), DOCUMENT.boundedTo(Room()));
     EXPECT_EQ(second->size(), QSize(600, 400));
 }
 

@@ -22,17 +22,18 @@ void DrawFrame(QPainter& painter, const lab::PlotMapping& mapping, const lab::Dr
     lab::PlotPaintPass pass(painter, mapping, frame);
     lab::QtDrawContext& dc = pass.Context();
     const float u = mapping.unitsPerMm;
-    const auto X = [&](float mm) { return static_cast<int>(mm * u); };
+    const auto pageX = [&](float mm) { return static_cast<int>(mm * u); };
     const lab::DrawObject pen = dc.CreatePen({static_cast<int>(u * 0.2f), lab::RGB_BLACK});
     const lab::DrawObject old = dc.SelectObject(pen);
     if (box) {
-        dc.Rectangle(X(frame.m_xMin), X(frame.m_yMax), X(frame.m_xMax), X(frame.m_yMin));
+        dc.Rectangle(pageX(frame.m_xMin), pageX(frame.m_yMax), pageX(frame.m_xMax),
+                     pageX(frame.m_yMin));
     } else {
-        dc.MoveTo(X(frame.m_xMin), X(frame.m_yMin));
-        dc.LineTo(X(frame.m_xMax), X(frame.m_yMin));
-        dc.LineTo(X(frame.m_xMax), X(frame.m_yMax));
-        dc.LineTo(X(frame.m_xMin), X(frame.m_yMax));
-        dc.LineTo(X(frame.m_xMin), X(frame.m_yMin));
+        dc.MoveTo(pageX(frame.m_xMin), pageX(frame.m_yMin));
+        dc.LineTo(pageX(frame.m_xMax), pageX(frame.m_yMin));
+        dc.LineTo(pageX(frame.m_xMax), pageX(frame.m_yMax));
+        dc.LineTo(pageX(frame.m_xMin), pageX(frame.m_yMax));
+        dc.LineTo(pageX(frame.m_xMin), pageX(frame.m_yMin));
     }
     dc.SelectObject(old);
     dc.DeleteObject(pen);
@@ -82,13 +83,13 @@ struct EdgeCase {
 };
 
 // The bench and pattern views, then the two --render images.
-const EdgeCase kEdgeCases[] = {
+const EdgeCase EDGE_CASES[] = {
     {800, 577, 270, 195, false}, {800, 557, 280, 195, true}, {800, 577, 270, 195, true},
     {800, 601, 270, 195, false}, {804, 561, 280, 195, true},
 };
 
 TEST(PlotFrameEdges, AllFourEdgesShowOnTheViewSizes) {
-    for (const EdgeCase& c : kEdgeCases) {
+    for (const EdgeCase& c : EDGE_CASES) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (c.box ? " box" : ""));
         QImage image(c.width, c.height, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -103,7 +104,7 @@ TEST(PlotFrameEdges, AllFourEdgesShowOnTheViewSizes) {
 
 TEST(PlotFrameEdges, AllFourEdgesReachThePngFile) {
     const std::string dir = labtest::TempDir();
-    for (const EdgeCase& c : kEdgeCases) {
+    for (const EdgeCase& c : EDGE_CASES) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         const QString path = QString::fromStdString(dir + "/frame.png");
         const lab::DrawingState frame = Frame(c.frameWidthMm, c.frameHeightMm);

@@ -36,7 +36,7 @@ int LargestDifference(const QImage& a, const QImage& b) {
 TEST(ProgramIcon, BitmapsAreTheDrawingAtTheirSizes) {
     const QString writeTo = qEnvironmentVariable("LAB_WRITE_PROGRAM_ICONS");
     for (const IconProgram program : {IconProgram::Bench, IconProgram::Pattern})
-        for (const int size : lab::kProgramIconSizes) {
+        for (const int size : lab::PROGRAM_ICON_SIZES) {
             const QString bitmap = lab::ProgramIconBitmap(program, size);
             SCOPED_TRACE(bitmap.toStdString());
             const QImage drawn =
@@ -56,7 +56,7 @@ TEST(ProgramIcon, WindowsAreGivenEveryBitmapAndOtherSizesAreScaled) {
     for (const IconProgram program : {IconProgram::Bench, IconProgram::Pattern}) {
         const QIcon icon = lab::ProgramIcon(program);
         QList<QSize> expected;
-        for (const int size : lab::kProgramIconSizes) {
+        for (const int size : lab::PROGRAM_ICON_SIZES) {
             expected.append(QSize(size, size));
             EXPECT_EQ(Premultiplied(icon.pixmap(size).toImage()),
                       Premultiplied(QImage(lab::ProgramIconBitmap(program, size))))

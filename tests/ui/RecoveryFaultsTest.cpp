@@ -55,7 +55,7 @@ void DeadLock(const QString& path, pid_t pid) {
                        "\n");
 }
 
-const QString kQuestion =
+const QString QUESTION =
     QStringLiteral("Des mesures non enregistrées ont été retrouvées. Les récupérer ?");
 
 TEST_F(RecoveryTest, TheNoteKeepsThePathsBytesAndDescribesWhicheverCopyAKillLeft) {
@@ -90,12 +90,12 @@ TEST_F(RecoveryTest, TheNoteKeepsThePathsBytesAndDescribesWhicheverCopyAKillLeft
 // Real kills of an instance writing copy after copy: the copy left is one version whole, and
 // its note names that version's file.
 TEST_F(RecoveryTest, AKillDuringCopyWritesLeavesAWholeCopyWithItsOwnNote) {
-    constexpr int KILLS = 12;
+    constexpr int kills = 12;
     const QByteArray first = "D" + QByteArray(3000, '1');
     const QByteArray second = "D" + QByteArray(9000, '2');
     const QString firstPath = QStringLiteral("/mesures/premier.ban");
     const QString secondPath = QStringLiteral("/mesures/second.ban");
-    for (int kill = 0; kill < KILLS; ++kill) {
+    for (int kill = 0; kill < kills; ++kill) {
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         std::fflush(nullptr);
@@ -178,8 +178,8 @@ TEST_F(RecoveryTest, AnOversizedCopyIsReportedAndKept) {
     ASSERT_EQ(::truncate(copy.toLocal8Bit().constData(), 17 << 20), 0);
     prompt.QueueAnswer(lab::Answer::Yes);
     lab::OfferRecovery(*frame);
-    EXPECT_EQ(prompt.Texts(), (QStringList{kQuestion, "L'ouverture du document a échoué.\n" + copy +
-                                                          "\nfichier trop volumineux"}));
+    EXPECT_EQ(prompt.Texts(), (QStringList{QUESTION, "L'ouverture du document a échoué.\n" + copy +
+                                                         "\nfichier trop volumineux"}));
     ASSERT_EQ(frame->Children().size(), 1);
     EXPECT_EQ(lab::ShownTitle(frame->Children()[0]), "N1");
     EXPECT_TRUE(QFileInfo::exists(copy));
@@ -188,16 +188,16 @@ TEST_F(RecoveryTest, AnOversizedCopyIsReportedAndKept) {
 // Stale folders by the hundred: the start looks into a bounded number, offers the copies of a
 // bounded number of instances, and the empty ones and their locks go on a thread of their own.
 TEST_F(RecoveryTest, StaleFoldersGoOffTheInterfaceThreadAndOffersAreBounded) {
-    constexpr int EMPTY = 100;
-    constexpr int WITH_COPIES = RecoveryStore::MAX_FOLDERS_OFFERED + 4;
+    constexpr int empty = 100;
+    constexpr int withCopies = RecoveryStore::MAX_FOLDERS_OFFERED + 4;
     const pid_t dead = EndedProcess();
-    for (int i = 0; i < EMPTY; ++i) {
+    for (int i = 0; i < empty; ++i) {
         const QString id = QStringLiteral("%1-vide%2").arg(dead).arg(i);
         DeadInstance(id);
         DeadLock(root + "/" + id + ".lock", dead);
     }
     DeadLock(root + "/seul.lock", dead);  // a lock whose folder went
-    for (int i = 0; i < WITH_COPIES; ++i) {
+    for (int i = 0; i < withCopies; ++i) {
         const QString folder = DeadInstance(QStringLiteral("%1-copie%2").arg(dead).arg(i));
         WriteAll(folder + "/1.ban", "Dcopie" + QByteArray::number(i));
     }
@@ -215,7 +215,7 @@ TEST_F(RecoveryTest, StaleFoldersGoOffTheInterfaceThreadAndOffersAreBounded) {
 
     prompt.QueueAnswer(lab::Answer::Yes);
     lab::OfferRecovery(*frame);
-    EXPECT_EQ(frame->Children().size(), WITH_COPIES) << "the rest come at the next start";
+    EXPECT_EQ(frame->Children().size(), withCopies) << "the rest come at the next start";
     store.WaitForCleaning();
 }
 

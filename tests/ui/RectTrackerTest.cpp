@@ -23,8 +23,8 @@ TEST(RectTrackerTest, StartsEmptyWithSolidFivePixelHandles) {
     RectTracker t;
     EXPECT_TRUE(t.m_rect.isNull());
     EXPECT_EQ(t.m_handleSize, 5);
-    EXPECT_TRUE(t.m_style & RectTracker::SolidLine);
-    EXPECT_EQ(t.HitTest(QPoint(0, 0)), RectTracker::HitNothing);
+    EXPECT_TRUE(t.m_style & RectTracker::SOLID_LINE);
+    EXPECT_EQ(t.HitTest(QPoint(0, 0)), RectTracker::HIT_NOTHING);
 }
 
 TEST(RectTrackerTest, RubberBandIsNormalisedWhateverTheDragDirection) {
@@ -67,14 +67,14 @@ TEST(RectTrackerTest, RubberBandWithoutAreaLeavesNoRectangle) {
         bool done = true;
         EXPECT_FALSE(Band(t, c.from, c.to, &done).isValid());
         EXPECT_FALSE(done);
-        EXPECT_EQ(t.HitTest(QPoint(30, 30)), RectTracker::HitNothing);
+        EXPECT_EQ(t.HitTest(QPoint(30, 30)), RectTracker::HIT_NOTHING);
     }
 }
 
 TEST(RectTrackerTest, PressInsideMovesTheRectangle) {
     RectTracker t;
     Band(t, {10, 10}, {60, 50});
-    ASSERT_EQ(t.HitTest(QPoint(30, 30)), RectTracker::HitMiddle);
+    ASSERT_EQ(t.HitTest(QPoint(30, 30)), RectTracker::HIT_MIDDLE);
     EXPECT_EQ(t.Press(QPoint(30, 30)), RectTracker::Gesture::Adjust);
     t.Move(QPoint(35, 32));
     EXPECT_TRUE(t.Release(QPoint(40, 35)));
@@ -106,20 +106,26 @@ TEST(RectTrackerTest, HandlesResizeTheirEdges) {
     };
     // Rectangle (100,100)-(200,180), inside handles of 5 pixels.
     const Case cases[] = {
-        {{101, 101}, RectTracker::HitTopLeft, {-10, -20}, QRect(QPoint(90, 80), QPoint(200, 180))},
-        {{198, 102}, RectTracker::HitTopRight, {10, 5}, QRect(QPoint(100, 105), QPoint(210, 180))},
+        {{101, 101},
+         RectTracker::HIT_TOP_LEFT,
+         {-10, -20},
+         QRect(QPoint(90, 80), QPoint(200, 180))},
+        {{198, 102},
+         RectTracker::HIT_TOP_RIGHT,
+         {10, 5},
+         QRect(QPoint(100, 105), QPoint(210, 180))},
         {{199, 179},
-         RectTracker::HitBottomRight,
+         RectTracker::HIT_BOTTOM_RIGHT,
          {5, 7},
          QRect(QPoint(100, 100), QPoint(205, 187))},
         {{100, 178},
-         RectTracker::HitBottomLeft,
+         RectTracker::HIT_BOTTOM_LEFT,
          {4, -8},
          QRect(QPoint(104, 100), QPoint(200, 172))},
-        {{150, 101}, RectTracker::HitTop, {33, 6}, QRect(QPoint(100, 106), QPoint(200, 180))},
-        {{198, 140}, RectTracker::HitRight, {-30, 9}, QRect(QPoint(100, 100), QPoint(170, 180))},
-        {{150, 178}, RectTracker::HitBottom, {9, 12}, QRect(QPoint(100, 100), QPoint(200, 192))},
-        {{101, 140}, RectTracker::HitLeft, {-7, 50}, QRect(QPoint(93, 100), QPoint(200, 180))},
+        {{150, 101}, RectTracker::HIT_TOP, {33, 6}, QRect(QPoint(100, 106), QPoint(200, 180))},
+        {{198, 140}, RectTracker::HIT_RIGHT, {-30, 9}, QRect(QPoint(100, 100), QPoint(170, 180))},
+        {{150, 178}, RectTracker::HIT_BOTTOM, {9, 12}, QRect(QPoint(100, 100), QPoint(200, 192))},
+        {{101, 140}, RectTracker::HIT_LEFT, {-7, 50}, QRect(QPoint(93, 100), QPoint(200, 180))},
     };
     for (const Case& c : cases) {
         RectTracker t;
@@ -142,24 +148,24 @@ TEST(RectTrackerTest, ResizingPastTheOppositeEdgeIsNormalised) {
 TEST(RectTrackerTest, StyleSwitchMovesHandlesOutside) {
     RectTracker t;
     Band(t, {100, 100}, {200, 180});
-    EXPECT_EQ(t.HitTest(QPoint(102, 102)), RectTracker::HitTopLeft);
-    EXPECT_EQ(t.HitTest(QPoint(97, 97)), RectTracker::HitNothing);
+    EXPECT_EQ(t.HitTest(QPoint(102, 102)), RectTracker::HIT_TOP_LEFT);
+    EXPECT_EQ(t.HitTest(QPoint(97, 97)), RectTracker::HIT_NOTHING);
     t.ToggleResizeStyle();
-    EXPECT_TRUE(t.m_style & RectTracker::ResizeOutside);
-    EXPECT_FALSE(t.m_style & RectTracker::ResizeInside);
-    EXPECT_EQ(t.HitTest(QPoint(97, 97)), RectTracker::HitTopLeft);
-    EXPECT_EQ(t.HitTest(QPoint(102, 102)), RectTracker::HitMiddle);
-    EXPECT_EQ(t.HandleRect(RectTracker::HitBottomRight), QRect(201, 181, 5, 5));
+    EXPECT_TRUE(t.m_style & RectTracker::RESIZE_OUTSIDE);
+    EXPECT_FALSE(t.m_style & RectTracker::RESIZE_INSIDE);
+    EXPECT_EQ(t.HitTest(QPoint(97, 97)), RectTracker::HIT_TOP_LEFT);
+    EXPECT_EQ(t.HitTest(QPoint(102, 102)), RectTracker::HIT_MIDDLE);
+    EXPECT_EQ(t.HandleRect(RectTracker::HIT_BOTTOM_RIGHT), QRect(201, 181, 5, 5));
     t.ToggleResizeStyle();
-    EXPECT_EQ(t.HandleRect(RectTracker::HitBottomRight), QRect(196, 176, 5, 5));
+    EXPECT_EQ(t.HandleRect(RectTracker::HIT_BOTTOM_RIGHT), QRect(196, 176, 5, 5));
 }
 
 TEST(RectTrackerTest, SmallRectangleHasCornerHandlesOnly) {
     RectTracker t;
     Band(t, {100, 100}, {112, 130});
     // Mid-edge position on top: the top mid handle is not offered, so this is the inside.
-    EXPECT_EQ(t.HitTest(QPoint(106, 101)), RectTracker::HitMiddle);
-    EXPECT_EQ(t.HitTest(QPoint(111, 129)), RectTracker::HitBottomRight);
+    EXPECT_EQ(t.HitTest(QPoint(106, 101)), RectTracker::HIT_MIDDLE);
+    EXPECT_EQ(t.HitTest(QPoint(111, 129)), RectTracker::HIT_BOTTOM_RIGHT);
 }
 
 TEST(RectTrackerTest, CancelRestoresTheStartingRectangle) {

@@ -19,7 +19,7 @@ using lab::CacheAnswer;
 using lab::LookUpIconCache;
 using lab::ThemeIconProbe;
 
-constexpr QRgb kMagenta = 0xffff00ff;
+constexpr QRgb MAGENTA = 0xffff00ff;
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -65,7 +65,7 @@ protected:
         index.write(text);
         index.close();
         QImage solid(16, 16, QImage::Format_ARGB32);
-        solid.fill(kMagenta);
+        solid.fill(MAGENTA);
         for (const QString& icon : icons)
             EXPECT_TRUE(solid.save(dir + QStringLiteral("/16x16/actions/") + icon + ".png"));
         return dir;
@@ -156,7 +156,7 @@ TEST_F(ThemeIconProbeTest, CommandIconsShowTheSameIconWhicheverWayTheThemeIsRead
     using lab::IconProgram;
     const std::map<int, QIcon> icons = lab::CommandIcons(IconProgram::Bench);
     // The theme's own icon where the cache has it...
-    EXPECT_EQ(icons.at(lab::ID_FILE_OPEN).pixmap(16, 16).toImage().pixel(8, 8), kMagenta);
+    EXPECT_EQ(icons.at(lab::ID_FILE_OPEN).pixmap(16, 16).toImage().pixel(8, 8), MAGENTA);
     // ...the bundled drawing, exactly, where it has not.
     const QImage save = icons.at(lab::ID_FILE_SAVE).pixmap(16, 16).toImage();
     EXPECT_EQ(save,

@@ -24,7 +24,7 @@ protected:
     // Empties the table the fixture filled, so that only the rows a test writes are points.
     void ClearTable() {
         for (int r = 0; r < 10; ++r)
-            for (int c = 0; c < vex::kTableCols; ++c) Doc().Cell(r, c) = lab::NO_VALUE;
+            for (int c = 0; c < vex::TABLE_COLS; ++c) Doc().Cell(r, c) = lab::NO_VALUE;
     }
     // "Zoom tout" from the keyboard: the view draws the document again from its whole table.
     void ZoomAllByKeys() {

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kQuestion =
+const QString QUESTION =
     QString::fromUtf8("Des mesures non enregistrées ont été retrouvées. Les récupérer ?");
 
 using RecoveryNumberDesktopTest = desktop::DesktopTest;
@@ -55,7 +55,7 @@ TEST_F(RecoveryNumberDesktopTest, UntitledDocumentComesBackUnderItsNumber) {
     lab::OfferRecovery(frame);
     desk.Settle(300);
 
-    EXPECT_EQ(prompt.Texts(), QStringList{kQuestion});
+    EXPECT_EQ(prompt.Texts(), QStringList{QUESTION});
     const auto children = frame.Children();
     ASSERT_EQ(children.size(), 1u) << "an extra empty document opened beside the recovered one";
     EXPECT_EQ(lab::ShownTitle(children[0]), QStringLiteral("1*"))
@@ -65,7 +65,7 @@ TEST_F(RecoveryNumberDesktopTest, UntitledDocumentComesBackUnderItsNumber) {
     auto* child = qobject_cast<vex::CChildFrame*>(children[0]);
     ASSERT_NE(child, nullptr);
     int points = 0;
-    for (int r = 0; r < vex::kTableRows; ++r)
+    for (int r = 0; r < vex::TABLE_ROWS; ++r)
         points += child->Doc()->Cell(r, vex::COL_ILASER1) != lab::NO_VALUE;
     EXPECT_EQ(points, measured.size()) << "the series did not come back whole";
     desk.Screenshot(desk.ShotPath(QStringLiteral("vex-recovered-number.png")));

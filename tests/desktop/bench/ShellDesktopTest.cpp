@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr int kCapsPane = 57409;
-constexpr int kNumPane = 57410;
+constexpr int CAPS_PANE = 57409;
+constexpr int NUM_PANE = 57410;
 
 class BenchShellDesktopTest : public desktop::DesktopTest {
 protected:
@@ -124,16 +124,16 @@ TEST_F(BenchShellDesktopTest, IdleProgramRunsNoTimerAndItsPanesFollowRealInput) 
                                QString::number(timer->interval()) + " ms";
     EXPECT_TRUE(running.isEmpty()) << running.join(", ").toStdString();
 
-    ASSERT_TRUE(desk.WaitUntil([&] { return PaneText(kCapsPane).isEmpty(); }))
+    ASSERT_TRUE(desk.WaitUntil([&] { return PaneText(CAPS_PANE).isEmpty(); }))
         << "read at activation: caps lock is off";
     const struct {
         const char* key;
         int pane;
         const char* shown;
-    } presses[] = {{"Caps_Lock", kCapsPane, "MAJ"},
-                   {"Caps_Lock", kCapsPane, ""},
-                   {"Num_Lock", kNumPane, "NUM"},
-                   {"Num_Lock", kNumPane, ""}};
+    } presses[] = {{"Caps_Lock", CAPS_PANE, "MAJ"},
+                   {"Caps_Lock", CAPS_PANE, ""},
+                   {"Num_Lock", NUM_PANE, "NUM"},
+                   {"Num_Lock", NUM_PANE, ""}};
     for (const auto& p : presses) {
         ASSERT_TRUE(desk.Key(p.key));
         EXPECT_TRUE(desk.WaitUntil([&] { return PaneText(p.pane) == p.shown; }, 3000))
@@ -145,9 +145,9 @@ TEST_F(BenchShellDesktopTest, IdleProgramRunsNoTimerAndItsPanesFollowRealInput) 
     ASSERT_NE(view, nullptr);
     desk.MoveTo(view, {100, 100});
     desk.Settle(100);
-    const QString first = PaneText(lab::kCoordinatePane);
+    const QString first = PaneText(lab::COORDINATE_PANE);
     desk.MoveTo(view, {400, 300});
-    EXPECT_TRUE(desk.WaitUntil([&] { return PaneText(lab::kCoordinatePane) != first; }, 3000))
+    EXPECT_TRUE(desk.WaitUntil([&] { return PaneText(lab::COORDINATE_PANE) != first; }, 3000))
         << first.toStdString();
     desk.Screenshot(desk.ShotPath("bench-idle-panes.png"));
     panel.reset();

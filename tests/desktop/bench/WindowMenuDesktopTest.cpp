@@ -10,7 +10,7 @@ TEST_P(BenchWindowMenu, LeavesEveryDocumentWindowUsable) {
     ExpectEveryDocumentWindowUsable("vex");
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, BenchWindowMenu, ::testing::ValuesIn(desktop::kArrangeCases),
+INSTANTIATE_TEST_SUITE_P(Entries, BenchWindowMenu, ::testing::ValuesIn(desktop::ARRANGE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -51,10 +51,10 @@ protected:
         }
         const float s = std::min(View().width() / (d.m_xMax - d.m_xMin),
                                  View().height() / (d.m_yMax - d.m_yMin));
-        const float X = (x - d.m_originX) * d.m_scaleX;
-        const float Y = (y - d.m_originY) * d.m_scaleY;
-        const QPoint local(static_cast<int>(std::lround((X - d.m_xMin) * s)),
-                           static_cast<int>(std::lround((d.m_yMax - Y) * s)));
+        const float pageX = (x - d.m_originX) * d.m_scaleX;
+        const float pageY = (y - d.m_originY) * d.m_scaleY;
+        const QPoint local(static_cast<int>(std::lround((pageX - d.m_xMin) * s)),
+                           static_cast<int>(std::lround((d.m_yMax - pageY) * s)));
         return View().mapToGlobal(local);
     }
     static bool DrawnNear(const QImage& screen, QPoint at) {

@@ -7,13 +7,13 @@
 
 #include <cmath>
 
+#include "pattern/document/CVexDoc.h"
 #include "pattern/shell/CMainFrame.h"
 #include "pattern/shell/CShellApp.h"
-#include "pattern/document/CVexDoc.h"
 #include "pattern/shell/CVexView.h"
 #include "shared/ui/framework/ControlIds.h"
-#include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/framework/ScriptedPrompt.h"
+#include "shared/ui/shell/MdiChild.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/support/TestPaths.h"
 
@@ -55,10 +55,10 @@ protected:
         const goniax::CVexDoc& d = Doc();
         const float s = std::min(View().width() / (d.m_xMax - d.m_xMin),
                                  View().height() / (d.m_yMax - d.m_yMin));
-        const float X = (x / d.m_unitX - d.m_originX) * d.m_scaleX;
-        const float Y = (y / d.m_unitY - d.m_originY) * d.m_scaleY;
-        return QPoint(static_cast<int>(std::lround((X - d.m_xMin) * s)),
-                      static_cast<int>(std::lround((d.m_yMax - Y) * s)));
+        const float pageX = (x / d.m_unitX - d.m_originX) * d.m_scaleX;
+        const float pageY = (y / d.m_unitY - d.m_originY) * d.m_scaleY;
+        return QPoint(static_cast<int>(std::lround((pageX - d.m_xMin) * s)),
+                      static_cast<int>(std::lround((d.m_yMax - pageY) * s)));
     }
     // Pixel of table row `row` of curve 1.
     QPoint PixelOfRow(int row) {

@@ -75,7 +75,7 @@ TEST_F(ReadableGraphsDesktopTest, ZoomedAngleLabelsStandApart) {
     goniax::PatternPlotSource source(doc);
     lab::CPlot plot(dc, source, lab::PATTERN_STYLE, lab::CPlot::SCREEN_UNITS_PER_MM);
     plot.SetWindow(view.m_zoomXMin, view.m_zoomYMin, view.m_zoomXMax, view.m_zoomYMax);
-    plot.SetTitle(goniax::kDiagramTitle);
+    plot.SetTitle(goniax::DIAGRAM_TITLE);
     plot.SetXColumn(0, 0, "[1] a(°)");
     plot.SetYColumn(0, 1, doc.m_curves[0].m_curveTitle + doc.m_unitLabel);
     ASSERT_EQ(plot.DrawCartesian(), 0);

@@ -10,7 +10,7 @@ TEST_P(PatternWindowMenu, LeavesEveryDocumentWindowUsable) {
     ExpectEveryDocumentWindowUsable("goniax");
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, PatternWindowMenu, ::testing::ValuesIn(desktop::kArrangeCases),
+INSTANTIATE_TEST_SUITE_P(Entries, PatternWindowMenu, ::testing::ValuesIn(desktop::ARRANGE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
