@@ -7,11 +7,11 @@
 #include <QEvent>
 #include <QObject>
 
-#include "bench/shell/CChildFrame.h"
 #include "bench/document/CGraphSet.h"
+#include "bench/document/CVexDoc.h"
+#include "bench/shell/CChildFrame.h"
 #include "bench/shell/CMainFrame.h"
 #include "bench/shell/CShellApp.h"
-#include "bench/document/CVexDoc.h"
 #include "bench/shell/CVexView.h"
 
 namespace {
@@ -37,7 +37,7 @@ struct Bench {
         view = app.MainFrame()->FrameOf(doc)->View();
         // Three series of 50 points each, as the acquisition leaves them.
         for (int s = 0; s < 3; ++s)
-            for (int r = 0; r < vex::kTableRows; ++r) {
+            for (int r = 0; r < vex::TABLE_ROWS; ++r) {
                 doc->Cell(r, 3 * s) = 2.0f * r + 5.0f * s;
                 doc->Cell(r, 3 * s + 1) = 1.0f + 0.02f * r;
                 doc->Cell(r, 3 * s + 2) = 0.01f * r * r * (1.0f + 0.2f * s);
@@ -55,7 +55,7 @@ struct Bench {
             const lab::PixelPoint p = view->LogicalToPixel(view->DataToLogical(d));
             return QPoint(p.x, p.y);
         };
-        return (pixel(vex::kTableRows - 2) + pixel(vex::kTableRows - 1)) / 2;
+        return (pixel(vex::TABLE_ROWS - 2) + pixel(vex::TABLE_ROWS - 1)) / 2;
     }
 };
 
@@ -68,7 +68,7 @@ void BM_FitPressOnSegment(benchmark::State& state) {
     for (auto _ : state) {
         b.view->OnLButtonDown(p);
         QCoreApplication::processEvents();  // the posted repaint of the 100-pixel square
-        changed += b.doc->m_pGraphs->GetFlag(0, 0, vex::kTableRows - 1) ? 1 : 0;
+        changed += b.doc->m_pGraphs->GetFlag(0, 0, vex::TABLE_ROWS - 1) ? 1 : 0;
     }
     b.view->removeEventFilter(&counter);
     benchmark::DoNotOptimize(changed);

@@ -4,26 +4,26 @@
 #include <cstdio>
 #include <string>
 
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
-#include "pattern/shell/CVexApp.h"
+#include "bench/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexApp.h"
 
 namespace {
 
 void FillBench(vex::CVexDoc& doc) {
-    for (int r = 0; r < vex::kTableRows; ++r)
-        for (int c = 0; c < vex::kTableCols; ++c) doc.Cell(r, c) = 0.5f * static_cast<float>(r + c);
-    for (int g = 0; g < vex::kGraphs; ++g)
-        for (int c = 0; c < vex::kCurves; ++c)
+    for (int r = 0; r < vex::TABLE_ROWS; ++r)
+        for (int c = 0; c < vex::TABLE_COLS; ++c) doc.Cell(r, c) = 0.5f * static_cast<float>(r + c);
+    for (int g = 0; g < vex::GRAPHS; ++g)
+        for (int c = 0; c < vex::CURVES; ++c)
             for (double& a : doc.m_pGraphs->m_coef[g][c]) a = 1.25;
     doc.m_pGraphs->ClearFlags(vex::PF_SELECTED);
 }
 
 void FillPattern(goniax::CVexDoc& doc) {
-    doc.m_rowCount = goniax::kTableRows;
-    for (int r = 0; r < goniax::kTableRows; ++r)
-        for (int c = 0; c < goniax::kTableStride; ++c)
+    doc.m_rowCount = goniax::TABLE_ROWS;
+    for (int r = 0; r < goniax::TABLE_ROWS; ++r)
+        for (int c = 0; c < goniax::TABLE_STRIDE; ++c)
             doc.Cell(r, c) = 0.1f * static_cast<float>(r - c);
     doc.m_shownMask = 31;
 }

@@ -31,8 +31,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr auto kSettle = 4s;
-constexpr int kWindowSeconds = 10;
+constexpr auto SETTLE = 4s;
+constexpr int WINDOW_SECONDS = 10;
 
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
     std::vector<char*> args;
@@ -168,14 +168,14 @@ void IdleWakeups(benchmark::State& state, const std::string& program, bool simul
             state.SkipWithError("the program did not start");
             return;
         }
-        std::this_thread::sleep_for(kSettle);
+        std::this_thread::sleep_for(SETTLE);
         if (waitpid(pid, nullptr, WNOHANG) == pid) {
             state.SkipWithError("the program ended during start-up");
             return;
         }
         const auto start = std::chrono::steady_clock::now();
         const long long before = ContextSwitches(pid);
-        std::this_thread::sleep_for(std::chrono::seconds(kWindowSeconds));
+        std::this_thread::sleep_for(std::chrono::seconds(WINDOW_SECONDS));
         const long long after = ContextSwitches(pid);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

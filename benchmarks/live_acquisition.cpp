@@ -57,7 +57,7 @@ void BM_SeriesPointRedraw(benchmark::State& state) {
     vex::CVexDoc& doc = *app.m_docs[0];
     vex::CVexView& view = *app.MainFrame()->FrameOf(&doc)->View();
     for (int s = 1; s < 3; ++s)
-        for (int r = 0; r < vex::kTableRows; ++r) {
+        for (int r = 0; r < vex::TABLE_ROWS; ++r) {
             doc.Cell(r, 3 * s) = 2.0f * r + 5.0f * s;
             doc.Cell(r, 3 * s + 1) = 1.0f + 0.02f * r;
             doc.Cell(r, 3 * s + 2) = 0.01f * r * r;
@@ -75,7 +75,7 @@ void BM_SeriesPointRedraw(benchmark::State& state) {
         else
             vex::RedrawDocumentGraphs(doc, row);
         QCoreApplication::processEvents();
-        row = (row + 1) % vex::kTableRows;
+        row = (row + 1) % vex::TABLE_ROWS;
     }
     view.removeEventFilter(&counter);
     ReportPaints(state, counter);
@@ -130,22 +130,22 @@ void BM_ScanPointRedraw(benchmark::State& state) {
     const bool whole = state.range(1) != 0;
     PatternBench b;
     goniax::CVexDoc& doc = *b.doc;
-    constexpr int kPoints = 200;
-    for (int r = 0; r < kPoints; ++r)
+    constexpr int pointCount = 200;
+    for (int r = 0; r < pointCount; ++r)
         for (int k = 1; k < 4; ++k) {
-            const float a = -90.0f + 180.0f * r / (kPoints - 1);
+            const float a = -90.0f + 180.0f * r / (pointCount - 1);
             doc.Cell(r, 2 * k) = a + 90.0f * k;
             doc.Cell(r, 2 * k + 1) = 2.0f * std::pow(std::cos(a * 3.14159f / 180), 2.0f + k);
         }
     doc.m_acquiredMask = 15;
     doc.m_shownMask = polar ? -15 : 15;
-    doc.m_rowCount = kPoints;
+    doc.m_rowCount = pointCount;
     const auto action = goniax::ScanPointAction(*b.app.MainFrame(), doc);
     PaintCounter counter;
     b.view->installEventFilter(&counter);
     int row = 0;
     for (auto _ : state) {
-        const float a = -90.0f + 180.0f * row / (kPoints - 1);
+        const float a = -90.0f + 180.0f * row / (pointCount - 1);
         doc.Cell(row, 0) = a;
         doc.Cell(row, 1) = 2.0f * std::pow(std::cos(a * 3.14159f / 180), 20.0f);
         if (whole)
@@ -153,7 +153,7 @@ void BM_ScanPointRedraw(benchmark::State& state) {
         else
             action(row);
         QCoreApplication::processEvents();
-        row = (row + 1) % kPoints;
+        row = (row + 1) % pointCount;
     }
     b.view->removeEventFilter(&counter);
     ReportPaints(state, counter);

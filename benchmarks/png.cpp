@@ -29,8 +29,8 @@ QImage Blank(QSize size) {
 QImage PolarDrawing() {
     goniax::CVexApp app;
     auto doc = goniax::CVexDoc::Create(app);
-    for (int r = 0; r < goniax::kTableRows; ++r) {
-        const double a = -90.0 + 180.0 * r / (goniax::kTableRows - 1);
+    for (int r = 0; r < goniax::TABLE_ROWS; ++r) {
+        const double a = -90.0 + 180.0 * r / (goniax::TABLE_ROWS - 1);
         for (int k = 0; k < 5; ++k) {
             doc->Cell(r, 2 * k) = static_cast<float>(a);
             doc->Cell(r, 2 * k + 1) =
@@ -54,7 +54,7 @@ QImage PolarDrawing() {
 QImage BenchDrawing() {
     vex::CVexApp app;
     auto doc = vex::CVexDoc::NewDocument(app);
-    for (int r = 0; r < vex::kTableRows; ++r)
+    for (int r = 0; r < vex::TABLE_ROWS; ++r)
         for (int s = 0; s < 3; ++s) {
             const float i = 2.0f * r;
             doc->Cell(r, 3 * s) = i;

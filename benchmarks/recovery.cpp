@@ -6,10 +6,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
-#include "pattern/shell/CVexApp.h"
+#include "bench/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexApp.h"
 #include "shared/ui/shell/RecoveryStore.h"
 
 namespace {
@@ -29,8 +29,8 @@ void WriteCopies(benchmark::State& state, const Doc& doc, const char* suffix) {
 void BM_BanRecoveryCopy(benchmark::State& state) {
     vex::CVexApp app;
     auto doc = vex::CVexDoc::NewDocument(app);
-    for (int r = 0; r < vex::kTableRows; ++r)
-        for (int c = 0; c < vex::kTableCols; ++c) doc->Cell(r, c) = 0.5f * float(r + c);
+    for (int r = 0; r < vex::TABLE_ROWS; ++r)
+        for (int c = 0; c < vex::TABLE_COLS; ++c) doc->Cell(r, c) = 0.5f * float(r + c);
     WriteCopies(state, *doc, "ban");
 }
 BENCHMARK(BM_BanRecoveryCopy);
@@ -38,9 +38,9 @@ BENCHMARK(BM_BanRecoveryCopy);
 void BM_DiaRecoveryCopy(benchmark::State& state) {
     goniax::CVexApp app;
     auto doc = goniax::CVexDoc::Create(app);
-    doc->m_rowCount = goniax::kTableRows;
-    for (int r = 0; r < goniax::kTableRows; ++r)
-        for (int c = 0; c < goniax::kTableStride; ++c) doc->Cell(r, c) = 0.1f * float(r - c);
+    doc->m_rowCount = goniax::TABLE_ROWS;
+    for (int r = 0; r < goniax::TABLE_ROWS; ++r)
+        for (int c = 0; c < goniax::TABLE_STRIDE; ++c) doc->Cell(r, c) = 0.1f * float(r - c);
     WriteCopies(state, *doc, "dia");
 }
 BENCHMARK(BM_DiaRecoveryCopy);

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <string>
 
-#include "bench/shell/CVexApp.h"
 #include "bench/document/CVexDoc.h"
-#include "pattern/shell/CVexApp.h"
+#include "bench/shell/CVexApp.h"
 #include "pattern/document/CVexDoc.h"
+#include "pattern/shell/CVexApp.h"
 #include "shared/core/NoValue.h"
 
 namespace {
@@ -48,7 +48,7 @@ void WriteBlocks(const std::string& path, const float* values, int rows, int col
 bool MakeBench(const std::string& dir) {
     vex::CVexApp app;
     auto doc = vex::CVexDoc::NewDocument(app);
-    for (int r = 0; r < vex::kTableRows; ++r) {
+    for (int r = 0; r < vex::TABLE_ROWS; ++r) {
         for (int s = 0; s < 3; ++s) {
             const float current = 2.0f * static_cast<float>(r) + 0.3f * static_cast<float>(s);
             doc->Cell(r, 3 * s) = current;
@@ -63,22 +63,22 @@ bool MakeBench(const std::string& dir) {
     }
     if (!doc->OnSaveDocument(dir + "/full.ban").ok) return false;
     const float* v = doc->m_values.data();
-    WriteRaw(dir + "/ban.raw", v, vex::kTableRows, vex::kTableCols);
+    WriteRaw(dir + "/ban.raw", v, vex::TABLE_ROWS, vex::TABLE_COLS);
     // One file per graph, in the order of the graph numbers: P(I), P(V), V(I), P(t), I(t).
     const int px[] = {0, 3, 6}, py[] = {2, 5, 8}, vx[] = {1, 4, 7}, vy[] = {1, 4, 7};
     const int tx[] = {9}, tp[] = {11}, ti[] = {10};
-    WriteBlocks(dir + "/ban0.dat", v, vex::kTableRows, vex::kTableCols, px, py, 3);
-    WriteBlocks(dir + "/ban1.dat", v, vex::kTableRows, vex::kTableCols, vx, py, 3);
-    WriteBlocks(dir + "/ban2.dat", v, vex::kTableRows, vex::kTableCols, px, vy, 3);
-    WriteBlocks(dir + "/ban3.dat", v, vex::kTableRows, vex::kTableCols, tx, tp, 1);
-    WriteBlocks(dir + "/ban4.dat", v, vex::kTableRows, vex::kTableCols, tx, ti, 1);
+    WriteBlocks(dir + "/ban0.dat", v, vex::TABLE_ROWS, vex::TABLE_COLS, px, py, 3);
+    WriteBlocks(dir + "/ban1.dat", v, vex::TABLE_ROWS, vex::TABLE_COLS, vx, py, 3);
+    WriteBlocks(dir + "/ban2.dat", v, vex::TABLE_ROWS, vex::TABLE_COLS, px, vy, 3);
+    WriteBlocks(dir + "/ban3.dat", v, vex::TABLE_ROWS, vex::TABLE_COLS, tx, tp, 1);
+    WriteBlocks(dir + "/ban4.dat", v, vex::TABLE_ROWS, vex::TABLE_COLS, tx, ti, 1);
     return true;
 }
 
 bool MakePattern(const std::string& dir) {
     goniax::CVexApp app;
     auto doc = goniax::CVexDoc::Create(app);
-    const int rows = goniax::kTableRows;
+    const int rows = goniax::TABLE_ROWS;
     for (int r = 0; r < rows; ++r) {
         const double a = -90.0 + 180.0 * r / (rows - 1);
         const double c = std::cos(a * M_PI / 180);
@@ -92,9 +92,9 @@ bool MakePattern(const std::string& dir) {
     doc->m_shownMask = -31;  // every curve, polar
     if (!doc->OnSaveDocument(dir + "/full.dia").ok) return false;
     const float* v = doc->m_values.data();
-    WriteRaw(dir + "/dia.raw", v, rows, goniax::kTableStride);
+    WriteRaw(dir + "/dia.raw", v, rows, goniax::TABLE_STRIDE);
     const int xs[] = {0, 2, 4, 6, 8}, ys[] = {1, 3, 5, 7, 9};
-    WriteBlocks(dir + "/dia.dat", v, rows, goniax::kTableStride, xs, ys, 5);
+    WriteBlocks(dir + "/dia.dat", v, rows, goniax::TABLE_STRIDE, xs, ys, 5);
     return true;
 }
 
