@@ -2,7 +2,9 @@
 # Builds the Debian package twice from this checkout, in two build folders of different names,
 # and checks that both runs give the same bytes: the package and its debug symbols.
 # Usage: check-reproducible.sh SOURCE_DIR WORK_DIR [FIRST_BUILD_DIR]
-# FIRST_BUILD_DIR (default WORK_DIR/first) may be another check's package build, reused.
+# FIRST_BUILD_DIR (default WORK_DIR/first) may be another check's package build, reused: it is
+# rebuilt where it stands, the second one from nothing, so an output that a rebuild keeps from
+# an older tree or another environment shows as a difference too.
 set -euo pipefail
 source_dir=$1
 work=$2
@@ -17,7 +19,7 @@ for tool in dpkg-deb dpkg-buildflags dpkg-parsechangelog cmp; do
 done
 
 mkdir -p "$work"
-# The two builds are kept between runs, so only what changed is rebuilt.
+rm -rf "$second"
 for run in "$first" "$second"; do
     log=$work/$(basename "$run").log
     CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-4} \
