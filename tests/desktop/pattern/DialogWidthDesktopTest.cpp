@@ -53,7 +53,9 @@ TEST_F(DialogWidth, WindowManagerShowsEveryDialogTitleWhole) {
     for (const auto& make : dialogs) {
         const std::unique_ptr<lab::CDialog> dlg = make();
         dlg->Create();
-        ASSERT_TRUE(desk.WaitUntil([&] { return dlg->frameGeometry().size() != dlg->size(); }));
+        ASSERT_TRUE(
+            desk.WaitUntil([&] { return dlg->frameGeometry().size() != dlg->size(); }, 15000))
+            << dlg->windowTitle().toStdString() << " was never framed by the window manager";
         desk.Settle(200);
         const QString title = dlg->windowTitle();
         // On a loaded machine the window manager may apply the width a little later.
