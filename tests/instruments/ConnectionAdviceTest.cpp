@@ -33,8 +33,8 @@ TEST(ConnectionAdvice, SerialPortNamesTheDeviceTheReasonAndTheRemedy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
-        const std::string advice = lab::SerialPortAdvice("/dev/ttyS0", c.error);
-        EXPECT_EQ(advice.rfind("\n\nPériphérique : /dev/ttyS0\n", 0), 0u) << advice;
+        const std::string advice = lab::SerialPortAdvice("/nonexistent/ttyS0", c.error);
+        EXPECT_EQ(advice.rfind("\n\nPériphérique : /nonexistent/ttyS0\n", 0), 0u) << advice;
         EXPECT_TRUE(Contains(advice, std::string("\n") + c.reason + "\nRemède : ")) << advice;
         EXPECT_TRUE(Contains(advice, c.remedy)) << advice;
         EXPECT_TRUE(Contains(advice, "--simulate")) << advice;

@@ -15,14 +15,27 @@ constexpr int MARGIN = 12;
 
 }  // namespace
 
+QRect KeptInside(const QRect& area, QRect frame) {
+    const int left =
+        std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    frame.moveTopLeft(QPoint(left, top));
+    return frame;
+}
+
 QRect PlaceInCorner(const QRect& area, QSize frame, ScreenCorner corner, int margin) {
     const int x = area.right() + 1 - frame.width() - margin;
     const int y = corner == ScreenCorner::TopRight ? area.top() + margin
                                                    : area.bottom() + 1 - frame.height() - margin;
-    // A window larger than the area keeps its title bar on the screen.
-    const int left = std::max(area.left(), std::min(x, area.right() + 1 - frame.width()));
-    const int top = std::max(area.top(), std::min(y, area.bottom() + 1 - frame.height()));
-    return QRect(QPoint(left, top), frame);
+    return KeptInside(area, QRect(QPoint(x, y), frame));
+}
+
+void KeepOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    const QRect frame = window->frameGeometry();
+    const QRect kept = KeptInside(screen->availableGeometry(), frame);
+    if (kept != frame) window->move(window->pos() + (kept.topLeft() - frame.topLeft()));
 }
 
 void PlaceInScreenCorner(QWidget* window, ScreenCorner corner, const QWidget* mainWindow) {

@@ -2,9 +2,9 @@
 
 #include <QCheckBox>
 #include <QMargins>
-#include <QScreen>
 #include <QVBoxLayout>
-#include <algorithm>
+
+#include "shared/ui/dialogs/ScreenPlacement.h"
 
 namespace lab {
 namespace {
@@ -52,13 +52,7 @@ void SimFaultSwitches::Unfold(bool on) {
     if (panel == this || !panel->isVisible()) return;
     // The panel grows from where it stands; what would run off the screen moves back on it.
     panel->adjustSize();
-    const QScreen* screen = panel->screen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    const QRect frame = panel->frameGeometry();
-    const int dx = std::max(area.left() - frame.left(), std::min(0, area.right() - frame.right()));
-    const int dy = std::max(area.top() - frame.top(), std::min(0, area.bottom() - frame.bottom()));
-    if (dx != 0 || dy != 0) panel->move(panel->pos() + QPoint(dx, dy));
+    KeepOnScreen(panel);
 }
 
 QCheckBox* SimFaultSwitches::Switch(SimFault fault) const {
