@@ -11,12 +11,30 @@ void DocumentBase::SetPathName(std::string path) {
 
 void DocumentBase::SetModifiedFlag(bool modified) {
     m_bModified = modified;
+    if (modified && !m_applyingStep && m_stepListener) m_stepListener(std::nullopt);
     if (m_listener) m_listener(modified ? Change::Edited : Change::Clean);
 }
 
 void DocumentBase::NoteMeasurement() {
     m_bModified = true;
+    if (!m_applyingStep && m_stepListener) m_stepListener(std::nullopt);
     if (m_listener) m_listener(Change::Measured);
+}
+
+void DocumentBase::RecordChange(UndoStep step, Change kind) {
+    m_bModified = true;
+    if (m_stepListener && !m_applyingStep) m_stepListener(std::move(step));
+    if (m_listener) m_listener(kind == Change::Clean ? Change::Edited : kind);
+}
+
+void DocumentBase::ApplyStep(const std::function<void()>& action) {
+    struct Guard {
+        bool& flag;
+        bool was;
+        ~Guard() { flag = was; }
+    } guard{m_applyingStep, m_applyingStep};
+    m_applyingStep = true;
+    action();
 }
 
 std::string DocumentBase::FileNameOf(const std::string& path) {

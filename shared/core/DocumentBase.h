@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "shared/core/UndoStep.h"
 
 namespace lab {
 
@@ -44,9 +47,11 @@ FileResult WriteExportFile(const std::string& path, std::span<const uint8_t> byt
 // What a windowed shell needs of any document: a title for its window, the file it belongs to,
 // whether it holds unsaved changes, its bytes, and saving.
 //
-// Every change a user makes to what the file stores calls SetModifiedFlag(); an acquisition
-// that has just stored a point or finished a scan calls NoteMeasurement() instead, so the
-// window showing the document writes its recovery copy at once rather than after a delay.
+// Every change a user makes to what the file stores is recorded with RecordChange(), which marks
+// the document modified and hands the step to the window's undo history; a stored measurement
+// is recorded as Change::Measured, so the window writes its recovery copy at once rather than
+// after a delay. A change marked with SetModifiedFlag() or NoteMeasurement() alone cannot be
+// undone: the history then forgets the steps before it, which no longer apply.
 class DocumentBase {
 public:
     enum class Change {
@@ -55,6 +60,8 @@ public:
         Clean,     // saved or reverted: no recovery copy is needed
     };
     using ChangeListener = std::function<void(Change)>;
+    // Receives each recorded step; an empty optional is a change made without a step.
+    using StepListener = std::function<void(std::optional<UndoStep>)>;
 
     virtual ~DocumentBase() = default;
 
@@ -81,6 +88,14 @@ public:
     // One listener (the window showing the document); an empty function removes it.
     void SetChangeListener(ChangeListener listener) { m_listener = std::move(listener); }
 
+    // A change the document already holds, as the user can undo it: marks the document
+    // modified (kind Edited or Measured) and hands step to the step listener.
+    void RecordChange(UndoStep step, Change kind = Change::Edited);
+    // Carries out an undo or a redo of a recorded step: what it changes is not a new change.
+    void ApplyStep(const std::function<void()>& action);
+    // One listener (the window's undo history); an empty function removes it.
+    void SetStepListener(StepListener listener) { m_stepListener = std::move(listener); }
+
     // The document's file bytes, and reading them back (false: not this format).
     virtual std::vector<uint8_t> SaveBytes() const = 0;
     virtual bool LoadBytes(std::span<const uint8_t> bytes) = 0;
@@ -103,7 +118,9 @@ private:
     std::string m_strTitle;
     std::string m_strPathName;
     bool m_bModified = false;
+    bool m_applyingStep = false;
     ChangeListener m_listener;
+    StepListener m_stepListener;
 };
 
 // A document made by Doc::Create(app) that has read the file at path; nullptr, with the reason

@@ -26,7 +26,9 @@ CommandState CommandRouter::StateOf(int id) const {
         CommandState state;
         if (target->UpdateCommand(id, state)) return state;
     }
-    return CommandState{false, false};
+    CommandState unclaimed;
+    unclaimed.enabled = false;
+    return unclaimed;
 }
 
 bool CommandRouter::Execute(int id) {
@@ -42,6 +44,7 @@ bool CommandRouter::Execute(int id) {
 
 void CommandRouter::Apply(QAction* action, const CommandState& state) {
     action->setEnabled(state.enabled);
+    if (!state.text.empty()) action->setText(QString::fromStdString(state.text));
     if (action->isCheckable() || state.checked) {
         action->setCheckable(true);
         action->setChecked(state.checked);

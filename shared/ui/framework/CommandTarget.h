@@ -20,11 +20,14 @@
 // The states are refreshed when a menu opens and in the idle pass after each input, so an
 // UpdateCommand must be cheap and must not change anything.
 
+#include <string>
+
 namespace lab {
 
 struct CommandState {
     bool enabled = true;
     bool checked = false;
+    std::string text;  // UTF-8; when not empty, the entry's text from now on ("&Annuler …")
 };
 
 class CommandTarget {

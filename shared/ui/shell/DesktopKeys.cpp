@@ -27,8 +27,11 @@ bool HasManualViewer() {
 }  // namespace
 
 const std::vector<Accelerator>& DesktopAccelerators() {
-    static const std::vector<Accelerator> keys = {
-        {ID_APP_EXIT, "Ctrl+Q"}, {ID_FILE_SAVE_AS, "Ctrl+Shift+S"}, {ID_HELP, "F1"}};
+    static const std::vector<Accelerator> keys = {{ID_APP_EXIT, "Ctrl+Q"},
+                                                  {ID_FILE_SAVE_AS, "Ctrl+Shift+S"},
+                                                  {ID_HELP, "F1"},
+                                                  {ID_EDIT_REDO, "Ctrl+Y"},
+                                                  {ID_EDIT_REDO, "Ctrl+Shift+Z"}};
     return keys;
 }
 

@@ -2,7 +2,7 @@
 
 // The desktop's usual keys that the framework's own table lacks, added to both programs'
 // accelerators where they take nothing from it: Ctrl+Q quits, Ctrl+Shift+S saves under another
-// name, F1 opens the program's manual page.
+// name, F1 opens the program's manual page, Ctrl+Y and Ctrl+Shift+Z redo what was undone.
 //
 //     r.accelerators.insert(r.accelerators.end(), DesktopAccelerators().begin(), ...);
 //     lab::InstallManualCommand(*frame, "vex", vex::HELP_TEXT);

@@ -5,6 +5,7 @@
 #include "shared/ui/framework/Prompt.h"
 #include "shared/ui/shell/MdiMainWindow.h"
 #include "shared/ui/shell/RecoveryStore.h"
+#include "shared/ui/shell/StandardCommands.h"
 
 namespace lab {
 
@@ -17,7 +18,15 @@ DocumentChild::DocumentChild(MdiMainWindow* mainWindow, std::unique_ptr<Document
     // The frame is made right after the document was read: this is the file it came from.
     if (!m_doc->GetPathName().empty()) m_stamp = FileStamp::Of(m_doc->GetPathName());
     m_doc->SetChangeListener([this](DocumentBase::Change change) { OnDocumentChange(change); });
-    if (m_doc->IsModified()) OnDocumentChange(DocumentBase::Change::Edited);
+    m_history = std::make_unique<DocumentHistory>(*m_doc);
+    connect(m_history.get(), &DocumentHistory::Applied, this, [this] {
+        if (m_view) m_view->update();
+        OnHistoryApplied();
+    });
+    if (m_doc->IsModified()) {
+        m_history->ForgetCleanState();
+        OnDocumentChange(DocumentBase::Change::Edited);
+    }
 }
 
 DocumentChild::~DocumentChild() {
@@ -49,11 +58,31 @@ QString DocumentChild::SaveDocument(const QString& path) {
     if (result.ok) {
         m_stamp = FileStamp::Of(PathBytes(path));
         m_doc->SetModifiedFlag(false);
+        if (m_history) m_history->MarkClean();
         return {};
     }
     QString text = QString::fromStdString(result.message);
     if (!result.detail.empty()) text += QLatin1Char('\n') + QString::fromStdString(result.detail);
     return text;
+}
+
+bool DocumentChild::UpdateCommand(int id, CommandState& state) {
+    if (id == ID_EDIT_UNDO || id == ID_EDIT_REDO) {
+        const bool undo = id == ID_EDIT_UNDO;
+        state.enabled = m_history && (undo ? m_history->CanUndo() : m_history->CanRedo());
+        if (m_history)
+            state.text = (undo ? m_history->UndoText() : m_history->RedoText()).toStdString();
+        return true;
+    }
+    return MdiChild::UpdateCommand(id, state);
+}
+
+bool DocumentChild::OnCommand(int id) {
+    if (id == ID_EDIT_UNDO || id == ID_EDIT_REDO) {
+        if (m_history) id == ID_EDIT_UNDO ? m_history->Undo() : m_history->Redo();
+        return true;
+    }
+    return MdiChild::OnCommand(id);
 }
 
 bool DocumentChild::ChangedByAnotherProgram() const {
@@ -163,6 +192,7 @@ bool DocumentChild::Recover(std::span<const uint8_t> bytes, const QString& origi
 
 void DocumentChild::ReleaseDocument() {
     DropRecoveryCopy();
+    m_history.reset();
     if (m_doc) m_doc->SetChangeListener({});
     // The view goes first: it may still look at its document while it is destroyed.
     if (m_view) {

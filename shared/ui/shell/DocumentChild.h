@@ -17,6 +17,8 @@
 // remembers the stamp of the document's file when it was read or saved, to tell whether
 // another program changed it. Before rewriting a file in place (its folder takes no new
 // file) it asks, and writes a recovery copy first, so that a kill in the middle loses nothing.
+// It keeps the document's undo history and carries out "Annuler" and "Rétablir" on it; after
+// either, the view is repainted and OnHistoryApplied() lets the program refresh the rest.
 
 #include <QTimer>
 
@@ -26,6 +28,7 @@
 
 #include "shared/core/DocumentBase.h"
 #include "shared/core/FileStamp.h"
+#include "shared/ui/shell/DocumentHistory.h"
 #include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/shell/RecoveryStore.h"
 
@@ -54,6 +57,12 @@ public:
     // Deletes the view, then the document, and the recovery copy with them.
     void ReleaseDocument() override;
 
+    // Undo (57643) and redo (57644), named after the step they would take back or make again.
+    bool UpdateCommand(int id, CommandState& state) override;
+    bool OnCommand(int id) override;
+    // The document's undo history; nullptr once the document is released.
+    DocumentHistory* History() const { return m_history.get(); }
+
     // Fills this window's new document from a recovery copy: named after originalPath when it
     // is given (that file as stamped in originalStamp), and modified, with its copy written to
     // this instance's store. False when the bytes are not of the document's format.
@@ -76,6 +85,8 @@ protected:
     QWidget* ViewWidget() const { return m_view; }
     // Makes view the frame's widget; the frame deletes it before the document.
     void SetView(QWidget* view);
+    // After an undo or a redo changed the document (the view is already asked to repaint).
+    virtual void OnHistoryApplied() {}
 
 private:
     void OnDocumentChange(DocumentBase::Change change);
@@ -83,6 +94,7 @@ private:
     void SetRecoveryFailed(bool failed);
 
     std::unique_ptr<DocumentBase> m_doc;
+    std::unique_ptr<DocumentHistory> m_history;
     QWidget* m_view = nullptr;
     QTimer m_recoveryTimer;
     int m_recoveryKey = 0;

@@ -33,6 +33,8 @@ const char* StandardPrompt(int id) {
             return "Insère le contenu du Presse-papiers\nColler";
         case ID_EDIT_UNDO:
             return "Annule la dernière action\nAnnuler";
+        case ID_EDIT_REDO:
+            return "Rétablit l'action annulée\nRétablir";
         case ID_WINDOW_CASCADE:
             return "Réorganise les fenêtres en cascade\nCascade";
         case ID_WINDOW_TILE_HORZ:

@@ -1,0 +1,91 @@
+#include "shared/ui/shell/DocumentHistory.h"
+
+#include <QUndoCommand>
+
+namespace lab {
+namespace {
+
+// A recorded step on the stack; the document already holds the change when it is pushed.
+class StepCommand : public QUndoCommand {
+public:
+    StepCommand(DocumentBase& doc, UndoStep step)
+        : QUndoCommand(QString::fromStdString(step.name)), m_doc(doc), m_step(std::move(step)) {}
+
+    void undo() override { m_doc.ApplyStep(m_step.undo); }
+    void redo() override {
+        if (m_recorded) {
+            m_recorded = false;
+            return;
+        }
+        m_doc.ApplyStep(m_step.redo);
+    }
+
+private:
+    DocumentBase& m_doc;
+    UndoStep m_step;
+    bool m_recorded = true;
+};
+
+QString EntryText(const char* verb, const QString& name) {
+    const QString text = QString::fromUtf8(verb);
+    return name.isEmpty() ? text : text + QLatin1Char(' ') + name;
+}
+
+}  // namespace
+
+DocumentHistory::DocumentHistory(DocumentBase& doc, QObject* parent) : QObject(parent), m_doc(doc) {
+    m_stack.setUndoLimit(UNDO_LIMIT);
+    m_doc.SetStepListener([this](std::optional<UndoStep> step) { OnStep(std::move(step)); });
+    connect(&m_stack, &QUndoStack::indexChanged, this, [this] {
+        if (!m_pushing) AfterMove();
+    });
+}
+
+DocumentHistory::~DocumentHistory() {
+    m_doc.SetStepListener({});
+}
+
+QString DocumentHistory::UndoText() const {
+    return EntryText("&Annuler", m_stack.canUndo() ? m_stack.undoText() : QString());
+}
+
+QString DocumentHistory::RedoText() const {
+    return EntryText("&Rétablir", m_stack.canRedo() ? m_stack.redoText() : QString());
+}
+
+void DocumentHistory::Undo() {
+    if (CanUndo()) m_stack.undo();
+}
+
+void DocumentHistory::Redo() {
+    if (CanRedo()) m_stack.redo();
+}
+
+void DocumentHistory::MarkClean() {
+    m_stack.setClean();
+}
+
+void DocumentHistory::ForgetCleanState() {
+    m_stack.resetClean();
+}
+
+void DocumentHistory::OnStep(std::optional<UndoStep> step) {
+    m_pushing = true;
+    if (step) {
+        m_stack.push(new StepCommand(m_doc, std::move(*step)));
+    } else {
+        m_stack.clear();
+        m_stack.resetClean();
+    }
+    m_pushing = false;
+}
+
+void DocumentHistory::AfterMove() {
+    // The clean state decides the mark; a step undone or redone away from it is an edit whose
+    // recovery copy is due like any other.
+    const bool modified = !m_stack.isClean();
+    m_doc.ApplyStep([this, modified] { m_doc.SetModifiedFlag(modified); });
+    emit Applied();
+}
+
+}  // namespace lab
