@@ -10,10 +10,12 @@
 #include "bench/dialogs/AcqTexts.h"
 #include "bench/document/AcqRules.h"
 #include "bench/document/AcquisitionTable.h"
+#include "bench/document/BenchChange.h"
 #include "bench/document/CVexDoc.h"
 #include "bench/shell/CVexApp.h"
 #include "bench/shell/DocumentViews.h"
 #include "shared/core/Clock.h"
+#include "shared/core/CrtFormat.h"
 #include "shared/instruments/CEurosmart.h"
 #include "shared/instruments/CLabmasterLink.h"
 #include "shared/ui/dialogs/FocusHandOver.h"
@@ -68,7 +70,9 @@ CAcqSeriesDlg::CAcqSeriesDlg(CVexApp& app, QWidget* parent)
     layout->addLayout(buttons);
 }
 
-CAcqSeriesDlg::~CAcqSeriesDlg() = default;
+CAcqSeriesDlg::~CAcqSeriesDlg() {
+    if (m_doc) LockHistory(*m_doc, false);
+}
 
 void CAcqSeriesDlg::DoDataExchange(lab::DataExchange& dx) {
     dx.Radio({ID_SERIES1, ID_SERIES2, ID_SERIES3}, m_series);
@@ -96,7 +100,11 @@ void CAcqSeriesDlg::OnInitDialog() {
 
     if (!m_doc || table::SeriesCount(m_doc->m_values, m_doc->m_rowCapacity, m_series) == 0)
         EnableControl(ID_CLEAR_SERIES, false);
-    if (m_doc) m_doc->m_graphType = GRAPH_P_I;
+    if (m_doc) {
+        m_doc->m_graphType = GRAPH_P_I;
+        // The meter is read all the time the dialog is open: no undo meanwhile.
+        LockHistory(*m_doc, true);
+    }
     CDialog::OnInitDialog();
 }
 
@@ -139,8 +147,13 @@ void CAcqSeriesDlg::OnPowerAccepted(float milliwatts) {
     if (row < 0) {
         m_status = texts::SERIES_FULL;
     } else {
+        BenchChange change(*m_doc,
+                           lab::CrtFormat("Acquisition série %d, ligne %d", point.series + 1, row));
+        change.Cells(row, 1, 3 * point.series, 3);
         table::StoreSeriesPoint(m_doc->m_values, row, point.series, point.currentMa, point.voltage,
                                 milliwatts);
+        // FinishPoint marks the measurement, so that its recovery copy is written at once.
+        change.Record();
         m_status = texts::SeriesPoint(point.series, row,
                                       table::UsableRows(m_doc->m_values, m_doc->m_rowCapacity),
                                       point.currentMa, point.voltage, milliwatts);
@@ -162,14 +175,17 @@ void CAcqSeriesDlg::FinishPoint() {
         lab::TakeFocusBack(Control(ID_ACQUIRE));
     }
     UpdateData(false);
-    m_doc->NoteMeasurement();
+    // Every click marks the document, a failed one too; a stored point is already a step.
+    m_doc->RecordChange(lab::UndoStep{}, lab::DocumentBase::Change::Measured);
 }
 
 void CAcqSeriesDlg::OnClearSeries() {
     ReadSeries();
     if (!m_doc) return;
+    BenchChange change(*m_doc, lab::CrtFormat("Initialiser la série %d", m_series + 1));
+    change.Cells(0, TABLE_ROWS, 3 * m_series, 3);
     table::ClearSeries(m_doc->m_values, m_doc->m_rowCapacity, m_series);
-    m_doc->SetModifiedFlag();
+    change.Record();
     m_status = texts::SeriesCleared(m_series);
     UpdateData(false);
     EnableControl(ID_CLEAR_SERIES, false);
@@ -201,6 +217,11 @@ void CAcqSeriesDlg::OnCancel() {
     m_link.reset();
     m_card.reset();
     if (m_doc) {
+        // Sorting moves points that earlier steps name by their row: it is a step of its own,
+        // taking the chosen series with it. A table already in order is left unrecorded.
+        BenchChange sorting(*m_doc, "Classer les séries");
+        const int series = sorting.Cells(0, TABLE_ROWS, 0, 3 * table::SERIES_COUNT);
+        sorting.GraphAndCurve();
         m_doc->m_curve = static_cast<int16_t>(m_series);
         for (int s = 0; s < table::SERIES_COUNT; ++s) {
             m_status = texts::SeriesSorting(s);
@@ -208,6 +229,8 @@ void CAcqSeriesDlg::OnCancel() {
             lab::Clock::Current().SleepMs(200);
             table::SortSeries(m_doc->m_values, m_doc->m_rowCapacity, s);
         }
+        if (sorting.Changed(series)) sorting.Record();
+        LockHistory(*m_doc, false);
         UpdateAllViews(*m_doc);
     }
     CDialog::OnCancel();

@@ -10,6 +10,7 @@
 #include "bench/dialogs/AcqTexts.h"
 #include "bench/document/AcqRules.h"
 #include "bench/document/AcquisitionTable.h"
+#include "bench/document/BenchChange.h"
 #include "bench/document/CVexDoc.h"
 #include "bench/shell/CVexApp.h"
 #include "bench/shell/DocumentViews.h"
@@ -65,7 +66,9 @@ CAcqTimeDlg::CAcqTimeDlg(CVexApp& app, QWidget* parent)
     layout->addLayout(buttons);
 }
 
-CAcqTimeDlg::~CAcqTimeDlg() = default;
+CAcqTimeDlg::~CAcqTimeDlg() {
+    if (m_running && m_doc) LockHistory(*m_doc, false);
+}
 
 void CAcqTimeDlg::DoDataExchange(lab::DataExchange& dx) {
     dx.Int(ID_INTERVAL, m_interval);
@@ -125,7 +128,13 @@ void CAcqTimeDlg::Start() {
     m_cycle.SetLink(m_link.get());
     m_power = lab::NO_VALUE;
 
+    // The whole run is one step: what the timed columns held before it, and what they hold
+    // when it is undone (the history is locked until the run stops).
+    BenchChange run(*m_doc, "Acquisition P=f(t)");
+    run.Cells(0, TABLE_ROWS, table::FIRST_TIMED_COLUMN, 3);
     table::ClearTimedColumns(m_doc->m_values, m_doc->m_rowCapacity);
+    run.RecordOngoing();
+    LockHistory(*m_doc, true);
     m_pointIndex = 0;
 
     m_cycle.Start();
@@ -146,7 +155,10 @@ void CAcqTimeDlg::Stop() {
         acquire->setText(QString::fromUtf8("&Acquérir"));
     EnableControl(ID_CLOSE, true);
     EnableControl(ID_INTERVAL, true);
-    if (m_doc) UpdateAllViews(*m_doc);
+    if (m_doc) {
+        LockHistory(*m_doc, false);
+        UpdateAllViews(*m_doc);
+    }
     m_running = false;
     UpdateData(false);
 }
@@ -185,7 +197,8 @@ void CAcqTimeDlg::OnPowerAccepted(float milliwatts) {
                            static_cast<float>(m_interval * m_pointIndex), currentMa, milliwatts);
     m_status = texts::TimedPoint(m_pointIndex, rows, m_interval, currentMa, milliwatts);
     ++m_pointIndex;
-    m_doc->NoteMeasurement();
+    // The point belongs to the run's step; its recovery copy is due at once.
+    m_doc->RecordChange(lab::UndoStep{}, lab::DocumentBase::Change::Measured);
     UpdateData(false);
     RedrawDocumentGraphs(*m_doc, m_pointIndex - 1);
 }
@@ -205,10 +218,12 @@ void CAcqTimeDlg::OnCancel() {
         m_cycle.SetLink(nullptr);
         m_link.reset();
         m_running = false;
-        if (m_doc) UpdateAllViews(*m_doc);
+        if (m_doc) {
+            LockHistory(*m_doc, false);
+            UpdateAllViews(*m_doc);
+        }
     }
     m_card.reset();
-    if (m_started && m_doc) m_doc->SetModifiedFlag(true);
     CDialog::OnCancel();
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "bench/document/BenchChange.h"
 #include "bench/document/CVexDoc.h"
 #include "bench/shell/CVexApp.h"
 #include "bench/shell/DocumentViews.h"
@@ -122,6 +123,9 @@ void CCurveSelectDlg::UpdateBoxes() {
 
 bool CCurveSelectDlg::Apply() {
     if (!UpdateData(true) || !m_pDoc) return false;
+    BenchChange change(*m_pDoc, "Sélection des courbes");
+    change.GraphAndCurve();
+    change.Flags(m_graphRadio, 0, 3);
     m_pDoc->m_graphType = static_cast<int16_t>(m_graphRadio);
     const int16_t graph = m_pDoc->m_graphType;
     if (graph >= 0 && graph < GRAPHS) {
@@ -136,7 +140,7 @@ bool CCurveSelectDlg::Apply() {
             }
         }
     }
-    m_pDoc->SetModifiedFlag();
+    change.Record();
     UpdateAllViews(*m_pDoc);
     return true;
 }

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "bench/batch/CharacteristicsVerb.h"
+#include "bench/document/BenchChange.h"
 #include "bench/document/CVexDoc.h"
 #include "shared/core/CrtFormat.h"
 #include "shared/fit/DiodeReport.h"
@@ -110,9 +111,12 @@ void CDiodeDlg::ReadControls() {
                 "Température de la série %d : tapez un nombre en degrés Celsius.\n", s + 1);
         }
         // The temperatures are saved with the document: a change asks for a save on closing.
-        if (a.celsius[s] != value && !(lab::IsNoValue(a.celsius[s]) && lab::IsNoValue(value)))
-            m_pDoc->SetModifiedFlag();
+        if (a.celsius[s] == value || (lab::IsNoValue(a.celsius[s]) && lab::IsNoValue(value)))
+            continue;
+        BenchChange change(*m_pDoc, lab::CrtFormat("Température de la série %d", s + 1));
+        change.Temperature(s);
         a.celsius[s] = value;
+        change.Record();
     }
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/document/BenchChange.h"
 #include "bench/document/CGraphSet.h"
 #include "bench/document/CVexDoc.h"
 #include "bench/shell/CVexApp.h"
@@ -128,12 +129,18 @@ void CFitDlg::OnInitDialog() {
     lab::CDialog::OnInitDialog();
     if (!m_pDoc) return;
     m_pickMode = 1;
+    Reload();
+}
+
+void CFitDlg::Reload() {
+    if (!m_pDoc) return;
     m_curveRadio = std::clamp<int32_t>(m_pDoc->m_curve, 0, CURVES - 1);
     m_selCount = CountSelected(Curve());
     m_status =
         lab::Utf8(lab::CrtFormat("Courbe %d:\n%d élément(s) sélectionné(s)", Curve(), m_selCount));
-    if (m_selCount == 0) EnableControl(ID_COMPUTE, false);
+    EnableControl(ID_COMPUTE, m_selCount != 0);
     m_drawFit = Graphs().m_fitShown[Graph()][Curve()] ? 1 : 0;
+    m_statisticsText.clear();
     ShowFitType();
     ShowCoefficients();
     for (int16_t c = 0; c < CURVES; ++c) {
@@ -159,7 +166,6 @@ void CFitDlg::OnRemove() {
 void CFitDlg::UpdateCount(int16_t change) {
     if (!m_pDoc) return;
     m_lastChange = change;
-    if (change != 0) m_pDoc->SetModifiedFlag();
     m_selCount = static_cast<int16_t>(m_selCount + change);
     EnableControl(ID_COMPUTE, m_selCount >= 2);
     m_status = change >= 0
@@ -176,11 +182,14 @@ void CFitDlg::SelectCurve(int curve) {
     if (!m_pDoc || curve < 0 || curve >= CURVES) return;
     const int16_t previous = Curve();
     UpdateData(true);
+    BenchChange change(*m_pDoc, lab::CrtFormat("Choisir la courbe %d", curve));
+    change.GraphAndCurve();
+    change.Fit(Graph(), previous);
     m_curveRadio = curve;
     Graphs().m_fitShown[Graph()][previous] = m_drawFit;
     m_drawFit = Graphs().m_fitShown[Graph()][Curve()] ? 1 : 0;
     m_pDoc->m_curve = Curve();
-    m_pDoc->SetModifiedFlag();
+    change.Record();
     m_selCount = CountSelected(Curve());
     if (m_selCount == 0) EnableControl(ID_COMPUTE, false);
     UpdateCount(0);
@@ -196,16 +205,22 @@ void CFitDlg::OnTypeChange() {
     UpdateData(true);
     const int index = Control<QComboBox>(ID_TYPE)->currentIndex();
     if (index >= 0 && index <= MAX_FIT_TYPE) {
+        BenchChange change(*m_pDoc, lab::CrtFormat("Type de régression de la courbe %d", Curve()));
+        change.Fit(Graph(), Curve());
         Graphs().m_fitType[Graph()][Curve()] = static_cast<uint8_t>(index);
-        m_pDoc->SetModifiedFlag();
+        change.Record();
     }
 }
 
 void CFitDlg::OnDrawFit() {
     if (!m_pDoc) return;
     UpdateData(true);
+    BenchChange change(*m_pDoc, lab::CrtFormat(m_drawFit ? "Tracer la régression de la courbe %d"
+                                                         : "Cacher la régression de la courbe %d",
+                                               Curve()));
+    change.Fit(Graph(), Curve());
     Graphs().m_fitShown[Graph()][Curve()] = m_drawFit;
-    m_pDoc->SetModifiedFlag();
+    change.Record();
     emit RedrawViews();
 }
 
@@ -215,6 +230,8 @@ void CFitDlg::Compute() {
     CGraphSet& graphs = Graphs();
     const int16_t g = Graph();
     const int16_t c = Curve();
+    BenchChange change(*m_pDoc, lab::CrtFormat("Calculer la régression de la courbe %d", c));
+    change.Fit(g, c);
     const uint8_t xc = graphs.GetXColumn(g, c);
     const uint8_t yc = graphs.GetYColumn(g, c);
     if (xc < TABLE_COLS && yc < TABLE_COLS) {
@@ -241,7 +258,7 @@ void CFitDlg::Compute() {
             std::fill(graphs.m_coef[g][c], graphs.m_coef[g][c] + COEFS, lab::NO_VALUE);
         }
     }
-    m_pDoc->SetModifiedFlag();
+    change.Record();
     ShowCoefficients();
     UpdateData(false);
     emit RedrawViews();

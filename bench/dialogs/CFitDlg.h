@@ -43,6 +43,8 @@ public:
     void CloseWithView();
     // The view's picking changed the selection by change rows.
     void UpdateCount(int16_t change);
+    // Shows the document's curve, selection and fit again (after an undo or a redo).
+    void Reload();
 
     void OnOK() override {}  // Enter does nothing
     void OnCancel() override { Close(); }

@@ -9,11 +9,13 @@
 
 #include <algorithm>
 
+#include "bench/document/BenchChange.h"
 #include "bench/document/CVexDoc.h"
 #include "bench/document/PointEditRows.h"
 #include "bench/shell/CVexApp.h"
 #include "bench/shell/CVexView.h"
 #include "bench/shell/DocumentViews.h"
+#include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
 #include "shared/ui/framework/ControlIds.h"
 #include "shared/ui/framework/DataExchange.h"
@@ -141,8 +143,10 @@ void CPointEditDlg::OnGoToRow() {
 
 void CPointEditDlg::OnClearRow() {
     if (!UpdateData(true) || !RowInTable(m_row)) return;
+    BenchChange change(*m_pDoc, lab::CrtFormat("Effacer la ligne %d", m_row));
+    change.Cells(m_row, 1, 0, COL_VLASER2 + 1);
     for (int c = 0; c <= COL_VLASER2; ++c) m_pDoc->Cell(m_row, c) = lab::NO_VALUE;
-    m_pDoc->SetModifiedFlag();
+    change.Record();
     ShowRow(m_row);
     UpdateAllViews(*m_pDoc);
 }
@@ -165,8 +169,10 @@ void CPointEditDlg::OnStore() {
         }
         values[c] = *value;
     }
+    BenchChange change(*m_pDoc, lab::CrtFormat("Mémoriser la ligne %d", m_row));
+    change.Cells(m_row, 1, 0, TABLE_COLS);
     for (int c = 0; c < 12; ++c) m_pDoc->Cell(m_row, c) = values[c];
-    m_pDoc->SetModifiedFlag();
+    change.Record();
     ShowRow(m_row);
     UpdateAllViews(*m_pDoc);
 }

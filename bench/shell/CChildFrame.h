@@ -3,8 +3,8 @@
 // The window of one bench document: the document and its CVexView (see
 // shared/ui/shell/ShellChildFrame.h).
 
-#include "bench/shell/BenchShell.h"
 #include "bench/document/CVexDoc.h"
+#include "bench/shell/BenchShell.h"
 #include "bench/shell/CVexView.h"
 #include "shared/ui/shell/ShellChildFrame.h"
 
@@ -15,6 +15,10 @@ class CChildFrame : public lab::ShellChildFrame<BenchShell> {
 public:
     using ShellChildFrame::ShellChildFrame;
     ~CChildFrame() override;
+
+protected:
+    // The view's modeless point editor and regression dialog show the document again.
+    void OnHistoryApplied() override;
 };
 
 }  // namespace vex

@@ -15,6 +15,7 @@
 #include "bench/dialogs/CCurveSelectDlg.h"
 #include "bench/dialogs/CFitDlg.h"
 #include "bench/dialogs/CPointEditDlg.h"
+#include "bench/document/BenchChange.h"
 #include "bench/document/BenchPlotSource.h"
 #include "bench/document/CGraphSet.h"
 #include "bench/document/CVexDoc.h"
@@ -24,6 +25,7 @@
 #include "bench/shell/CVexApp.h"
 #include "bench/shell/DocumentViews.h"
 #include "bench/shell/ShellResources.h"
+#include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
 #include "shared/plot/CPlot.h"
 #include "shared/plot/RecordingDrawContext.h"
@@ -195,9 +197,11 @@ void CVexView::OnLButtonDown(QPoint point) {
     SelectThisDocument();
     const lab::PlotPoint d = LogicalToData(PixelToLogical(point.x(), point.y()));
     if (m_pFitDlg) {
+        BenchChange pick = PickChange();
         const int16_t r = m_pGraphs->ToggleNearPoint(m_pFitDlg->m_pickMode, m_pDoc->m_graphType,
                                                      m_pDoc->m_curve, d.x, d.y, 0.03f);
         if (r != 0) {
+            pick.Record();
             m_pFitDlg->UpdateCount(r);
             update(PickPixelRect(point));
             return;
@@ -257,10 +261,21 @@ void CVexView::FinishSelection() {
     const QRect r = m_tracker.m_rect;
     const lab::PlotPoint lowLeft = LogicalToData(PixelToLogical(r.left(), r.bottom()));
     const lab::PlotPoint upRight = LogicalToData(PixelToLogical(r.right(), r.top()));
+    BenchChange pick = PickChange();
     const int16_t count =
         m_pGraphs->SelectInRect(m_pFitDlg->m_pickMode, m_pDoc->m_graphType, m_pDoc->m_curve,
                                 lowLeft.x, lowLeft.y, upRight.x, upRight.y);
+    pick.Record();
     m_pFitDlg->UpdateCount(count);
+}
+
+BenchChange CVexView::PickChange() const {
+    BenchChange change(
+        *m_pDoc, lab::CrtFormat(m_pFitDlg->m_pickMode ? "Sélectionner des points de la courbe %d"
+                                                      : "Désélectionner des points de la courbe %d",
+                                m_pDoc->m_curve));
+    change.Flags(m_pDoc->m_graphType, m_pDoc->m_curve, 1);
+    return change;
 }
 
 void CVexView::FinishZoom() {

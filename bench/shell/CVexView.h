@@ -20,6 +20,7 @@ struct PlotStage;
 
 namespace vex {
 
+class BenchChange;
 class CFitDlg;
 class CGraphSet;
 class CPointEditDlg;
@@ -110,6 +111,8 @@ private:
 
     void SelectThisDocument();
     void FinishSelection();
+    // The fit selection's points of the current curve, before the picking changes them.
+    BenchChange PickChange() const;
     void FinishZoom();
     void MoveMark(float x, float y);
     // One screen pass of the given stage (see lab::PlotStage); whether the graph was drawn.

@@ -4,6 +4,7 @@
 
 #include "bench/document/CVexDoc.h"
 #include "bench/shell/CVexView.h"
+#include "shared/ui/shell/DocumentChild.h"
 
 namespace vex {
 
@@ -21,6 +22,15 @@ void RedrawDocumentGraphs(CVexDoc& doc, int row) {
         else
             view->update();
     }
+}
+
+lab::DocumentHistory* HistoryOf(const CVexDoc& doc) {
+    auto* child = qobject_cast<lab::DocumentChild*>(doc.m_window.m_pFrame);
+    return child ? child->History() : nullptr;
+}
+
+void LockHistory(const CVexDoc& doc, bool locked) {
+    if (lab::DocumentHistory* history = HistoryOf(doc)) history->SetLocked(locked);
 }
 
 }  // namespace vex

@@ -27,7 +27,11 @@ lab::MenuResource Menu129() {
         lab::StandardDocumentFileMenu(
             {{"Ecrire [.txt] Excel...", ID_WRITE_TEXT}, {"Exporter en &SVG...", ID_EXPORT_SVG}}),
         BenchViewMenu(),
-        {"&Edition", {{"Copier le &graphique", ID_COPY_GRAPH}}},
+        {"&Edition",
+         {{"&Annuler", lab::ID_EDIT_UNDO},
+          {"&Rétablir", lab::ID_EDIT_REDO},
+          lab::Separator(),
+          {"Copier le &graphique", ID_COPY_GRAPH}}},
         lab::StandardWindowMenu(),
         {"&Zoom", {{"Zoom &fenêtre", ID_ZOOM_WINDOW}, {"Zoom &tout", ID_ZOOM_ALL}}},
         {"&Graphe",

@@ -10,6 +10,7 @@
 //                                    std::move(before)));
 //
 // A step keeps only what its change replaced and what it put there, never the whole document.
+// An empty step (no actions) only marks the document modified: the history keeps its steps.
 
 #include <functional>
 #include <memory>

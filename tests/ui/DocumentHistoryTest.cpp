@@ -79,6 +79,22 @@ TEST_F(DocumentHistoryTest, AChangeWithoutAStepForgetsTheHistory) {
     EXPECT_TRUE(doc.IsModified());  // the file holds none of these states
 }
 
+TEST_F(DocumentHistoryTest, AnEmptyStepMarksTheDocumentAndKeepsTheHistory) {
+    doc.Set(0, 4);
+    history.MarkClean();
+    doc.SetModifiedFlag(false);
+    doc.Set(1, 6);
+    doc.RecordChange(lab::UndoStep{}, lab::DocumentBase::Change::Measured);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(history.UndoText(), QStringLiteral("&Annuler Changer"));
+    history.Undo();  // the empty step was not pushed: this takes back the last real change
+    EXPECT_EQ(doc.values, (std::vector<int>{4, 0, 0}));
+    EXPECT_FALSE(doc.IsModified());
+    history.Undo();
+    EXPECT_EQ(doc.values, (std::vector<int>{0, 0, 0}));
+    EXPECT_FALSE(history.CanUndo());
+}
+
 TEST_F(DocumentHistoryTest, TheHistoryKeepsTheLatestHundredSteps) {
     for (int i = 1; i <= 150; ++i) doc.Set(0, i);
     int undone = 0;

@@ -70,6 +70,9 @@ void DocumentHistory::ForgetCleanState() {
 }
 
 void DocumentHistory::OnStep(std::optional<UndoStep> step) {
+    // A step with nothing to take back (a reading already inside a recorded step) leaves the
+    // history as it is; pushed, its empty actions would throw at the first undo.
+    if (step && (!step->undo || !step->redo)) return;
     m_pushing = true;
     if (step) {
         m_stack.push(new StepCommand(m_doc, std::move(*step)));

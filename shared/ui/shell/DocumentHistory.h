@@ -10,7 +10,9 @@
 //
 // A change the document makes without a step cannot be taken back: the history forgets the
 // steps before it (they were recorded against a document that no longer is) and the saved
-// state is out of reach. While locked (an acquisition or a scan running) undo and redo are
+// state is out of reach. A step without actions (UndoStep{}) marks the document modified and
+// leaves the history alone: a measurement stored inside a step recorded earlier, whose recovery
+// copy is still due at once. While locked (an acquisition or a scan running) undo and redo are
 // refused, and steps are still recorded.
 
 #include <QObject>
