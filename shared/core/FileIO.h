@@ -43,4 +43,10 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
 // caller asks the user first.
 bool RewritesInPlace(const std::string& path);
 
+// Finishes what saves of killed processes left halfway: rewrites in place are completed (see
+// RewriteInPlace) and the temporary files they had named in a document's folder removed. At
+// most `limit` of each per call, for a start-up that must not wait on thousands; returns how
+// many were finished.
+int FinishInterruptedSaves(int limit);
+
 }  // namespace lab
