@@ -332,6 +332,9 @@ TEST(PatternCommandTable, EveryProgramCommandOfTheResourcesHasOneRowWithItsOwner
     std::set<int> program;
     for (int id : used)
         if (id < lab::ID_FILE_NEW) program.insert(id);
+    // The simulated bench's panel belongs to the main frame, which is given its handler when
+    // the panel exists (ShowSimulatedBenchPanel).
+    program.erase(goniax::ID_SIM_PANEL);
     const std::vector<int> viewIds = goniax::PatternCommands().view.Ids();
     const std::vector<int> frameIds = goniax::PatternCommands().frame.Ids();
     std::set<int> rows(frameIds.begin(), frameIds.end());
