@@ -114,7 +114,7 @@ TEST(ProgramStart, AnUnreadableRecoveryFolderIsSaidAndLosesNothing) {
     const std::string root = home.path + "/data/Vexlab/vex/recovery";
     QStringList measured;
     {
-        Probe killed({"measure", "2"}, home.env);
+        Probe killed({"measure", "2", "said"}, home.env);
         const QStringList lines = killed.UntilReady();
         measured = Starting(lines, "point ");
         ASSERT_EQ(measured.size(), 2) << lines.join('\n').toStdString();
@@ -122,7 +122,7 @@ TEST(ProgramStart, AnUnreadableRecoveryFolderIsSaidAndLosesNothing) {
     }
     ASSERT_EQ(::chmod(root.c_str(), 0), 0);
     {
-        Probe unprotected({"measure", "3"}, home.env);
+        Probe unprotected({"measure", "3", "said"}, home.env);
         const QStringList lines = unprotected.UntilReady();
         EXPECT_EQ(Starting(lines, "point ").size(), 3) << lines.join('\n').toStdString();
         EXPECT_EQ(Starting(lines, "title "), QStringList{"title 0* (copie de secours impossible)"});
@@ -208,7 +208,7 @@ TEST(ProgramStart, SavesKilledHalfwayAreFinishedAtTheNextStart) {
     }
     ASSERT_TRUE(left) << "no kill left both a torn document and a temporary file";
 
-    Probe started({"measure", "0"}, home.env);
+    Probe started({"measure", "0", "said"}, home.env);
     ASSERT_FALSE(Starting(started.UntilReady(), "title ").isEmpty());
     const std::vector<uint8_t> now = OnDisk(rewritten);
     EXPECT_TRUE(now == a || now == b) << "torn: " << now.size() << " bytes";
