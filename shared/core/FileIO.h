@@ -23,7 +23,8 @@ struct ReadFailure {
 
 // Whole contents of the regular file at path, or nothing when it cannot be opened or read, is
 // not a regular file, or holds more than maxBytes ("fichier trop volumineux": never its
-// beginning alone). Never blocks on a FIFO or a device.
+// beginning alone). Never blocks on a FIFO or a device. A file whose rewrite in place was cut
+// short gives the contents it was being given, and is finished first (FinishPendingRewrite).
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path,
                                                   std::size_t maxBytes = SIZE_MAX,
                                                   ReadFailure* failure = nullptr);
