@@ -110,7 +110,7 @@ ino_t InodeOf(const std::string& path) {
 // program started; the file keeps its inode, and once all is finished no kept copy or
 // temporary is left.
 TEST(KilledRewrites, EveryKillLeavesTheOldOrTheNewContentsWhole) {
-    constexpr int KILLS = 300;
+    constexpr int kills = 300;
     const MemoryFolder memory;
     const StateHome state(memory.Path());
     // Different sizes, so that a rewrite cut short shows as a length as well as mixed bytes.
@@ -127,7 +127,7 @@ TEST(KilledRewrites, EveryKillLeavesTheOldOrTheNewContentsWhole) {
     const ino_t inode = InodeOf(path);
     std::mt19937 random(11);
     int torn = 0;
-    for (int kill = 0; kill < KILLS; ++kill) {
+    for (int kill = 0; kill < kills; ++kill) {
         int ready = -1;
         const pid_t child = StartSaver(
             [&](int started) {
@@ -166,20 +166,20 @@ TEST(KilledRewrites, EveryKillLeavesTheOldOrTheNewContentsWhole) {
         }
         ASSERT_EQ(InodeOf(path), inode);
     }
-    lab::FinishInterruptedSaves(KILLS);
+    lab::FinishInterruptedSaves(kills);
     ::chmod(dir.c_str(), 0755);
     EXPECT_EQ(EntriesIn(dir), 1u);
     EXPECT_EQ(EntriesIn(state.Records("rewrites")), 0u);
     // The kills did fall inside rewrites, and each way of finishing one was met.
     EXPECT_GE(torn, 3);
-    std::printf("%d kills, %d left the file torn on disk, each finished whole\n", KILLS, torn);
+    std::printf("%d kills, %d left the file torn on disk, each finished whole\n", kills, torn);
 }
 
 // Kills of a process saving where unnamed temporary files cannot be named (no /proc), so that
 // each temporary carries a name for the whole write: the ones the kills left go at the next
 // start, young as they are, and only theirs.
 TEST(KilledSaves, TheirTemporariesGoAtTheNextStart) {
-    constexpr int KILLS = 40;
+    constexpr int kills = 40;
     const MemoryFolder memory;
     const StateHome state(memory.Path());
     const std::string dir = memory.Path() + "/dossier";
@@ -189,7 +189,7 @@ TEST(KilledSaves, TheirTemporariesGoAtTheNextStart) {
     WriteRaw(dir + "/.~save.1.0", "x");  // not a save of this computer's ended processes
     std::mt19937 random(5);
     std::size_t left = 0;
-    for (int kill = 0; kill < KILLS; ++kill) {
+    for (int kill = 0; kill < kills; ++kill) {
         int ready = -1;
         const pid_t child = StartSaver(
             [&](int started) {
@@ -219,11 +219,11 @@ TEST(KilledSaves, TheirTemporariesGoAtTheNextStart) {
     }
     left = EntriesIn(dir) - 2;
     EXPECT_GT(left, 0u) << "the kills fell inside saves";
-    EXPECT_GE(lab::FinishInterruptedSaves(KILLS), static_cast<int>(left));
+    EXPECT_GE(lab::FinishInterruptedSaves(kills), static_cast<int>(left));
     EXPECT_EQ(EntriesIn(dir), 2u) << "the document and the other computer's temporary";
     EXPECT_TRUE(std::filesystem::exists(dir + "/.~save.1.0"));
     EXPECT_EQ(EntriesIn(state.Records("saves")), 0u);
-    std::printf("%d kills, %zu temporaries left, 0 after the start\n", KILLS, left);
+    std::printf("%d kills, %zu temporaries left, 0 after the start\n", kills, left);
 }
 
 // A record is settled only once its holder has ended: held, it is read but left alone.

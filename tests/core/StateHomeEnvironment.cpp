@@ -14,6 +14,6 @@ public:
     void SetUp() override { ::setenv("XDG_STATE_HOME", filetest::OpenFolder().c_str(), 1); }
 };
 
-const auto* const g_stateHome = ::testing::AddGlobalTestEnvironment(new StateHomeEnvironment);
+const auto* const STATE_HOME = ::testing::AddGlobalTestEnvironment(new StateHomeEnvironment);
 
 }  // namespace
