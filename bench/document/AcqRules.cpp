@@ -40,6 +40,9 @@ lab::MeterQueryCycle::Rules BenchPowerRules(float& power, std::function<void(flo
     };
     rules.onMissing = std::move(onMissing);
     rules.freshReadingsOnly = true;
+    // After a query given up, its reply may still come: the next one waits for it, so that a
+    // point is never given the reading of the one before.
+    rules.awaitLateReply = true;
     return rules;
 }
 

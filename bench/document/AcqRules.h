@@ -24,8 +24,9 @@ float BenchPowerFromLook(float watts);
 
 // The meter cycle's rules for the bench acquisitions: every look stores BenchPowerFromLook in
 // power (which must outlive the cycle), and only a power within range is accepted, given in mW
-// to onAccepted. Only characters received after the query count, so a point waiting for its
-// power never takes a reading older than itself; onMissing follows a query given up.
+// to onAccepted. Only characters received after the query count, and a query waits while the
+// reply to one given up may still come, so a point waiting for its power never takes a reading
+// older than itself; onMissing follows a query given up.
 lab::MeterQueryCycle::Rules BenchPowerRules(float& power, std::function<void(float mw)> onAccepted,
                                             std::function<void()> onMissing);
 

@@ -31,6 +31,7 @@ enum Command : int {
     ID_EMISSION = 32831,             // "&Caractéristiques du diagramme..." (main frame)
     ID_EXPORT_SVG = 32840,           // "Exporter en &SVG..."
     ID_COPY_GRAPH = 32841,           // "Copier le &graphique" (also in the context menu)
+    ID_SIM_PANEL = 32860,            // "Banc &simulé" (main frame, with --simulate)
 };
 
 struct PatternCommandTable {

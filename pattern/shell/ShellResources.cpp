@@ -12,10 +12,18 @@ lab::MenuItem Instruments(const char* title, const char* entry, int id) {
     return {title, {{entry, id}}};
 }
 
+// The framework's toolbar and status-bar toggles, and the simulated bench's panel (shown only
+// with --simulate, see ShowSimulatedBenchPanel).
+lab::MenuItem PatternViewMenu() {
+    lab::MenuItem menu = lab::StandardViewMenu();
+    menu.items.push_back({"Banc &simulé", ID_SIM_PANEL});
+    return menu;
+}
+
 lab::MenuResource Menu128() {
     return {
         lab::StandardFileMenu(),
-        lab::StandardViewMenu(),
+        PatternViewMenu(),
         Instruments("&Platine de rotation", "&Déplacement manuel...", ID_STAGE),
         Instruments("&Labmaster", "&Connexion et test....", ID_LABMASTER),
         Instruments("&Carte A/N", "&Paramètres et test...", ID_AD_CARD),
@@ -28,7 +36,7 @@ lab::MenuResource Menu129() {
         lab::StandardDocumentFileMenu({{"Ecrire fichier [.txt]...", ID_WRITE_TEXT},
                                        {"&Ecrire fichier Excel  [.xls]", ID_WRITE_XLSX},
                                        {"Exporter en &SVG...", ID_EXPORT_SVG}}),
-        lab::StandardViewMenu(),
+        PatternViewMenu(),
         {"&Edition",
          {{"&Copier/Coller...", ID_COPY_PASTE}, {"Copier le &graphique", ID_COPY_GRAPH}}},
         lab::StandardWindowMenu(),
@@ -77,6 +85,7 @@ lab::ShellResources PatternResources(const QString& profilePath) {
     r.prompts = {
         {ID_ZOOM_WINDOW, "Zoomer une zone du graphe à la souris\nZoom fenêtre"},
         {ID_ZOOM_ALL, "Annuler le zoom et tracer tout le graphe\nZoom tout"},
+        {ID_SIM_PANEL, "Afficher le panneau du banc simulé\nBanc simulé"},
         {ID_WRITE_XLSX, "Ecrire un fichier compatible Microsoft Excel"},
         {ID_REGRESSIONS, "Tracé de régressions linéaires et polynomiales\nRégressions..."},
         {ID_STAGE, "Déplacement manuel de la platine de rotation"},

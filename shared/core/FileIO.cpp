@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 #include "shared/core/Descriptor.h"
+#include "shared/core/HeldRecord.h"
 #include "shared/core/InPlaceRewrite.h"
 #include "shared/core/SaveTemporary.h"
+#include "shared/core/StateFolder.h"
 #include "shared/core/SystemReason.h"
 
 namespace lab {
@@ -19,6 +23,9 @@ namespace {
 constexpr int MAX_LINK_FOLLOWS = 40;
 constexpr mode_t NEW_FILE_MODE = 0644;
 constexpr int NAME_ATTEMPTS = 100;
+// Where a save notes each temporary file it names in a document's folder, until the file is
+// renamed over the target or removed.
+constexpr const char* SAVE_NOTES_FOLDER = "saves";
 
 std::string FolderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -89,11 +96,55 @@ bool CanNameUnnamedFiles() {
     return ::access("/proc/self/fd", X_OK) == 0;
 }
 
+// Notes, for as long as it lives, the temporary file a save names in a folder, so that a kill
+// before the rename leaves a note the next start finds it by (FinishInterruptedSaves). Without
+// a state folder the temporary goes unnoted, left to the next save in its folder.
+class TemporaryNote {
+public:
+    explicit TemporaryNote(const std::string& folder) {
+        if (char* absolute = ::realpath(folder.c_str(), nullptr)) {
+            m_folder = absolute;
+            std::free(absolute);
+        }
+    }
+    void Note(const std::string& name) {
+        if (m_folder.empty()) return;
+        if (m_notes.empty()) m_notes = StateFolder(SAVE_NOTES_FOLDER);
+        if (m_notes.empty()) return;
+        const std::string text = name + "/" + m_folder;
+        m_record.reset();
+        m_record.emplace(m_notes, SaveTemporaryName(),
+                         std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                         false);
+    }
+
+private:
+    std::string m_folder;
+    std::string m_notes;
+    std::optional<HeldRecord> m_record;
+};
+
+// The note's contents: "<temporary's name>/<absolute folder>". Removes the temporary; true
+// once the note is of no more use.
+bool RemoveNotedTemporary(const std::vector<uint8_t>& note) {
+    const std::string text(note.begin(), note.end());
+    const auto slash = text.find('/');
+    if (slash == std::string::npos || slash == 0) return true;
+    const std::string name = text.substr(0, slash);
+    if (!IsSaveTemporaryName(name)) return true;
+    Descriptor dir(::open(text.c_str() + slash, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0) return true;
+    struct stat st {};
+    if (::fstatat(dir.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+        ::unlinkat(dir.Get(), name.c_str(), 0);
+    return true;
+}
+
 // A temporary file in the folder open as dirFd: unnamed where the file system allows it, so a
-// killed process leaves nothing behind; named otherwise. `named` is empty for an unnamed one.
-// Names are relative to the folder, so a target whose path is near the system's limit still
-// gets its temporary.
-int CreateTemporary(int dirFd, std::string& named) {
+// killed process leaves nothing behind; named (and noted) otherwise. `named` is empty for an
+// unnamed one. Names are relative to the folder, so a target whose path is near the system's
+// limit still gets its temporary.
+int CreateTemporary(int dirFd, std::string& named, TemporaryNote* note) {
     named.clear();
     if (CanNameUnnamedFiles()) {
         const int fd = ::openat(dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, NEW_FILE_MODE);
@@ -101,6 +152,7 @@ int CreateTemporary(int dirFd, std::string& named) {
     }
     for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
         std::string name = SaveTemporaryName();
+        if (note) note->Note(name);
         const int fd = ::openat(dirFd, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
         if (fd >= 0) named = std::move(name);
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -109,11 +161,12 @@ int CreateTemporary(int dirFd, std::string& named) {
 }
 
 // Gives the unnamed temporary file a name, for the rename over the target.
-bool NameTemporary(int fd, int dirFd, std::string& named) {
+bool NameTemporary(int fd, int dirFd, std::string& named, TemporaryNote& note) {
     char proc[64];
     std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd);
     for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
         named = SaveTemporaryName();
+        note.Note(named);
         if (::linkat(AT_FDCWD, proc, dirFd, named.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
         if (errno != EEXIST) break;
     }
@@ -167,6 +220,11 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
             return fail(false, SystemReason(EFBIG));
         bytes.insert(bytes.end(), buf, buf + n);
     }
+    // A rewrite in place that was cut short: the file holds what it was being given.
+    if (auto pending = FinishPendingRewrite(st)) {
+        if (pending->size() > maxBytes) return fail(false, SystemReason(EFBIG));
+        return pending;
+    }
     return bytes;
 }
 
@@ -181,7 +239,7 @@ bool RewritesInPlace(const std::string& path) {
     Descriptor dir(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() < 0) return false;
     std::string named;
-    Descriptor fd(CreateTemporary(dir.Get(), named));
+    Descriptor fd(CreateTemporary(dir.Get(), named, nullptr));
     if (fd.Get() < 0) return IsFolderRefusal(errno);
     if (!named.empty()) ::unlinkat(dir.Get(), named.c_str(), 0);
     return false;
@@ -213,7 +271,8 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
         return fail("création du fichier temporaire", err == ENOENT ? ENOTDIR : err);
     }
     std::string named;
-    Descriptor fd(CreateTemporary(dir.Get(), named));
+    TemporaryNote note(FolderOf(target));
+    Descriptor fd(CreateTemporary(dir.Get(), named, &note));
     if (fd.Get() < 0) {
         err = errno;
         if (exists && IsFolderRefusal(err)) {
@@ -237,7 +296,7 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     if (::fchmod(fd.Get(), exists ? (old.st_mode & 07777) : NEW_FILE_MODE) != 0 ||
         ::fsync(fd.Get()) != 0)
         return failRemoving("écriture");
-    if (named.empty() && !NameTemporary(fd.Get(), dir.Get(), named))
+    if (named.empty() && !NameTemporary(fd.Get(), dir.Get(), named, note))
         return failRemoving("création du fichier temporaire");
     if (!fd.Close()) return failRemoving("écriture");
     if (::renameat(dir.Get(), named.c_str(), dir.Get(), name.c_str()) != 0)
@@ -245,6 +304,16 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     // The rename itself reaches the disk with the folder.
     ::fsync(dir.Get());
     return true;
+}
+
+int FinishInterruptedSaves(int limit) {
+    int finished = FinishLeftRewrites(limit);
+    if (const std::string notes = StateFolder(SAVE_NOTES_FOLDER, false); !notes.empty())
+        finished += SettleLeftRecords(notes, limit,
+                                      [](const std::string&, const std::vector<uint8_t>& note) {
+                                          return RemoveNotedTemporary(note);
+                                      });
+    return finished;
 }
 
 }  // namespace lab

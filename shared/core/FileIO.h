@@ -23,7 +23,8 @@ struct ReadFailure {
 
 // Whole contents of the regular file at path, or nothing when it cannot be opened or read, is
 // not a regular file, or holds more than maxBytes ("fichier trop volumineux": never its
-// beginning alone). Never blocks on a FIFO or a device.
+// beginning alone). Never blocks on a FIFO or a device. A file whose rewrite in place was cut
+// short gives the contents it was being given, and is finished first (FinishPendingRewrite).
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path,
                                                   std::size_t maxBytes = SIZE_MAX,
                                                   ReadFailure* failure = nullptr);
@@ -42,5 +43,11 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
 // folder taking no new file: a kill in the middle of that write can leave the file torn, so a
 // caller asks the user first.
 bool RewritesInPlace(const std::string& path);
+
+// Finishes what saves of killed processes left halfway: rewrites in place are completed (see
+// RewriteInPlace) and the temporary files they had named in a document's folder removed. At
+// most `limit` of each per call, for a start-up that must not wait on thousands; returns how
+// many were finished.
+int FinishInterruptedSaves(int limit);
 
 }  // namespace lab

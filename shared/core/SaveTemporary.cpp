@@ -43,6 +43,10 @@ std::string SaveTemporaryName() {
            std::to_string(counter.fetch_add(1));
 }
 
+bool IsSaveTemporaryName(std::string_view name) {
+    return OwnerOf(name) != 0 && name.find('/') == std::string_view::npos;
+}
+
 int RemoveStaleSaveTemporaries(int dirFd) {
     const int listFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listFd < 0) return 0;

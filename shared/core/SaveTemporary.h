@@ -5,11 +5,15 @@
 // save still in progress and removed by the next save into that folder.
 
 #include <string>
+#include <string_view>
 
 namespace lab {
 
 // A name for this process's next temporary file, unique within the process.
 std::string SaveTemporaryName();
+
+// Whether name is one SaveTemporaryName() gives.
+bool IsSaveTemporaryName(std::string_view name);
 
 // Removes from the folder open as dirFd the temporary files of processes that are no longer
 // running and that nobody has touched for a while (a save of another computer sharing the

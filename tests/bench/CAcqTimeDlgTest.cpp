@@ -252,7 +252,15 @@ TEST_F(AcqTimeDlgTest, ATickBeforeThePreviousPowerGivesThatPointUp) {
     ASSERT_TRUE(dlg.PointPending());
     for (int look = 0; look < 4; ++look) dlg.OnTimer(2);
     sim.meter.SetMode(lab::SimPowerMeter::Mode::Normal);
-    Tick(dlg, 0.003);
+    // The new tick's query waits while the reply to the one given up may still come.
+    sim.watts = 0.003;
+    dlg.OnTimer(CAcqTimeDlg::READING_TIMER);
+    ASSERT_TRUE(dlg.PointPending());
+    EXPECT_FALSE(dlg.Timers().IsActive(2)) << "no query is out";
+    sim.clock.Advance(lab::CLabmasterLink::REPLY_LIMIT_MS);
+    dlg.OnTimer(1);
+    sim.Deliver(*dlg.m_link);
+    for (int look = 0; look < 11 && dlg.Timers().IsActive(2); ++look) dlg.OnTimer(2);
     EXPECT_FLOAT_EQ(doc->Cell(0, 11), 3.0f) << "the new tick's own reading";
     EXPECT_EQ(doc->Cell(0, 9), 0.0f);
     EXPECT_EQ(doc->Cell(1, 9), NO_VALUE);

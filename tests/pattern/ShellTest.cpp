@@ -97,7 +97,7 @@ TEST_F(PatternShellTest, StartsWithSansNom0AndMenu129) {
         (QStringList{
             "&Fichier: 57600 57601 57602 57603 57604 | 32804 32796 32840 | 57607 57609 57606 | "
             "57616 | 57665",
-            "&Affichage: 59392 59393", "&Edition: 32805 32841", "Fe&nêtre: 57650 57651",
+            "&Affichage: 59392 59393 32860", "&Edition: 32805 32841", "Fe&nêtre: 57650 57651",
             "&Zoom: 32771 32773", "&Platine de rotation: 32798", "&Labmaster: 32799",
             "&Carte A/N: 32800", "&Acquisition: 32802", "&Graphes: 32803 32831",
             "&Options: 32797 32801", "&?: 57664"}));
@@ -112,7 +112,7 @@ TEST_F(PatternShellTest, Menu128ReturnsWhenTheLastWindowCloses) {
     EXPECT_EQ(frame->CurrentMenuId(), 128);
     EXPECT_EQ(MenuLayout(frame),
               (QStringList{"&Fichier: 57600 57601 | 57606 | 57616 | 57665",
-                           "&Affichage: 59392 59393", "&Platine de rotation: 32798",
+                           "&Affichage: 59392 59393 32860", "&Platine de rotation: 32798",
                            "&Labmaster: 32799", "&Carte A/N: 32800", "&?: 57664"}));
     EXPECT_EQ(lab::ShownTitle(frame), "Goniax V4.0");
     ASSERT_TRUE(frame->Router().Execute(lab::ID_FILE_NEW));
@@ -332,6 +332,9 @@ TEST(PatternCommandTable, EveryProgramCommandOfTheResourcesHasOneRowWithItsOwner
     std::set<int> program;
     for (int id : used)
         if (id < lab::ID_FILE_NEW) program.insert(id);
+    // The simulated bench's panel belongs to the main frame, which is given its handler when
+    // the panel exists (ShowSimulatedBenchPanel).
+    program.erase(goniax::ID_SIM_PANEL);
     const std::vector<int> viewIds = goniax::PatternCommands().view.Ids();
     const std::vector<int> frameIds = goniax::PatternCommands().frame.Ids();
     std::set<int> rows(frameIds.begin(), frameIds.end());

@@ -28,7 +28,7 @@ TEST_F(PatternIconsTest, ToolbarButtonsKeepTheirOrderAndEachShowsItsOwnDrawing) 
 TEST_F(PatternIconsTest, EveryOwnCommandOfTheDocumentMenusHasAnIcon) {
     EXPECT_EQ(labtest::OwnMenuCommandsWithIcons(app.MainFrame()),
               (std::set<int>{32771, 32773, 32796, 32797, 32798, 32799, 32800, 32801, 32802, 32803,
-                             32804, 32805, 32831, 32840, 32841}));
+                             32804, 32805, 32831, 32840, 32841, 32860}));
 }
 
 TEST_F(PatternIconsTest, EveryTopLevelWindowShowsTheProgramIcon) {

@@ -1,9 +1,11 @@
 // vex started as the program starts, for the kill-and-recover test.
 //
-//     vex_recovery_probe measure N [second]
+//     vex_recovery_probe measure N [second|said]
 //                                    measures N points of series 1 on the simulated bench (in
 //                                    a second document "1", the start-up one left empty, with
-//                                    `second`), prints "point <row> <I> <V> <P>" for each, then
+//                                    `second`), prints "point <row> <I> <V> <P>" for each (with
+//                                    `said`, then "title <window title>" and "status <status
+//                                    bar text>"), then, once the start's cleaning is over,
 //                                    "ready", and waits to be killed
 //     vex_recovery_probe recover     starts again, answers Oui to the recovery question, and
 //                                    prints "asked <text>", then per window "window <title>
@@ -12,6 +14,7 @@
 // Run with HOME and the XDG folders of the test, so the copies go to the test's own folder.
 
 #include <QApplication>
+#include <QLabel>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +29,7 @@
 #include "shared/ui/framework/ScriptedPrompt.h"
 #include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/shell/RecoveryOffer.h"
+#include "shared/ui/shell/RecoveryStore.h"
 #include "shared/ui/shell/StandardCommands.h"
 #include "tests/recovery/RecoveryReport.h"
 #include "tests/support/SimMeterBench.h"
@@ -40,7 +44,7 @@ void PrintSeries(const vex::CVexDoc& doc) {
     }
 }
 
-int Measure(vex::CShellApp& shell, int points) {
+int Measure(vex::CShellApp& shell, int points, bool said) {
     labtest::SimMeterBench sim;
     if (!sim.opened) return 3;
     sim.Equip(shell.m_instruments);
@@ -58,6 +62,12 @@ int Measure(vex::CShellApp& shell, int points) {
         for (int look = 0; look < 11 && dlg.Timers().IsActive(2); ++look) dlg.OnTimer(2);
     }
     PrintSeries(*shell.m_docs[shell.m_curDoc]);
+    if (said) {
+        lab::MdiMainWindow& main = *shell.MainFrame();
+        std::printf("title %s\n", lab::ShownTitle(main.ActiveChild()).toUtf8().constData());
+        std::printf("status %s\n", main.Pane(0)->text().toUtf8().constData());
+    }
+    lab::RecoveryStore::Current().WaitForCleaning();
     std::printf("ready\n");
     std::fflush(stdout);
     // The dialog stays open, as it would when the program is killed in mid-series.
@@ -80,7 +90,8 @@ int main(int argc, char** argv) {
         lab::OfferRecovery(*shell.MainFrame());
         if (args.size() == 4 && args[3] == QLatin1String("second"))
             shell.MainFrame()->Router().Execute(lab::ID_FILE_NEW);
-        return Measure(shell, args[2].toInt());
+        return Measure(shell, args[2].toInt(),
+                       args.size() == 4 && args[3] == QLatin1String("said"));
     }
     if (args[1] == QLatin1String("recover"))
         return recoveryprobe::ReportRecovered<vex::CChildFrame>(

@@ -48,6 +48,7 @@ constexpr IconEntry PATTERN[] = {
     {32803, "lab-graphs-polar"}, {32804, "lab-export-text"},
     {32805, "lab-copy-paste"},   {32840, "lab-export-svg"},
     {32841, "lab-copy-graph"},   {32831, "lab-diagram-characteristics"},
+    {32860, "lab-stage"},  // "Banc simulé": the panel of the simulated stage and meter
 };
 
 template <std::size_t N>

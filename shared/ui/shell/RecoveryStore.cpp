@@ -225,6 +225,7 @@ void RecoveryStore::WaitForCleaning() {
 }
 
 void RecoveryStore::CleanStale(const QString& ownId, const std::atomic<bool>& stop) const {
+    FinishInterruptedSaves(MAX_INTERRUPTED_SAVES_FINISHED);
     const QDir root(m_root);
     for (const QString& name :
          root.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {

@@ -8,7 +8,8 @@
 // for as long as it runs. A folder whose lock can be taken belongs to an instance that ended
 // without closing its documents: its copies are offered at the next start. Folders of ended
 // instances that hold no copy, and their lock files, are removed by a thread of their own
-// after the offer, so that thousands of them left by repeated kills never hold up a start.
+// after the offer, so that thousands of them left by repeated kills never hold up a start; the
+// same thread finishes the saves killed processes left halfway (FinishInterruptedSaves).
 //
 //     RecoveryStore& store = RecoveryStore::Current();
 //     const int key = store.NewKey();
@@ -48,6 +49,8 @@ public:
     // whose copies are offered; the others wait for a later start.
     static constexpr int MAX_FOLDERS_EXAMINED = 256;
     static constexpr int MAX_FOLDERS_OFFERED = 16;
+    // Saves that killed processes left halfway, finished per start by the cleaning thread.
+    static constexpr int MAX_INTERRUPTED_SAVES_FINISHED = 256;
 
     explicit RecoveryStore(QString root);
     // Lets go of this instance's folder; copies not removed stay in it for a later start.
@@ -86,7 +89,7 @@ public:
     void FinishOrphans();
 
     // Starts removing, on a thread of its own, the folders of ended instances that hold no
-    // copy and the lock files left without a folder.
+    // copy and the lock files left without a folder, and finishing interrupted saves.
     void CleanStaleFolders();
     // Waits for that cleaning to end.
     void WaitForCleaning();
