@@ -15,6 +15,11 @@ class CChildFrame : public lab::ShellChildFrame<PatternShell> {
 public:
     using ShellChildFrame::ShellChildFrame;
     ~CChildFrame() override;
+
+protected:
+    // The views are repainted from the document; an open regression dialog showing this
+    // document reads its fields again.
+    void OnHistoryApplied() override;
 };
 
 }  // namespace goniax
