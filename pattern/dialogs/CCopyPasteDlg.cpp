@@ -161,9 +161,9 @@ void CCopyPasteDlg::OnOK() {
         destination->m_shownMask < 0 ? -destination->m_shownMask : destination->m_shownMask;
     destination->m_shownMask = static_cast<int16_t>(shown | (1 << m_destinationGraph));
     destination->m_unitLabel = source->m_unitLabel;
-    destination->RecordChange(CurveStep(
-        lab::CrtFormat("Coller dans la courbe %d", m_destinationGraph + 1), *destination,
-        std::move(before)));
+    destination->RecordChange(
+        CurveStep(lab::CrtFormat("Coller dans la courbe %d", m_destinationGraph + 1), *destination,
+                  std::move(before)));
     if (destination->m_window.m_pView) destination->m_window.m_pView->MoveFrameToTopLeft();
     UpdateAllViews(*destination);
     EndDialog(lab::IDOK);

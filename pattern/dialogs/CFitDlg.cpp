@@ -16,8 +16,8 @@
 
 #include "pattern/document/CFitSet.h"
 #include "pattern/document/CVexDoc.h"
-#include "pattern/document/FitSetStep.h"
 #include "pattern/document/ComputeFit.h"
+#include "pattern/document/FitSetStep.h"
 #include "pattern/document/PatternTable.h"
 #include "pattern/shell/CVexApp.h"
 #include "shared/core/Clock.h"
@@ -194,8 +194,7 @@ void CFitDlg::SelectFit(int n) {
     if (fits.m_curFit != n) {
         const CFitSet before = fits;
         fits.m_curFit = n;
-        doc->RecordChange(
-            FitSetStep(lab::CrtFormat("Choisir la régression %d", n), *doc, before));
+        doc->RecordChange(FitSetStep(lab::CrtFormat("Choisir la régression %d", n), *doc, before));
     }
     ShowCoefficients(fits, n);
     m_statisticsText.clear();
@@ -214,8 +213,8 @@ void CFitDlg::OnTypeChange() {
         const CFitSet before = *doc->m_pFits;
         const int f = Fit(*doc->m_pFits);
         doc->m_pFits->m_fitType[f] = index;
-        doc->RecordChange(FitSetStep(
-            lab::CrtFormat("Changer le type de la régression %d", f), *doc, before));
+        doc->RecordChange(
+            FitSetStep(lab::CrtFormat("Changer le type de la régression %d", f), *doc, before));
     }
 }
 
@@ -227,8 +226,8 @@ void CFitDlg::OnDrawFit() {
     const int f = Fit(*doc->m_pFits);
     doc->m_pFits->m_fitShown[f] = m_drawFit ? 1 : 0;
     doc->RecordChange(FitSetStep(
-        lab::CrtFormat(m_drawFit ? "Tracer la régression %d" : "Effacer le tracé de la régression %d",
-                       f),
+        lab::CrtFormat(
+            m_drawFit ? "Tracer la régression %d" : "Effacer le tracé de la régression %d", f),
         *doc, before));
 }
 
@@ -247,8 +246,7 @@ void CFitDlg::Compute() {
     const CFitSet before = fits;
     lab::FitStatistics statistics;
     const bool ok = ComputeFit(*doc, f, &statistics);
-    doc->RecordChange(
-        FitSetStep(lab::CrtFormat("Calculer la régression %d", f), *doc, before));
+    doc->RecordChange(FitSetStep(lab::CrtFormat("Calculer la régression %d", f), *doc, before));
     m_status = QString::fromUtf8(ok ? "Cliquer sur Fermer pour visualiser la courbe de régression"
                                     : "Le calcul de la régression a échoué !");
     m_statisticsText = ok ? lab::Utf8(lab::FitStatisticsText(
