@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -303,6 +304,14 @@ TEST_F(UndoTest, AScanIsOneStepAndLocksTheHistoryWhileItRuns) {
     const std::vector<uint8_t> before = Doc().SaveBytes();
     int lockedTicks = 0;
     Scan(0, [&](goniax::CScanDlg& dlg) {
+        // Every point stored is in the recovery copy at once, as before there was a history.
+        const QStringList copies = QDir(store.Folder()).entryList({"*.dia"}, QDir::Files);
+        ASSERT_EQ(copies.size(), 1);
+        QFile copy(store.Folder() + "/" + copies.front());
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        const QByteArray bytes = copy.readAll();
+        EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), Doc().SaveBytes())
+            << "point " << dlg.m_pointIndex;
         if (!dlg.m_running) return;
         EXPECT_TRUE(history.IsLocked());
         EXPECT_FALSE(history.CanUndo());
