@@ -14,7 +14,6 @@ CChildFrame::~CChildFrame() {
 void CChildFrame::OnHistoryApplied() {
     CVexDoc* doc = Doc();
     if (!doc) return;
-    UpdateAllViews(*doc);
     auto* fits = qobject_cast<CFitDlg*>(doc->m_app.m_pFitDlg);
     if (fits && ActiveDocument(this) == doc) fits->ShowDocument();
 }

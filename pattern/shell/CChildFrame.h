@@ -17,8 +17,8 @@ public:
     ~CChildFrame() override;
 
 protected:
-    // The views are repainted from the document; an open regression dialog showing this
-    // document reads its fields again.
+    // The view is repainted already; an open regression dialog showing this document reads
+    // its fields again.
     void OnHistoryApplied() override;
 };
 
