@@ -1,6 +1,7 @@
 // Annuler and Rétablir on the real desktop: a curve operation made from the keyboard is taken
 // back with Ctrl+Z and made again with Ctrl+Y and Ctrl+Shift+Z, and the Edition menu, opened
-// with Alt+E and with a click, names the step in its entries.
+// with Alt+E and with a click, names the step in its entries; a scan over a measured curve on
+// the simulated bench is undone whole, giving the old curve back.
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
@@ -9,10 +10,13 @@
 #include <vector>
 
 #include "pattern/dialogs/CCurveOpsDlg.h"
+#include "pattern/dialogs/CScanDlg.h"
+#include "shared/instruments/InstrumentSet.h"
 #include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/shell/StandardCommands.h"
 #include "tests/desktop/ModalDriver.h"
 #include "tests/desktop/pattern/PatternDesktopFixture.h"
+#include "tests/support/SimulatedInstruments.h"
 
 namespace patterndesktop {
 namespace {
@@ -109,6 +113,72 @@ TEST_F(UndoDesktop, CtrlZTakesBackACurveOperationAndCtrlYMakesItAgain) {
     ASSERT_TRUE(KeyDoes(desk, "a", [&] { return !Doc().IsModified(); }))
         << "the menu's Annuler undid nothing";
     EXPECT_EQ(Doc().SaveBytes(), before);
+}
+
+class UndoScanDesktop : public UndoDesktop {
+protected:
+    void SetUp() override {
+        desktop::DesktopTest::SetUp();
+        if (IsSkipped()) return;
+        labtest::StartSimulatedInstruments(app.m_instruments, lab::SimEnvironment::Bench::Pattern,
+                                           dir.toStdString());
+        goniax::CShellApp::Options options;
+        options.profilePath = dir + "/recent.ini";
+        ASSERT_TRUE(app.InitInstance(QString(), options));
+        ASSERT_TRUE(desk.Activate(&Frame()));
+        Acquire(Doc());
+        View().update();
+        desk.Settle(200);
+    }
+};
+
+TEST_F(UndoScanDesktop, CtrlZAfterAScanOverACurveGivesTheOldCurveBack) {
+    app.m_scanHalfAngle = 10.0f;
+    app.m_scanPoints = 5;
+    const std::vector<uint8_t> before = Doc().SaveBytes();
+    const float peak = Doc().Cell(30, 1);
+    // "&Acquisition" shares its letter with "&Affichage": Alt+C, then the menu on the right.
+    const bool ran = RunModal<goniax::CScanDlg>(
+        desk,
+        [&] {
+            desk.Key("alt+c");
+            ASSERT_TRUE(WaitForAnyMenu());
+            desk.Key("Right");
+            ASSERT_TRUE(WaitForMenu(QString::fromUtf8("&Acquisition")));
+            desk.Key("d");
+        },
+        [&](goniax::CScanDlg& dlg) {
+            EXPECT_TRUE(desk.Activate(&dlg));
+            desk.Settle(200);
+            EXPECT_TRUE(KeyDoes(desk, "Return", [&] { return dlg.m_running; }));
+            EXPECT_TRUE(desk.WaitUntil([&] { return dlg.m_pointIndex >= 2; }, 60000))
+                << "the scan stored no point";
+            EXPECT_TRUE(KeyDoes(desk, "Return", [&] { return !dlg.m_running; }));
+            EXPECT_TRUE(KeyDoes(desk, "Escape", [&] { return !dlg.isVisible(); }));
+        });
+    ASSERT_TRUE(ran) << "the menu keys did not open the scan";
+    const std::vector<uint8_t> after = Doc().SaveBytes();
+    ASSERT_NE(after, before);
+    ASSERT_NE(Doc().Cell(30, 1), peak) << "the scan cleared the old curve";
+    EXPECT_TRUE(Marked());
+
+    desk.Key("alt+e");
+    ASSERT_TRUE(WaitForMenu("&Edition"));
+    EXPECT_EQ(EntryText(lab::ID_EDIT_UNDO), "&Annuler Balayage de la courbe 1");
+    desk.Key("Escape");
+    ASSERT_TRUE(WaitForNoMenu());
+
+    ASSERT_TRUE(KeyDoes(desk, "ctrl+z", [&] { return !Doc().IsModified(); }))
+        << "Ctrl+Z undid nothing";
+    EXPECT_EQ(Doc().SaveBytes(), before);
+    EXPECT_EQ(Doc().Cell(30, 1), peak);
+    EXPECT_FALSE(Marked());
+    desk.Settle(300);
+    desk.Screenshot(desk.ShotPath("goniax-undo-scan.png"));
+
+    ASSERT_TRUE(KeyDoes(desk, "ctrl+y", [&] { return Doc().IsModified(); }))
+        << "Ctrl+Y redid nothing";
+    EXPECT_EQ(Doc().SaveBytes(), after);
 }
 
 }  // namespace
