@@ -14,7 +14,7 @@
 
 #include "pattern/document/CVexDoc.h"
 #include "pattern/document/CopyPasteRules.h"
-#include "pattern/document/CurvePart.h"
+#include "pattern/document/CurveSnapshot.h"
 #include "pattern/shell/CVexApp.h"
 #include "pattern/shell/CVexView.h"
 #include "pattern/shell/MdiWindows.h"
@@ -151,7 +151,7 @@ void CCopyPasteDlg::OnOK() {
             destination->m_window.m_pView->SizeFrameToClient(source->m_window.m_frameWidth + 4,
                                                              source->m_window.m_frameHeight + 4);
     }
-    CurvePart before = CurvePart::Of(*destination, m_destinationGraph);
+    CurveSnapshot before = CurveSnapshot::Of(*destination, m_destinationGraph);
     CopyCurveCells(source->m_values, destination->m_values, source->m_rowCapacity, m_sourceGraph,
                    m_destinationGraph);
     destination->m_rowCount = source->m_rowCount;

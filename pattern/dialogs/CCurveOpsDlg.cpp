@@ -14,7 +14,7 @@
 
 #include "pattern/document/CVexDoc.h"
 #include "pattern/document/CurveOperation.h"
-#include "pattern/document/CurvePart.h"
+#include "pattern/document/CurveSnapshot.h"
 #include "pattern/shell/CVexApp.h"
 #include "pattern/shell/CVexView.h"
 #include "pattern/shell/MdiWindows.h"
@@ -159,7 +159,7 @@ void CCurveOpsDlg::OnApply() {
     if (!UpdateData(true)) return;
     if (!m_pDoc) return;
     const int c = m_curve >= 0 && m_curve < CURVES ? m_curve : 0;
-    CurvePart before = CurvePart::Of(*m_pDoc, c);
+    CurveSnapshot before = CurveSnapshot::Of(*m_pDoc, c);
     CurveRecord& curve = m_pDoc->m_curves[c];
     curve.m_offset = m_offset;
     curve.m_shift = m_shift;

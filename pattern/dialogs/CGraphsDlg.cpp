@@ -15,7 +15,7 @@
 
 #include "pattern/document/CVexDoc.h"
 #include "pattern/document/CosModel.h"
-#include "pattern/document/CurvePart.h"
+#include "pattern/document/CurveSnapshot.h"
 #include "pattern/shell/CVexApp.h"
 #include "pattern/shell/CVexView.h"
 #include "pattern/shell/MdiWindows.h"
@@ -120,7 +120,7 @@ bool CGraphsDlg::OnApply() {
         return false;
     }
     // Only the model curve's cells change; the part carries the masks and parameters too.
-    CurvePart before = CurvePart::Of(*m_pDoc, CURVES - 1);
+    CurveSnapshot before = CurveSnapshot::Of(*m_pDoc, CURVES - 1);
     m_pDoc->m_theta3dB = m_theta3dB;
     m_pDoc->m_i0 = m_i0;
     int mask = 0;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "pattern/document/CurvePart.h"
+#include "pattern/document/CurveSnapshot.h"
 
 namespace goniax {
 
@@ -21,8 +21,8 @@ public:
 
 private:
     CVexDoc& m_doc;
-    std::shared_ptr<const CurvePart> m_before;
-    std::shared_ptr<CurvePart> m_after;
+    std::shared_ptr<const CurveSnapshot> m_before;
+    std::shared_ptr<CurveSnapshot> m_after;
     bool m_recorded = false;
 };
 

@@ -16,7 +16,7 @@ struct PatternRecord;
 // What a change to one curve of a pattern document can replace: the curve's two table columns
 // and its record, with the few table-wide fields such a change also moves (rows in use, curve
 // masks, unit, shown fits, model parameters). About 4 kB, whatever else the document holds.
-struct CurvePart {
+struct CurveSnapshot {
     int curve = 0;
     std::vector<float> cells;  // angle then intensity of each of the TABLE_ROWS rows
     CurveRecord record;
@@ -29,11 +29,11 @@ struct CurvePart {
     float i0 = 0.0f;
 
     // Curve `curve` (0..CURVES-1) of doc as it is now.
-    static CurvePart Of(const PatternRecord& doc, int curve);
+    static CurveSnapshot Of(const PatternRecord& doc, int curve);
     void PutInto(PatternRecord& doc) const;
 };
 
 // The step of a change to curve `before.curve` of doc, which doc already holds.
-lab::UndoStep CurveStep(std::string name, PatternRecord& doc, CurvePart before);
+lab::UndoStep CurveStep(std::string name, PatternRecord& doc, CurveSnapshot before);
 
 }  // namespace goniax

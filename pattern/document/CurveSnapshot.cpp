@@ -1,4 +1,4 @@
-#include "pattern/document/CurvePart.h"
+#include "pattern/document/CurveSnapshot.h"
 
 #include <algorithm>
 #include <memory>
@@ -8,8 +8,8 @@
 
 namespace goniax {
 
-CurvePart CurvePart::Of(const PatternRecord& doc, int curve) {
-    CurvePart part;
+CurveSnapshot CurveSnapshot::Of(const PatternRecord& doc, int curve) {
+    CurveSnapshot part;
     part.curve = std::clamp(curve, 0, CURVES - 1);
     part.cells.reserve(2 * static_cast<std::size_t>(TABLE_ROWS));
     for (int r = 0; r < TABLE_ROWS; ++r) {
@@ -28,7 +28,7 @@ CurvePart CurvePart::Of(const PatternRecord& doc, int curve) {
     return part;
 }
 
-void CurvePart::PutInto(PatternRecord& doc) const {
+void CurveSnapshot::PutInto(PatternRecord& doc) const {
     for (int r = 0; r < TABLE_ROWS; ++r) {
         doc.Cell(r, 2 * curve) = cells[2 * static_cast<std::size_t>(r)];
         doc.Cell(r, 2 * curve + 1) = cells[2 * static_cast<std::size_t>(r) + 1];
@@ -43,9 +43,9 @@ void CurvePart::PutInto(PatternRecord& doc) const {
     doc.m_i0 = i0;
 }
 
-lab::UndoStep CurveStep(std::string name, PatternRecord& doc, CurvePart before) {
-    auto old = std::make_shared<const CurvePart>(std::move(before));
-    auto now = std::make_shared<const CurvePart>(CurvePart::Of(doc, old->curve));
+lab::UndoStep CurveStep(std::string name, PatternRecord& doc, CurveSnapshot before) {
+    auto old = std::make_shared<const CurveSnapshot>(std::move(before));
+    auto now = std::make_shared<const CurveSnapshot>(CurveSnapshot::Of(doc, old->curve));
     return {std::move(name), [&doc, old] { old->PutInto(doc); },
             [&doc, now] { now->PutInto(doc); }};
 }
