@@ -10,12 +10,15 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "pattern/document/CVexDoc.h"
 #include "pattern/document/CopyPasteRules.h"
+#include "pattern/document/CurveSnapshot.h"
 #include "pattern/shell/CVexApp.h"
 #include "pattern/shell/CVexView.h"
 #include "pattern/shell/MdiWindows.h"
+#include "shared/core/CrtFormat.h"
 
 namespace goniax {
 namespace {
@@ -148,6 +151,7 @@ void CCopyPasteDlg::OnOK() {
             destination->m_window.m_pView->SizeFrameToClient(source->m_window.m_frameWidth + 4,
                                                              source->m_window.m_frameHeight + 4);
     }
+    CurveSnapshot before = CurveSnapshot::Of(*destination, m_destinationGraph);
     CopyCurveCells(source->m_values, destination->m_values, source->m_rowCapacity, m_sourceGraph,
                    m_destinationGraph);
     destination->m_rowCount = source->m_rowCount;
@@ -157,7 +161,9 @@ void CCopyPasteDlg::OnOK() {
         destination->m_shownMask < 0 ? -destination->m_shownMask : destination->m_shownMask;
     destination->m_shownMask = static_cast<int16_t>(shown | (1 << m_destinationGraph));
     destination->m_unitLabel = source->m_unitLabel;
-    destination->SetModifiedFlag();
+    destination->RecordChange(
+        CurveStep(lab::CrtFormat("Coller dans la courbe %d", m_destinationGraph + 1), *destination,
+                  std::move(before)));
     if (destination->m_window.m_pView) destination->m_window.m_pView->MoveFrameToTopLeft();
     UpdateAllViews(*destination);
     EndDialog(lab::IDOK);

@@ -10,8 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "pattern/document/CVexDoc.h"
 #include "pattern/document/CurveOperation.h"
+#include "pattern/document/CurveSnapshot.h"
 #include "pattern/shell/CVexApp.h"
 #include "pattern/shell/CVexView.h"
 #include "pattern/shell/MdiWindows.h"
@@ -19,6 +22,30 @@
 #include "shared/ui/framework/DialogControls.h"
 
 namespace goniax {
+namespace {
+
+// The operation's name in the undo entries: what was done when it was one thing, otherwise
+// the operations as a whole.
+std::string OperationName(const CurveOperation& op, bool retitled, NormaliseOutcome outcome,
+                          int curve) {
+    const bool normalised = outcome == NormaliseOutcome::Normalised;
+    const bool restored = outcome == NormaliseOutcome::Restored;
+    const int done = int(op.invert) + int(op.addOffset) + int(op.shift) + int(retitled) +
+                     int(normalised) + int(restored);
+    const char* format = "Opérations sur la courbe %d";
+    if (done == 1) {
+        if (op.invert) format = "Inverser la courbe %d";
+        if (op.addOffset) format = "Ajouter un offset à la courbe %d";
+        if (op.shift) format = "Décaler la courbe %d";
+        if (retitled) format = "Changer l'intitulé de la courbe %d";
+        if (normalised) format = "Normaliser la courbe %d";
+        if (restored) format = "Dénormaliser la courbe %d";
+    }
+    return lab::CrtFormat(format, curve + 1);
+}
+
+}  // namespace
+
 CCurveOpsDlg::CCurveOpsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_app(*app) {
     setWindowTitle(QString::fromUtf8("Opérations sur les courbes"));
     auto* layout = new QVBoxLayout(this);
@@ -132,6 +159,7 @@ void CCurveOpsDlg::OnApply() {
     if (!UpdateData(true)) return;
     if (!m_pDoc) return;
     const int c = m_curve >= 0 && m_curve < CURVES ? m_curve : 0;
+    CurveSnapshot before = CurveSnapshot::Of(*m_pDoc, c);
     CurveRecord& curve = m_pDoc->m_curves[c];
     curve.m_offset = m_offset;
     curve.m_shift = m_shift;
@@ -157,7 +185,8 @@ void CCurveOpsDlg::OnApply() {
                          "courbe %d sont nulles.",
                          c + 1)
                    : std::string();
-    m_pDoc->SetModifiedFlag();
+    m_pDoc->RecordChange(
+        CurveStep(OperationName(op, m_retitle != 0, outcome, c), *m_pDoc, std::move(before)));
     UpdateData(false);
     EnableEdits();
     UpdateAllViews(*m_pDoc);

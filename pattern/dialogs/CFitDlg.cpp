@@ -17,6 +17,7 @@
 #include "pattern/document/CFitSet.h"
 #include "pattern/document/CVexDoc.h"
 #include "pattern/document/ComputeFit.h"
+#include "pattern/document/FitSetStep.h"
 #include "pattern/document/PatternTable.h"
 #include "pattern/shell/CVexApp.h"
 #include "shared/core/Clock.h"
@@ -142,16 +143,23 @@ void CFitDlg::SetStatus(const QString& text) {
 
 void CFitDlg::OnInitDialog() {
     lab::CDialog::OnInitDialog();
+    if (m_activeDocument())
+        m_status = QString::fromUtf8(
+            "Cliquez sur Point1 et Point2 pour sélectioner 2 points appartenant à la même courbe");
+    ShowDocument();
+}
+
+void CFitDlg::ShowDocument() {
     if (CVexDoc* doc = m_activeDocument()) {
         const CFitSet& fits = *doc->m_pFits;
         m_fitRadio = std::clamp(fits.m_curFit, 0, FITS - 1);
         const int f = m_fitRadio;
-        m_status = QString::fromUtf8(
-            "Cliquez sur Point1 et Point2 pour sélectioner 2 points appartenant à la même courbe");
         m_drawFit = fits.m_fitShown[f] ? 1 : 0;
         ShowCoefficients(fits, f);
+        // Figures of a computation that may just have been taken back.
+        m_statisticsText.clear();
         ShowFitType(fits, f);
-        if (!fits.m_picked[f][0] && !fits.m_picked[f][1]) EnableCompute(false);
+        EnableCompute(fits.m_picked[f][0] || fits.m_picked[f][1]);
         m_tolerance = fits.m_pickTolerance;
     }
     UpdateData(false);
@@ -183,8 +191,11 @@ void CFitDlg::SelectFit(int n) {
     CVexDoc* doc = m_activeDocument();
     if (!doc) return;
     CFitSet& fits = *doc->m_pFits;
-    if (fits.m_curFit != n) doc->SetModifiedFlag();
-    fits.m_curFit = n;
+    if (fits.m_curFit != n) {
+        const CFitSet before = fits;
+        fits.m_curFit = n;
+        doc->RecordChange(FitSetStep(lab::CrtFormat("Choisir la régression %d", n), *doc, before));
+    }
     ShowCoefficients(fits, n);
     m_statisticsText.clear();
     m_drawFit = fits.m_fitShown[n] ? 1 : 0;
@@ -199,8 +210,11 @@ void CFitDlg::OnTypeChange() {
     if (!doc) return;
     const int index = Control<QComboBox>(ID_TYPE)->currentIndex();
     if (index >= 0 && index <= MAX_FIT_TYPE) {
-        doc->m_pFits->m_fitType[Fit(*doc->m_pFits)] = index;
-        doc->SetModifiedFlag();
+        const CFitSet before = *doc->m_pFits;
+        const int f = Fit(*doc->m_pFits);
+        doc->m_pFits->m_fitType[f] = index;
+        doc->RecordChange(
+            FitSetStep(lab::CrtFormat("Changer le type de la régression %d", f), *doc, before));
     }
 }
 
@@ -208,8 +222,13 @@ void CFitDlg::OnDrawFit() {
     if (!UpdateData(true)) return;
     CVexDoc* doc = m_activeDocument();
     if (!doc) return;
-    doc->m_pFits->m_fitShown[Fit(*doc->m_pFits)] = m_drawFit ? 1 : 0;
-    doc->SetModifiedFlag();
+    const CFitSet before = *doc->m_pFits;
+    const int f = Fit(*doc->m_pFits);
+    doc->m_pFits->m_fitShown[f] = m_drawFit ? 1 : 0;
+    doc->RecordChange(FitSetStep(
+        lab::CrtFormat(
+            m_drawFit ? "Tracer la régression %d" : "Effacer le tracé de la régression %d", f),
+        *doc, before));
 }
 
 void CFitDlg::Compute() {
@@ -224,9 +243,10 @@ void CFitDlg::Compute() {
         std::clamp(fits.m_fitType[f], 0, MAX_FIT_TYPE) + 1, span->Rows(), span->xCol, span->yCol)));
     if (auto* status = Control<QLabel>(ID_STATUS)) status->repaint();
     lab::Clock::Current().SleepMs(COMPUTE_MESSAGE_MS);
-    doc->SetModifiedFlag();
+    const CFitSet before = fits;
     lab::FitStatistics statistics;
     const bool ok = ComputeFit(*doc, f, &statistics);
+    doc->RecordChange(FitSetStep(lab::CrtFormat("Calculer la régression %d", f), *doc, before));
     m_status = QString::fromUtf8(ok ? "Cliquer sur Fermer pour visualiser la courbe de régression"
                                     : "Le calcul de la régression a échoué !");
     m_statisticsText = ok ? lab::Utf8(lab::FitStatisticsText(

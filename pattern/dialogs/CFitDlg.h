@@ -38,6 +38,8 @@ public:
     CFitDlg(CVexApp& app, ActiveDocument activeDocument, QWidget* parent = nullptr);
 
     void OnInitDialog() override;  // Init
+    // Shows the active document's current fit again, as it is now (after an undo or a redo).
+    void ShowDocument();
     void StartPick(int n);         // "Point &1" / "Point &2"
     void SelectFit(int n);         // "Régr. &0" .. "Régr. &2"
     void OnTypeChange();           // an entry picked in the type list

@@ -11,9 +11,11 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
+#include <utility>
 
 #include "pattern/document/CVexDoc.h"
 #include "pattern/document/CosModel.h"
+#include "pattern/document/CurveSnapshot.h"
 #include "pattern/shell/CVexApp.h"
 #include "pattern/shell/CVexView.h"
 #include "pattern/shell/MdiWindows.h"
@@ -117,6 +119,8 @@ bool CGraphsDlg::OnApply() {
                         lab::Buttons::Ok, lab::Icon::Warning, this);
         return false;
     }
+    // Only the model curve's cells change; the part carries the masks and parameters too.
+    CurveSnapshot before = CurveSnapshot::Of(*m_pDoc, CURVES - 1);
     m_pDoc->m_theta3dB = m_theta3dB;
     m_pDoc->m_i0 = m_i0;
     int mask = 0;
@@ -135,7 +139,7 @@ bool CGraphsDlg::OnApply() {
     for (int f = 0; f < FITS; ++f) m_pDoc->m_pFits->m_fitShown[f] = 0;
     m_pDoc->m_window.m_refX = 0;
     m_pDoc->m_window.m_refY = 0;
-    m_pDoc->SetModifiedFlag();
+    m_pDoc->RecordChange(CurveStep("Choisir les graphes à tracer", *m_pDoc, std::move(before)));
     if (CVexView* view = ActiveView(parentWidget())) view->OnZoomAll();
     UpdateAllViews(*m_pDoc);
     return true;

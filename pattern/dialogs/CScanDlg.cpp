@@ -19,6 +19,7 @@
 #include "pattern/document/ScanSubstitute.h"
 #include "pattern/instruments/C832DX.h"
 #include "pattern/shell/CVexApp.h"
+#include "pattern/shell/MdiWindows.h"
 #include "shared/core/Clock.h"
 #include "shared/core/CrtFormat.h"
 #include "shared/core/NoValue.h"
@@ -27,6 +28,7 @@
 #include "shared/ui/dialogs/FocusHandOver.h"
 #include "shared/ui/framework/DialogControls.h"
 #include "shared/ui/framework/Prompt.h"
+#include "shared/ui/shell/DocumentHistory.h"
 
 namespace goniax {
 namespace {
@@ -124,7 +126,12 @@ CScanDlg::CScanDlg(CVexApp& app, CVexDoc& doc, QWidget* parent)
     connect(close, &QPushButton::clicked, this, [this] { OnCancel(); });
 }
 
-CScanDlg::~CScanDlg() = default;
+CScanDlg::~CScanDlg() {
+    // A scan cut short by the dialog going away keeps its step, and undo comes back.
+    if (!m_step) return;
+    m_step->Stored();
+    if (lab::DocumentHistory* history = HistoryOf(m_doc)) history->SetLocked(false);
+}
 
 void CScanDlg::DoDataExchange(lab::DataExchange& dx) {
     dx.Radio({ID_PHOTODIODE, ID_METER}, m_detector);
@@ -205,6 +212,9 @@ void CScanDlg::OnStart() {
             m_app.m_instruments.Meter(m_app.m_meterType, m_app.m_meterPort));
         m_cycle.SetLink(m_link.get());
     }
+    m_step.emplace(m_doc, m_curve);
+    // Undo and redo would pull the curve from under the scan.
+    if (lab::DocumentHistory* history = HistoryOf(m_doc)) history->SetLocked(true);
     for (int row = 0; row < m_doc.m_rowCapacity; ++row) {
         m_doc.Cell(row, 2 * m_curve) = lab::NO_VALUE;
         m_doc.Cell(row, 2 * m_curve + 1) = lab::NO_VALUE;
@@ -299,7 +309,7 @@ void CScanDlg::StorePoint() {
     ++m_pointIndex;
     SetProgress(m_pointCount, m_pointIndex);
     ShowCurveSoFar();
-    m_doc.NoteMeasurement();
+    if (m_step) m_step->Stored();
     if (onPointStored) onPointStored(m_pointIndex - 1);
 }
 
@@ -343,7 +353,9 @@ void CScanDlg::Stop() {
     for (int32_t& shown : m_doc.m_pFits->m_fitShown) shown = 0;
     m_doc.m_window.m_refX = 0;
     m_doc.m_window.m_refY = 0;
-    m_doc.NoteMeasurement();
+    if (m_step) m_step->Stored();
+    m_step.reset();
+    if (lab::DocumentHistory* history = HistoryOf(m_doc)) history->SetLocked(false);
     if (onScanEnded) onScanEnded();
 }
 

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "pattern/document/ScanStep.h"
 #include "shared/instruments/MeterQueryCycle.h"
 #include "shared/ui/framework/CDialog.h"
 #include "shared/ui/framework/DialogTimerControl.h"
@@ -87,6 +89,8 @@ private:
     lab::DialogTimerControl m_timerControl{*this};
     lab::MeterQueryCycle m_cycle;
     int64_t m_moveDeadlineMs = 0;
+    // The running scan's undo step.
+    std::optional<ScanStep> m_step;
 };
 
 }  // namespace goniax

@@ -2,6 +2,7 @@
 
 #include "pattern/document/CPointCursor.h"
 #include "pattern/document/CVexDoc.h"
+#include "pattern/document/FitSetStep.h"
 #include "shared/core/CrtFormat.h"
 
 namespace goniax {
@@ -15,6 +16,7 @@ std::optional<FitPick> PickFitPoint(CVexDoc& doc, CPointCursor& cursor) {
     if (!cursor.FindPoint(doc.m_window.m_markX, doc.m_window.m_markY, fits.m_pickTolerance))
         return std::nullopt;
 
+    const CFitSet before = fits;
     const int j = n - 1;
     fits.m_pickXCol[f][j] = cursor.m_cursorXCol;
     fits.m_pickYCol[f][j] = cursor.m_cursorYCol;
@@ -23,7 +25,8 @@ std::optional<FitPick> PickFitPoint(CVexDoc& doc, CPointCursor& cursor) {
     float* point = n == 1 ? fits.m_point1[f] : fits.m_point2[f];
     point[0] = cursor.m_cursorX;
     point[1] = cursor.m_cursorY;
-    doc.SetModifiedFlag();
+    doc.RecordChange(
+        FitSetStep(lab::CrtFormat("Choisir le point %d de la régression %d", n, f), doc, before));
 
     FitPick pick;
     pick.message = lab::CrtFormat("Point %d trouvé:\r\n[%d][%d] - Point n°%d\r\nX:%8.3f Y:%8.3f ",

@@ -15,6 +15,11 @@ class CChildFrame : public lab::ShellChildFrame<PatternShell> {
 public:
     using ShellChildFrame::ShellChildFrame;
     ~CChildFrame() override;
+
+protected:
+    // The view is repainted already; an open regression dialog showing this document reads
+    // its fields again.
+    void OnHistoryApplied() override;
 };
 
 }  // namespace goniax

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "pattern/document/CVexDoc.h"
 #include "pattern/shell/CVexView.h"
+#include "shared/ui/shell/DocumentChild.h"
 #include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/shell/MdiMainWindow.h"
 #include "shared/ui/shell/StandardCommands.h"
@@ -56,6 +58,13 @@ CVexDoc* OpenNewDocumentWindow(const QWidget* anyWidget) {
     const lab::MdiChild* before = main->ActiveChild();
     main->Router().Execute(lab::ID_FILE_NEW);
     return main->ActiveChild() != before ? ActiveDocument(main) : nullptr;
+}
+
+lab::DocumentHistory* HistoryOf(const CVexDoc& doc) {
+    // The frame is only known while the view is: both go together.
+    if (!doc.m_window.m_pView) return nullptr;
+    auto* child = qobject_cast<lab::DocumentChild*>(doc.m_window.m_pFrame);
+    return child ? child->History() : nullptr;
 }
 
 }  // namespace goniax

@@ -4,6 +4,10 @@
 
 class QWidget;
 
+namespace lab {
+class DocumentHistory;
+}  // namespace lab
+
 namespace goniax {
 
 class CVexDoc;
@@ -20,5 +24,7 @@ std::vector<CVexDoc*> DocumentsInWindowOrder(const QWidget* anyWidget);
 // Opens a new document window as File > New does and returns its document (nullptr when none
 // could be opened).
 CVexDoc* OpenNewDocumentWindow(const QWidget* anyWidget);
+// The undo history of doc's window; nullptr while doc has no window.
+lab::DocumentHistory* HistoryOf(const CVexDoc& doc);
 
 }  // namespace goniax

@@ -97,10 +97,10 @@ TEST_F(PatternShellTest, StartsWithSansNom0AndMenu129) {
         (QStringList{
             "&Fichier: 57600 57601 57602 57603 57604 | 32804 32796 32840 | 57607 57609 57606 | "
             "57616 | 57665",
-            "&Affichage: 59392 59393 32860", "&Edition: 32805 32841", "Fe&nêtre: 57650 57651",
-            "&Zoom: 32771 32773", "&Platine de rotation: 32798", "&Labmaster: 32799",
-            "&Carte A/N: 32800", "&Acquisition: 32802", "&Graphes: 32803 32831",
-            "&Options: 32797 32801", "&?: 57664"}));
+            "&Affichage: 59392 59393 32860", "&Edition: 57643 57644 | 32805 32841",
+            "Fe&nêtre: 57650 57651", "&Zoom: 32771 32773", "&Platine de rotation: 32798",
+            "&Labmaster: 32799", "&Carte A/N: 32800", "&Acquisition: 32802",
+            "&Graphes: 32803 32831", "&Options: 32797 32801", "&?: 57664"}));
 }
 
 TEST_F(PatternShellTest, Menu128ReturnsWhenTheLastWindowCloses) {
