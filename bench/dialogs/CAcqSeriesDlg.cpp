@@ -176,7 +176,7 @@ void CAcqSeriesDlg::FinishPoint() {
     }
     UpdateData(false);
     // Every click marks the document, a failed one too; a stored point is already a step.
-    m_doc->RecordChange(lab::UndoStep{}, lab::DocumentBase::Change::Measured);
+    m_doc->MarkWithinStep(lab::DocumentBase::Change::Measured);
 }
 
 void CAcqSeriesDlg::OnClearSeries() {

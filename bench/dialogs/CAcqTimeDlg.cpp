@@ -198,7 +198,7 @@ void CAcqTimeDlg::OnPowerAccepted(float milliwatts) {
     m_status = texts::TimedPoint(m_pointIndex, rows, m_interval, currentMa, milliwatts);
     ++m_pointIndex;
     // The point belongs to the run's step; its recovery copy is due at once.
-    m_doc->RecordChange(lab::UndoStep{}, lab::DocumentBase::Change::Measured);
+    m_doc->MarkWithinStep(lab::DocumentBase::Change::Measured);
     UpdateData(false);
     RedrawDocumentGraphs(*m_doc, m_pointIndex - 1);
 }

@@ -14,7 +14,7 @@ void ScanStep::Stored() {
     *m_after = CurveSnapshot::Of(m_doc, m_before->curve);
     if (m_recorded) {
         // Already in the history: this stage is not a change of its own, only its copy is due.
-        m_doc.ApplyStep([this] { m_doc.NoteMeasurement(); });
+        m_doc.MarkWithinStep(lab::DocumentBase::Change::Measured);
         return;
     }
     m_recorded = true;

@@ -27,6 +27,11 @@ void DocumentBase::RecordChange(UndoStep step, Change kind) {
     if (m_listener) m_listener(kind == Change::Clean ? Change::Edited : kind);
 }
 
+void DocumentBase::MarkWithinStep(Change kind) {
+    m_bModified = true;
+    if (m_listener) m_listener(kind == Change::Clean ? Change::Edited : kind);
+}
+
 void DocumentBase::ApplyStep(const std::function<void()>& action) {
     struct Guard {
         bool& flag;

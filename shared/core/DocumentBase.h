@@ -91,6 +91,10 @@ public:
     // A change the document already holds, as the user can undo it: marks the document
     // modified (kind Edited or Measured) and hands step to the step listener.
     void RecordChange(UndoStep step, Change kind = Change::Edited);
+    // Marks the document modified (kind Edited or Measured) for a change that is part of a step
+    // already recorded, such as a scan's or a timed run's later points, or that left nothing to
+    // take back, such as a failed acquisition: the history keeps what it has.
+    void MarkWithinStep(Change kind);
     // Carries out an undo or a redo of a recorded step: what it changes is not a new change.
     void ApplyStep(const std::function<void()>& action);
     // One listener (the window's undo history); an empty function removes it.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -79,20 +80,28 @@ TEST_F(DocumentHistoryTest, AChangeWithoutAStepForgetsTheHistory) {
     EXPECT_TRUE(doc.IsModified());  // the file holds none of these states
 }
 
-TEST_F(DocumentHistoryTest, AnEmptyStepMarksTheDocumentAndKeepsTheHistory) {
-    doc.Set(0, 4);
-    history.MarkClean();
-    doc.SetModifiedFlag(false);
-    doc.Set(1, 6);
-    doc.RecordChange(lab::UndoStep{}, lab::DocumentBase::Change::Measured);
-    EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(history.UndoText(), QStringLiteral("&Annuler Changer"));
-    history.Undo();  // the empty step was not pushed: this takes back the last real change
-    EXPECT_EQ(doc.values, (std::vector<int>{4, 0, 0}));
-    EXPECT_FALSE(doc.IsModified());
-    history.Undo();
-    EXPECT_EQ(doc.values, (std::vector<int>{0, 0, 0}));
-    EXPECT_FALSE(history.CanUndo());
+TEST(DocumentHistory, AMarkWithinAStepOrAnEmptyStepKeepsTheHistory) {
+    const std::function<void(Doc&)> marks[] = {
+        [](Doc& d) { d.MarkWithinStep(lab::DocumentBase::Change::Measured); },
+        [](Doc& d) { d.RecordChange(lab::UndoStep{}, lab::DocumentBase::Change::Measured); },
+    };
+    for (const auto& mark : marks) {
+        Doc doc;
+        lab::DocumentHistory history(doc);
+        doc.Set(0, 4);
+        history.MarkClean();
+        doc.SetModifiedFlag(false);
+        doc.Set(1, 6);
+        mark(doc);
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(history.UndoText(), QStringLiteral("&Annuler Changer"));
+        history.Undo();  // nothing was pushed: this takes back the last real change
+        EXPECT_EQ(doc.values, (std::vector<int>{4, 0, 0}));
+        EXPECT_FALSE(doc.IsModified());
+        history.Undo();
+        EXPECT_EQ(doc.values, (std::vector<int>{0, 0, 0}));
+        EXPECT_FALSE(history.CanUndo());
+    }
 }
 
 TEST_F(DocumentHistoryTest, TheHistoryKeepsTheLatestHundredSteps) {

@@ -10,10 +10,9 @@
 //
 // A change the document makes without a step cannot be taken back: the history forgets the
 // steps before it (they were recorded against a document that no longer is) and the saved
-// state is out of reach. A step without actions (UndoStep{}) marks the document modified and
-// leaves the history alone: a measurement stored inside a step recorded earlier, whose recovery
-// copy is still due at once. While locked (an acquisition or a scan running) undo and redo are
-// refused, and steps are still recorded.
+// state is out of reach (a change that belongs to a step already recorded says so with
+// DocumentBase::MarkWithinStep; a step without actions is ignored). While locked (an acquisition or
+// a scan running) undo and redo are refused, and steps are still recorded.
 
 #include <QObject>
 #include <QString>
