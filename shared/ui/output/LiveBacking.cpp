@@ -72,7 +72,11 @@ void LiveBacking::Paint(QPainter& painter, const QPaintEvent& event) {
                 QRectF(r), m_page,
                 QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
         painter.save();
-        painter.setClipRegion(asked);
+        // One rectangle, the usual case, takes the raster engine's quicker rectangular clip.
+        if (asked.rectCount() == 1)
+            painter.setClipRect(asked.boundingRect());
+        else
+            painter.setClipRegion(asked);
         m_pass(painter, PlotStage{PlotPart::Curves});
         painter.restore();
         return;
