@@ -51,25 +51,50 @@ unsigned Magnitude(std::uint8_t v) {
     return static_cast<unsigned>(s < 0 ? -s : s);
 }
 
+// A buffer whose bytes are left as they come: the rows and the compressed stream are written
+// over whole, and zeroing a megabyte first would touch each of its pages once more.
+using RawBytes = std::unique_ptr<std::uint8_t[]>;
+
+RawBytes Uninitialised(std::size_t n) {
+    return RawBytes(new std::uint8_t[n]);
+}
+
+// One row as RGB bytes into `rgb`, which has one byte to spare at its end: each pixel is stored
+// as four bytes red, green, blue, zero (in a little-endian word), and the next pixel overwrites
+// the zero.
+void UnpackRow(const std::uint32_t* row, int width, std::uint8_t* rgb) {
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t p = row[x];
+        const std::uint32_t v = (p >> 16 & 0xFF) | (p & 0xFF00) | (p & 0xFF) << 16;
+        std::memcpy(rgb + 3 * x, &v, 4);
+    }
+}
+
 // Each row is written with the filter whose bytes, read as signed, add up to the least in
-// magnitude: libpng's own choice, which keeps flat areas and lines both small.
-Bytes FilteredRows(const PixelRows& pixels) {
+// magnitude: libpng's own choice, which keeps flat areas and lines both small. A row equal to
+// the one above (most rows of a plot between its horizontal lines) is all zeros once Up
+// filtered, which that choice takes unless the row is all zeros already; it is recognised on
+// the pixels, without weighing the filters.
+RawBytes FilteredRows(const PixelRows& pixels) {
     const std::size_t rgbBytes = 3 * static_cast<std::size_t>(pixels.width);
-    Bytes raw((1 + rgbBytes) * static_cast<std::size_t>(pixels.height));
-    // This row and the one above as RGB; the row above the first is black, as PNG has it.
+    const std::size_t pixelBytes = 4 * static_cast<std::size_t>(pixels.width);
+    RawBytes raw = Uninitialised((1 + rgbBytes) * static_cast<std::size_t>(pixels.height));
+    // The row being filtered and the one above as RGB; the row above the first is black, as
+    // PNG has it.
     Bytes rows[2] = {Bytes(rgbBytes + 1), Bytes(rgbBytes + 1)};
+    std::uint8_t* cur = rows[0].data();
+    std::uint8_t* above = rows[1].data();
+    bool aboveIsBlack = true;
     const auto* base = reinterpret_cast<const std::uint8_t*>(pixels.first);
     for (int y = 0; y < pixels.height; ++y) {
-        std::uint8_t* cur = rows[y % 2].data();
-        const std::uint8_t* above = rows[(y + 1) % 2].data();
-        const auto* row = reinterpret_cast<const std::uint32_t*>(base + y * pixels.strideBytes);
-        // Each pixel is stored as four bytes red, green, blue, zero (in a little-endian word);
-        // the next pixel overwrites the zero, and the rows have one byte to spare for the last.
-        for (int x = 0; x < pixels.width; ++x) {
-            const std::uint32_t p = row[x];
-            const std::uint32_t rgb = (p >> 16 & 0xFF) | (p & 0xFF00) | (p & 0xFF) << 16;
-            std::memcpy(cur + 3 * x, &rgb, 4);
+        std::uint8_t* dst = raw.get() + y * (1 + rgbBytes);
+        const std::uint8_t* source = base + y * pixels.strideBytes;
+        if (y > 0 && std::memcmp(source, source - pixels.strideBytes, pixelBytes) == 0) {
+            *dst = aboveIsBlack ? FILTER_NONE : FILTER_UP;
+            std::memset(dst + 1, 0, rgbBytes);
+            continue;
         }
+        UnpackRow(reinterpret_cast<const std::uint32_t*>(source), pixels.width, cur);
         unsigned none = 0, sub = 0, up = 0;
         for (std::size_t i = 0; i < 3; ++i) {  // the first pixel has none on its left
             none += Magnitude(cur[i]);
@@ -81,7 +106,6 @@ Bytes FilteredRows(const PixelRows& pixels) {
             sub += Magnitude(static_cast<std::uint8_t>(cur[i] - cur[i - 3]));
             up += Magnitude(static_cast<std::uint8_t>(cur[i] - above[i]));
         }
-        std::uint8_t* dst = raw.data() + y * (1 + rgbBytes);
         if (none <= sub && none <= up) {
             *dst = FILTER_NONE;
             std::copy(cur, cur + rgbBytes, dst + 1);
@@ -95,6 +119,8 @@ Bytes FilteredRows(const PixelRows& pixels) {
             for (std::size_t i = 0; i < rgbBytes; ++i)
                 dst[1 + i] = static_cast<std::uint8_t>(cur[i] - above[i]);
         }
+        aboveIsBlack = none == 0;
+        std::swap(cur, above);
     }
     return raw;
 }
@@ -110,7 +136,9 @@ bool EncodePng(const PixelRows& pixels, Bytes* out, int level) {
     const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
         libdeflate_alloc_compressor(level));
     if (!compressor) return false;
-    const Bytes raw = FilteredRows(pixels);
+    const RawBytes raw = FilteredRows(pixels);
+    const std::size_t rawSize =
+        (1 + 3 * static_cast<std::size_t>(pixels.width)) * static_cast<std::size_t>(pixels.height);
 
     out->assign({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
     std::uint8_t header[13] = {};
@@ -120,13 +148,14 @@ bool EncodePng(const PixelRows& pixels, Bytes* out, int level) {
     header[9] = 2;
     PutChunk(out, "IHDR", header, sizeof header);
 
-    const std::size_t start = out->size();
-    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), raw.size());
-    out->resize(start + 8 + bound);
-    const std::size_t size = libdeflate_zlib_compress(compressor.get(), raw.data(), raw.size(),
-                                                      out->data() + start + 8, bound);
+    // The bound is the size of the rows and more, where a plot packs to a few per cent of it:
+    // the stream is written into untouched memory and only its own bytes are copied.
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rawSize);
+    const RawBytes stream = Uninitialised(bound);
+    const std::size_t size =
+        libdeflate_zlib_compress(compressor.get(), raw.get(), rawSize, stream.get(), bound);
     if (size == 0) return false;
-    CloseChunk(out, start, "IDAT", size);
+    PutChunk(out, "IDAT", stream.get(), size);
     PutChunk(out, "IEND", nullptr, 0);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -108,6 +109,13 @@ TEST(PngEncoder, OddImagesDecodeExactly) {
     const QImage whole = Drawing(true, {120, 50});
     const QImage part(whole.constScanLine(10) + 4 * 7, 90, 30, whole.bytesPerLine(),
                       QImage::Format_RGB32);
+    // Bands of equal rows, black ones among them (all zeros as they are, without a filter),
+    // and a row that differs from the one above only in a pixel's unused alpha byte.
+    QImage bands(40, 24, QImage::Format_ARGB32);
+    bands.fill(Qt::white);
+    for (int y = 6; y < 12; ++y) std::fill_n(reinterpret_cast<QRgb*>(bands.scanLine(y)), 40, 0);
+    for (int y = 0; y < 24; y += 5) bands.setPixel(3 + y, y, qRgb(200, 30, 90));
+    bands.setPixel(9, 14, qRgba(255, 255, 255, 7));
     const struct {
         const char* what;
         QImage image;
@@ -119,6 +127,7 @@ TEST(PngEncoder, OddImagesDecodeExactly) {
         {"rows longer than the copy window", Drawing(false, {11000, 20})},
         {"alpha dropped", translucent},
         {"rows with a gap between them", part},
+        {"rows repeating the one above", bands},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

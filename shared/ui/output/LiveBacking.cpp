@@ -36,25 +36,26 @@ LiveBacking::LiveBacking(QWidget& view, Pass pass, CurrentMap map)
 
 bool LiveBacking::Current() const {
     const qreal ratio = m_view.devicePixelRatioF();
-    return m_valid && m_image.devicePixelRatio() == ratio &&
-           m_image.size() == m_view.size() * ratio;
+    return m_valid && m_page.devicePixelRatio() == ratio && m_page.size() == m_view.size() * ratio;
 }
 
-void LiveBacking::DrawWhole() {
+// Each part on the painter in the state the part before found it, as on a painter of its own.
+void LiveBacking::DrawPart(QPainter& painter, PlotPart part) {
+    painter.save();
+    m_pass(painter, PlotStage{part});
+    painter.restore();
+}
+
+void LiveBacking::KeepPage() {
     const qreal ratio = m_view.devicePixelRatioF();
-    m_image = QImage(m_view.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    m_image.setDevicePixelRatio(ratio);
-    m_image.fill(Qt::white);
+    m_page = QImage(m_view.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    m_page.setDevicePixelRatio(ratio);
+    m_page.fill(Qt::white);
     // Read before the page is drawn: a later second makes the next point draw everything.
     m_pageDate = PageDate();
     {
-        QPainter painter(&m_image);
+        QPainter painter(&m_page);
         m_pass(painter, PlotStage{PlotPart::Page});
-    }
-    m_page = m_image.copy();
-    {
-        QPainter painter(&m_image);
-        m_pass(painter, PlotStage{PlotPart::Curves});
     }
     m_pageMap = m_map();
     m_valid = true;
@@ -64,19 +65,47 @@ void LiveBacking::Paint(QPainter& painter, const QPaintEvent& event) {
     const QRegion asked = event.region();
     const bool onlyAdded = Current() && !m_added.isEmpty() && m_added.intersected(asked) == asked;
     m_added = QRegion();
-    if (!onlyAdded) {
-        DrawWhole();
-        painter.drawImage(0, 0, m_image);
+    if (onlyAdded) {
+        const qreal ratio = m_page.devicePixelRatio();
+        for (const QRect& r : asked)
+            painter.drawImage(
+                QRectF(r), m_page,
+                QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+        painter.save();
+        // One rectangle, the usual case, takes the raster engine's quicker rectangular clip.
+        if (asked.rectCount() == 1)
+            painter.setClipRect(asked.boundingRect());
+        else
+            painter.setClipRegion(asked);
+        m_pass(painter, PlotStage{PlotPart::Curves});
+        painter.restore();
         return;
     }
-    const qreal ratio = m_image.devicePixelRatio();
-    for (const QRect& r : asked)
-        painter.drawImage(
-            QRectF(r), m_image,
-            QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    if (m_keep) {
+        KeepPage();
+        painter.drawImage(0, 0, m_page);
+        DrawPart(painter, PlotPart::Curves);
+        return;
+    }
+    // What the screen then shows, for the first point to compare with.
+    m_valid = false;
+    m_pageDate = PageDate();
+    painter.fillRect(m_view.rect(), Qt::white);
+    DrawPart(painter, PlotPart::Page);
+    DrawPart(painter, PlotPart::Curves);
+    m_pageMap = m_map();
 }
 
 void LiveBacking::AddRow(int row) {
+    if (!m_keep) {
+        // The first point: the page is kept for it and those after it, unless the screen shows
+        // another mapping or date line than a page drawn now has.
+        m_keep = true;
+        const PageMap shownMap = m_pageMap;
+        const std::string shownDate = m_pageDate;
+        KeepPage();
+        if (!SameMap(shownMap, m_pageMap) || shownDate != m_pageDate) m_valid = false;
+    }
     if (!Current()) {
         m_view.update();
         return;
@@ -84,7 +113,8 @@ void LiveBacking::AddRow(int row) {
     PageBounds bounds;
     bool drawn = false;
     {
-        QPainter painter(&m_image);
+        // Measuring only: nothing is drawn on the page.
+        QPainter painter(&m_page);
         drawn = m_pass(painter, PlotStage{PlotPart::Curves, row, &bounds});
     }
     const PageMap map = m_map();
@@ -104,17 +134,6 @@ void LiveBacking::AddRow(int row) {
                                      ROUNDING_MARGIN_PIXELS, ROUNDING_MARGIN_PIXELS)
                            .intersected(m_view.rect());
     if (rect.isEmpty()) return;
-    {
-        QPainter painter(&m_image);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        const qreal ratio = m_image.devicePixelRatio();
-        painter.drawImage(QRectF(rect), m_page,
-                          QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio,
-                                 rect.height() * ratio));
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.setClipRect(rect);
-        m_pass(painter, PlotStage{PlotPart::Curves});
-    }
     m_added += rect;
     m_view.update(rect);
 }
