@@ -57,8 +57,8 @@ bool GraphDrawableIn(CVexDoc& doc, const RawWindow& w) {
 
 }  // namespace
 
-CVexView::CVexView(CVexDoc* doc, CVexApp* app, QWidget* parent)
-    : QWidget(parent), m_app(*app), m_pDoc(doc) {
+CVexView::CVexView(CVexDoc* doc, CVexApp& app, QWidget* parent)
+    : QWidget(parent), m_app(app), m_pDoc(doc) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

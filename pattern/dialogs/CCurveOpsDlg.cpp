@@ -19,7 +19,7 @@
 #include "shared/ui/framework/DialogControls.h"
 
 namespace goniax {
-CCurveOpsDlg::CCurveOpsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_app(*app) {
+CCurveOpsDlg::CCurveOpsDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(app) {
     setWindowTitle(QString::fromUtf8("Opérations sur les courbes"));
     auto* layout = new QVBoxLayout(this);
 

@@ -38,8 +38,8 @@ void UpdateAllViews(CVexDoc& doc) {
     if (doc.m_window.m_pView) doc.m_window.m_pView->Invalidate();
 }
 
-CVexView::CVexView(CVexDoc* doc, CVexApp* app, QWidget* parent)
-    : QWidget(parent), m_app(*app), m_pDoc(doc) {
+CVexView::CVexView(CVexDoc* doc, CVexApp& app, QWidget* parent)
+    : QWidget(parent), m_app(app), m_pDoc(doc) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -31,7 +31,7 @@ void UpdateAllViews(CVexDoc& doc);
 class CVexView : public QWidget, public lab::CommandTarget, public lab::Printable {
     Q_OBJECT
 public:
-    CVexView(CVexDoc* doc, CVexApp* app, QWidget* parent = nullptr);
+    CVexView(CVexDoc* doc, CVexApp& app, QWidget* parent = nullptr);
     ~CVexView() override;
 
     CVexDoc* GetDocument() const { return m_pDoc; }
