@@ -1,7 +1,7 @@
 #include "bench/shell/ShellResources.h"
 
 #include "bench/shell/BenchCommands.h"
-#include "shared/ui/shell/DesktopKeys.h"
+#include "shared/ui/shell/LabShellResources.h"
 #include "shared/ui/shell/StandardCommands.h"
 
 namespace vex {
@@ -54,9 +54,7 @@ const lab::MenuResource& ContextMenu130() {
 }
 
 lab::ShellResources BenchResources(const QString& profilePath) {
-    lab::ShellResources r;
-    r.appTitle = QString::fromUtf8(APP_TITLE);
-    r.idleText = QStringLiteral("Vexlab");
+    lab::ShellResources r = lab::LabShellResources(APP_TITLE, "ban", profilePath);
     r.noDocumentMenu = Menu128();
     r.documentMenu = Menu129();
     r.toolbar = {{lab::ID_FILE_NEW, "N"},
@@ -99,16 +97,8 @@ lab::ShellResources BenchResources(const QString& profilePath) {
         {ID_DIODE,
          "Seuil, rendement, résistance série et T0 des séries P=f(Ilaser)\nCaractéristiques..."},
     };
-    r.accelerators = lab::StandardAccelerators();
-    r.accelerators.insert(r.accelerators.end(), lab::DesktopAccelerators().begin(),
-                          lab::DesktopAccelerators().end());
-    r.fileFilter = QStringLiteral("Fichiers (*.ban) | *.ban |Tous les fichiers (*.*) | *.* ||");
-    r.defaultSuffix = QStringLiteral("ban");
-    r.recentCount = 4;
-    r.profilePath = profilePath;
     // The build's version under the program's name, so that a report names it.
     r.aboutText = QStringLiteral("Logiciel banc de test laser\nVersion " LAB_VERSION);
-    r.ownerText = QStringLiteral("Vexlab");
     r.history = {
         QStringLiteral("18/12/26: Nouvelle interface multi-documents, 8 documents au plus"),
         QStringLiteral("18/12/26: Lecture des coordonnées relatives dans la barre d'état"),
