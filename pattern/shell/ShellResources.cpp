@@ -61,17 +61,13 @@ lab::ShellResources PatternResources(const QString& profilePath) {
     lab::ShellResources r = lab::LabShellResources(APP_TITLE, "dia", profilePath);
     r.noDocumentMenu = Menu128();
     r.documentMenu = Menu129();
-    r.toolbar = {{lab::ID_FILE_NEW, "N"},
-                 {lab::ID_FILE_OPEN, "O"},
-                 {lab::ID_FILE_SAVE, "S"},
-                 {lab::ID_FILE_PRINT_PREVIEW, "Ap"},
-                 {ID_COPY_PASTE, "C/C"},
-                 {lab::ID_FILE_PRINT, "Imp"},
-                 {0, nullptr},
-                 {ID_ZOOM_WINDOW, "Z"},
-                 {ID_ZOOM_ALL, "Z*"},
-                 {0, nullptr},
-                 {lab::ID_APP_ABOUT, "?"}};
+    r.toolbar.insert(r.toolbar.end(), {{ID_COPY_PASTE, "C/C"},
+                                       {lab::ID_FILE_PRINT, "Imp"},
+                                       {0, nullptr},
+                                       {ID_ZOOM_WINDOW, "Z"},
+                                       {ID_ZOOM_ALL, "Z*"},
+                                       {0, nullptr},
+                                       {lab::ID_APP_ABOUT, "?"}});
     r.prompts = {
         {ID_ZOOM_WINDOW, "Zoomer une zone du graphe à la souris\nZoom fenêtre"},
         {ID_ZOOM_ALL, "Annuler le zoom et tracer tout le graphe\nZoom tout"},

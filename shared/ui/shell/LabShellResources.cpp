@@ -1,6 +1,7 @@
 #include "shared/ui/shell/LabShellResources.h"
 
 #include "shared/ui/shell/DesktopKeys.h"
+#include "shared/ui/shell/StandardCommands.h"
 
 namespace lab {
 
@@ -9,6 +10,10 @@ ShellResources LabShellResources(const char* appTitle, const char* suffix,
     ShellResources r;
     r.appTitle = QString::fromUtf8(appTitle);
     r.idleText = QStringLiteral("Vexlab");
+    r.toolbar = {{ID_FILE_NEW, "N"},
+                 {ID_FILE_OPEN, "O"},
+                 {ID_FILE_SAVE, "S"},
+                 {ID_FILE_PRINT_PREVIEW, "Ap"}};
     r.accelerators = StandardAccelerators();
     r.accelerators.insert(r.accelerators.end(), DesktopAccelerators().begin(),
                           DesktopAccelerators().end());
