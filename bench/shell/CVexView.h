@@ -7,7 +7,7 @@
 
 #include "bench/shell/ViewGeometry.h"
 #include "shared/ui/framework/CommandTarget.h"
-#include "shared/ui/framework/RectTracker.h"
+#include "shared/ui/framework/ViewZoom.h"
 #include "shared/ui/output/Printing.h"
 
 class QPainter;
@@ -30,7 +30,10 @@ class CVexDoc;
 // with the mouse and the arrow keys, zooms on a rectangle, hands clicks and rectangles to the
 // fit selection while the regression dialog is open, and carries out the commands that open
 // the program's dialogs.
-class CVexView : public QWidget, public lab::CommandTarget, public lab::Printable {
+class CVexView : public QWidget,
+                 public lab::CommandTarget,
+                 public lab::Printable,
+                 public lab::ViewZoom {
     Q_OBJECT
 public:
     CVexView(CVexDoc* doc, CVexApp& app, QWidget* parent = nullptr);
@@ -85,11 +88,6 @@ public:
     bool OnCommand(int id) override;
 
     int16_t m_zoomArm = -1;
-    lab::RectTracker m_tracker;
-    float m_zoomXMin = -1e10f;
-    float m_zoomXMax = 1e10f;
-    float m_zoomYMin = -1e10f;
-    float m_zoomYMax = 1e10f;
     CFitDlg* m_pFitDlg = nullptr;
     CGraphSet* m_pGraphs = nullptr;
     CPointEditDlg* m_pEditDlg = nullptr;

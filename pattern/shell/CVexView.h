@@ -8,7 +8,7 @@
 #include "pattern/document/CPointCursor.h"
 #include "shared/plot/PageMap.h"
 #include "shared/ui/framework/CommandTarget.h"
-#include "shared/ui/framework/RectTracker.h"
+#include "shared/ui/framework/ViewZoom.h"
 #include "shared/ui/output/Printing.h"
 
 class QPainter;
@@ -28,7 +28,10 @@ void UpdateAllViews(CVexDoc& doc);
 
 // The view of one pattern document in its child window: draws the emission diagram, marks and
 // steps through points, picks regression points, zooms, and carries the document's commands.
-class CVexView : public QWidget, public lab::CommandTarget, public lab::Printable {
+class CVexView : public QWidget,
+                 public lab::CommandTarget,
+                 public lab::Printable,
+                 public lab::ViewZoom {
     Q_OBJECT
 public:
     CVexView(CVexDoc* doc, CVexApp& app, QWidget* parent = nullptr);
@@ -72,11 +75,6 @@ public:
 
     std::unique_ptr<CPointCursor> m_pCursor;
     int16_t m_zoomMode = -1;
-    lab::RectTracker m_tracker;
-    float m_zoomXMin = -1e10f;
-    float m_zoomXMax = 1e10f;
-    float m_zoomYMin = -1e10f;
-    float m_zoomYMax = 1e10f;
     CVexApp& m_app;
 
 protected:
