@@ -58,7 +58,7 @@ bool GraphDrawableIn(CVexDoc& doc, const RawWindow& w) {
 }  // namespace
 
 CVexView::CVexView(CVexDoc* doc, CVexApp& app, QWidget* parent)
-    : QWidget(parent), m_app(app), m_pDoc(doc) {
+    : DocumentView(doc, parent), m_app(app) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

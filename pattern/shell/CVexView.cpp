@@ -39,7 +39,7 @@ void UpdateAllViews(CVexDoc& doc) {
 }
 
 CVexView::CVexView(CVexDoc* doc, CVexApp& app, QWidget* parent)
-    : QWidget(parent), m_app(app), m_pDoc(doc) {
+    : DocumentView(doc, parent), m_app(app) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

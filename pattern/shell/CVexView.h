@@ -7,9 +7,7 @@
 
 #include "pattern/document/CPointCursor.h"
 #include "shared/plot/PageMap.h"
-#include "shared/ui/framework/CommandTarget.h"
-#include "shared/ui/framework/ViewZoom.h"
-#include "shared/ui/output/Printing.h"
+#include "shared/ui/shell/DocumentView.h"
 
 class QPainter;
 
@@ -28,16 +26,11 @@ void UpdateAllViews(CVexDoc& doc);
 
 // The view of one pattern document in its child window: draws the emission diagram, marks and
 // steps through points, picks regression points, zooms, and carries the document's commands.
-class CVexView : public QWidget,
-                 public lab::CommandTarget,
-                 public lab::Printable,
-                 public lab::ViewZoom {
+class CVexView : public lab::DocumentView<CVexDoc> {
     Q_OBJECT
 public:
     CVexView(CVexDoc* doc, CVexApp& app, QWidget* parent = nullptr);
     ~CVexView() override;
-
-    CVexDoc* GetDocument() const { return m_pDoc; }
 
     // Links the document to this view and its frame, sizes the frame to the document's client
     // size and creates the point cursor.
@@ -92,7 +85,6 @@ private:
     // One screen pass of the given stage (see lab::PlotStage); whether the graph was drawn.
     bool DrawStage(QPainter& painter, const lab::PlotStage& stage);
 
-    CVexDoc* m_pDoc;
     // A zoom rectangle has been used since "Zoom fenêtre": the next complete drawing ends the
     // arm. Repaints before that (a menu closing over the view, focus coming back) keep it.
     bool m_zoomUsed = false;
