@@ -291,7 +291,7 @@ void CVexView::OnWriteTxt() {
             return;
     }
     if (!WriteTextExport(*m_pDoc, lab::PathBytes(path)).ok)
-        lab::MessageBox(QString::fromUtf8(MSG_TEXT_CREATE_FAILED), lab::Buttons::Ok,
+        lab::MessageBox(QString::fromUtf8(lab::MSG_TEXT_CREATE_FAILED), lab::Buttons::Ok,
                         lab::Icon::Error, this);
 }
 
