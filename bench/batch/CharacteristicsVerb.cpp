@@ -1,12 +1,12 @@
 #include "bench/batch/CharacteristicsVerb.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "bench/document/CVexDoc.h"
 #include "bench/shell/CVexApp.h"
 #include "shared/fit/CharacteristicTemperature.h"
 #include "shared/fit/DiodeReport.h"
+#include "shared/launch/DocumentVerb.h"
 
 namespace vex {
 
@@ -37,19 +37,8 @@ std::string CharacteristicsText(const CVexDoc& doc) {
 }
 
 int RunCharacteristics(const lab::CommandWords& args) {
-    if (args.size() != 1) {
-        std::fputs("Usage: vex --characteristics ENTREE.ban\n", stderr);
-        return 2;
-    }
-    CVexApp app;
-    lab::FileResult result;
-    const auto doc = CVexDoc::OpenDocument(app, args[0], &result);
-    if (!doc) {
-        std::fprintf(stderr, "%s\n", result.OneLine().c_str());
-        return 1;
-    }
-    std::fputs(CharacteristicsText(*doc).c_str(), stdout);
-    return 0;
+    return lab::RunDocumentReport<CVexDoc, CVexApp>(
+        args, "Usage: vex --characteristics ENTREE.ban\n", &CharacteristicsText);
 }
 
 }  // namespace vex

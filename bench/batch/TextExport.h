@@ -10,8 +10,6 @@ namespace vex {
 
 class CVexDoc;
 
-using lab::MSG_TEXT_CREATE_FAILED;
-
 // The measurement table as tab-separated Windows-1252 text for a spreadsheet: a title line, the
 // column titles, then one line per row that holds at least one value.
 std::vector<uint8_t> BuildTextExport(const CVexDoc& doc);

@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -22,17 +21,8 @@
 
 namespace vex {
 
-CAcqSeriesDlg::CAcqSeriesDlg(CVexApp& app, QWidget* parent)
-    : CDialog(parent),
-      m_app(app),
-      m_cycle(m_timerControl,
-              BenchPowerRules(
-                  m_power, [this](float milliwatts) { OnPowerAccepted(milliwatts); },
-                  [this] { OnPowerMissing(); })) {
+CAcqSeriesDlg::CAcqSeriesDlg(CVexApp& app, QWidget* parent) : CMeterAcqDlg(app, parent) {
     setWindowTitle(QStringLiteral("Acq. P=f(Ilaser) et P=f(Vlaser)"));
-    // Modal to the program's windows only: the simulated bench panel and the serial window
-    // stay usable while measuring.
-    setWindowModality(Qt::WindowModal);
     auto* layout = new QHBoxLayout(this);
 
     auto* left = new QVBoxLayout;
@@ -45,13 +35,7 @@ CAcqSeriesDlg::CAcqSeriesDlg(CVexApp& app, QWidget* parent)
         connect(radio, &QRadioButton::clicked, this, [this] { OnSeriesButton(); });
     }
     left->addWidget(group);
-    auto* frame = new QGroupBox;
-    auto* frameLayout = new QVBoxLayout(frame);
-    auto* status = lab::WithId(new QLabel, ID_STATUS);
-    status->setMinimumSize(260, 90);
-    status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    frameLayout->addWidget(status);
-    left->addWidget(frame);
+    left->addWidget(StatusFrame(ID_STATUS));
     layout->addLayout(left);
 
     auto* buttons = new QVBoxLayout;
@@ -88,14 +72,8 @@ void CAcqSeriesDlg::OnInitDialog() {
     m_doc = m_app.CurrentDoc();
     m_series = table::SeriesForCurve(m_doc ? m_doc->m_curve : 0);
 
-    m_card = std::make_unique<lab::CEurosmart>(m_app.m_instruments.Cards());
-    m_status = CardOpenStatus(m_card->m_connected, m_card->m_present, texts::SERIES_WELCOME);
-    const bool canAcquire = m_card->m_connected && m_card->m_present && m_doc;
-    EnableControl(ID_ACQUIRE, canAcquire);
-
-    m_link = std::make_unique<lab::CLabmasterLink>(
-        m_app.m_instruments.Meter(m_app.m_meterType, m_app.m_meterPort));
-    m_cycle.SetLink(m_link.get());
+    OpenCard(texts::SERIES_WELCOME);
+    LinkMeter();
     m_cycle.Start();
 
     if (!m_doc || table::SeriesCount(m_doc->m_values, m_doc->m_rowCapacity, m_series) == 0)
@@ -111,13 +89,8 @@ void CAcqSeriesDlg::OnInitDialog() {
 void CAcqSeriesDlg::OnAcquire() {
     ReadSeries();
     if (!m_doc || m_pending) return;
-    const int samples = SamplesForAveraging(m_app.m_averaging);
-    const float currentVolts =
-        m_card ? m_card->ReadVolts(CurrentChannel(m_app.m_channelOrder), 0, samples)
-               : lab::NO_VALUE;
-    const float voltage = m_card
-                              ? m_card->ReadVolts(VoltageChannel(m_app.m_channelOrder), 0, samples)
-                              : lab::NO_VALUE;
+    const float currentVolts = ReadCardVolts(CurrentChannel(m_app.m_channelOrder));
+    const float voltage = ReadCardVolts(VoltageChannel(m_app.m_channelOrder));
     if (currentVolts == lab::NO_VALUE || voltage == lab::NO_VALUE) {
         m_status = texts::CARD_READ_ERROR;
         FinishPoint();
@@ -210,11 +183,9 @@ void CAcqSeriesDlg::ShowStatusNow() {
 }
 
 void CAcqSeriesDlg::OnCancel() {
-    m_cycle.Stop();
+    UnlinkMeter();
     m_pending.reset();
     ReadSeries();
-    m_cycle.SetLink(nullptr);
-    m_link.reset();
     m_card.reset();
     if (m_doc) {
         // Sorting moves points that earlier steps name by their row: it is a step of its own,

@@ -1,38 +1,23 @@
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <string>
 
-#include "shared/core/NoValue.h"
-#include "shared/instruments/MeterQueryCycle.h"
-#include "shared/ui/framework/CDialog.h"
-#include "shared/ui/framework/DialogTimerControl.h"
-
-namespace lab {
-class CEurosmart;
-class CLabmasterLink;
-}  // namespace lab
+#include "bench/dialogs/CMeterAcqDlg.h"
 
 namespace vex {
-
-class CVexApp;
-class CVexDoc;
 
 // "Acq. P=f(Ilaser) et P=f(Vlaser)": one (Ilaser, Vlaser, P) point of the chosen series per
 // click, the meter polled all the time the dialog is open; closing sorts the three series.
 // A click reads the card at once and stores the point with the first power the meter gives
 // after it, within one query cycle; the views redraw after each stored point.
-class CAcqSeriesDlg : public lab::CDialog {
+class CAcqSeriesDlg : public CMeterAcqDlg {
     Q_OBJECT
 public:
     static constexpr int ID_SERIES1 = 122;
     static constexpr int ID_SERIES2 = 123;
     static constexpr int ID_SERIES3 = 124;
     static constexpr int ID_STATUS = 125;
-    static constexpr int ID_ACQUIRE = 3;
     static constexpr int ID_CLEAR_SERIES = 4;
-    static constexpr int ID_CLOSE = 2;
 
     // Works on the application's current document.
     explicit CAcqSeriesDlg(CVexApp& app, QWidget* parent = nullptr);
@@ -47,12 +32,7 @@ public:
     void OnCancel() override;
 
     int m_series = 0;
-    std::string m_status;
-    float m_power = lab::NO_VALUE;
-    std::unique_ptr<lab::CEurosmart> m_card;
-    std::unique_ptr<lab::CLabmasterLink> m_link;
 
-    const lab::MeterQueryCycle& Cycle() const { return m_cycle; }
     // A click waits for the meter's next reading.
     bool PointPending() const { return m_pending.has_value(); }
 
@@ -63,8 +43,8 @@ private:
     // Reads the radio buttons and keeps the series within the three of the table.
     void ReadSeries();
     void ShowStatusNow();
-    void OnPowerAccepted(float milliwatts);
-    void OnPowerMissing();
+    void OnPowerAccepted(float milliwatts) override;
+    void OnPowerMissing() override;
     // Ends the wait of a click: the status is shown, the document marked modified.
     void FinishPoint();
 
@@ -75,10 +55,6 @@ private:
         float voltage = 0.0f;
     };
 
-    CVexApp& m_app;
-    CVexDoc* m_doc = nullptr;
-    lab::DialogTimerControl m_timerControl{*this};
-    lab::MeterQueryCycle m_cycle;
     std::optional<PendingPoint> m_pending;
 };
 

@@ -20,17 +20,8 @@
 
 namespace vex {
 
-CAcqTimeDlg::CAcqTimeDlg(CVexApp& app, QWidget* parent)
-    : CDialog(parent),
-      m_app(app),
-      m_cycle(m_timerControl,
-              BenchPowerRules(
-                  m_power, [this](float milliwatts) { OnPowerAccepted(milliwatts); },
-                  [this] { OnPowerMissing(); })) {
+CAcqTimeDlg::CAcqTimeDlg(CVexApp& app, QWidget* parent) : CMeterAcqDlg(app, parent) {
     setWindowTitle(QStringLiteral("Acq. P=f(t) et ILaser=f(t)"));
-    // Modal to the program's windows only: the simulated bench panel and the serial window
-    // stay usable while measuring.
-    setWindowModality(Qt::WindowModal);
     auto* layout = new QHBoxLayout(this);
 
     auto* left = new QVBoxLayout;
@@ -41,13 +32,7 @@ CAcqTimeDlg::CAcqTimeDlg(CVexApp& app, QWidget* parent)
     connect(interval, &QLineEdit::textEdited, this, [this] { OnIntervalChanged(); });
     intervalRow->addWidget(interval);
     left->addLayout(intervalRow);
-    auto* frame = new QGroupBox;
-    auto* frameLayout = new QVBoxLayout(frame);
-    auto* status = lab::WithId(new QLabel, ID_STATUS);
-    status->setMinimumSize(260, 90);
-    status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    frameLayout->addWidget(status);
-    left->addWidget(frame);
+    left->addWidget(StatusFrame(ID_STATUS));
     layout->addLayout(left);
 
     auto* buttons = new QVBoxLayout;
@@ -81,9 +66,7 @@ void CAcqTimeDlg::OnInitDialog() {
     m_running = false;
     m_started = false;
 
-    m_card = std::make_unique<lab::CEurosmart>(m_app.m_instruments.Cards());
-    m_status = CardOpenStatus(m_card->m_connected, m_card->m_present, texts::TIMED_WELCOME);
-    EnableControl(ID_ACQUIRE, m_card->m_connected && m_card->m_present && m_doc);
+    OpenCard(texts::TIMED_WELCOME);
     CDialog::OnInitDialog();
     if (m_doc) m_doc->m_graphType = GRAPH_P_T;
 }
@@ -123,9 +106,7 @@ void CAcqTimeDlg::Start() {
     EnableControl(ID_CLOSE, false);
     EnableControl(ID_INTERVAL, false);
 
-    m_link = std::make_unique<lab::CLabmasterLink>(
-        m_app.m_instruments.Meter(m_app.m_meterType, m_app.m_meterPort));
-    m_cycle.SetLink(m_link.get());
+    LinkMeter();
     m_power = lab::NO_VALUE;
 
     // The whole run is one step: what the timed columns held before it, and what they hold
@@ -146,11 +127,9 @@ void CAcqTimeDlg::Start() {
 
 void CAcqTimeDlg::Stop() {
     ReadInterval();
-    m_cycle.Stop();
+    UnlinkMeter();
     m_pendingCurrentMa.reset();
     KillTimer(READING_TIMER);
-    m_cycle.SetLink(nullptr);
-    m_link.reset();
     if (auto* acquire = Control<QPushButton>(ID_ACQUIRE))
         acquire->setText(QString::fromUtf8("&Acquérir"));
     EnableControl(ID_CLOSE, true);
@@ -172,9 +151,7 @@ void CAcqTimeDlg::TakeReading() {
     if (!m_doc) return;
     // A tick that came before the previous one's power: that point is given up.
     if (m_pendingCurrentMa) OnPowerMissing();
-    const int samples = SamplesForAveraging(m_app.m_averaging);
-    const float volts = m_card ? m_card->ReadVolts(CurrentChannel(m_app.m_channelOrder), 0, samples)
-                               : lab::NO_VALUE;
+    const float volts = ReadCardVolts(CurrentChannel(m_app.m_channelOrder));
     if (volts == lab::NO_VALUE) {
         m_status = texts::CARD_READ_ERROR;
     } else if (!m_link || !m_link->Reachable()) {
@@ -212,11 +189,9 @@ void CAcqTimeDlg::OnPowerMissing() {
 
 void CAcqTimeDlg::OnCancel() {
     if (m_running) {
-        m_cycle.Stop();
+        UnlinkMeter();
         m_pendingCurrentMa.reset();
         KillTimer(READING_TIMER);
-        m_cycle.SetLink(nullptr);
-        m_link.reset();
         m_running = false;
         if (m_doc) {
             LockHistory(*m_doc, false);

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "bench/document/CVexDoc.h"
 #include "shared/core/CrtFormat.h"
 #include "shared/fit/DiodeReport.h"
+#include "shared/ui/dialogs/CopyQuitRow.h"
 #include "shared/ui/framework/DataExchange.h"
 
 namespace vex {
@@ -61,19 +61,10 @@ CDiodeDlg::CDiodeDlg(CVexDoc& doc, QWidget* parent) : lab::CDialog(parent), m_pD
                     ID_CONSTRUCTION);
     layout->addWidget(construction);
 
-    auto* buttons = new QHBoxLayout;
-    auto* copy = lab::WithId(new QPushButton(QString::fromUtf8("Co&pier")), ID_COPY);
-    auto* quit = lab::WithId(new QPushButton(QString::fromUtf8("&Quitter")), lab::IDCANCEL);
-    quit->setDefault(true);
-    buttons->addStretch();
-    buttons->addWidget(copy);
-    buttons->addWidget(quit);
-    layout->addLayout(buttons);
+    layout->addLayout(lab::NewCopyQuitRow(*this, ID_COPY, [this] { OnCopy(); }));
 
     connect(method, &QComboBox::currentIndexChanged, this, [this] { OnChange(); });
     connect(construction, &QCheckBox::toggled, this, [this] { OnChange(); });
-    connect(copy, &QPushButton::clicked, this, [this] { OnCopy(); });
-    connect(quit, &QPushButton::clicked, this, [this] { OnCancel(); });
 }
 
 void CDiodeDlg::OnInitDialog() {

@@ -23,6 +23,7 @@
 #include "shared/fit/FitStatisticsText.h"
 #include "shared/plot/CellValue.h"
 #include "shared/ui/framework/DialogControls.h"
+#include "shared/ui/framework/FitCoefficientsBox.h"
 #include "shared/ui/framework/FitTypeCombo.h"
 
 namespace vex {
@@ -32,14 +33,7 @@ CFitDlg::CFitDlg(CVexApp& app, QWidget* owner)
     setWindowTitle(QString::fromUtf8("Régressions linéaires et polynomiales"));
     setModal(false);
 
-    auto* coefBox = new QGroupBox(QString::fromUtf8("Coefficients calculés"));
-    auto* coefLayout = new QVBoxLayout(coefBox);
-    for (int id : COEF_IDS) {
-        auto* label = lab::WithId(new QLabel, id);
-        label->setMinimumWidth(120);
-        coefLayout->addWidget(label);
-    }
-    coefLayout->addWidget(lab::WithId(new QLabel, ID_STATISTICS));
+    QGroupBox* coefBox = lab::NewFitCoefficientsBox(COEF_IDS, ID_STATISTICS);
 
     auto* curveBox = new QGroupBox(QString::fromUtf8("N° du graphe"));
     auto* curveLayout = new QVBoxLayout(curveBox);

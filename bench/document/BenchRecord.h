@@ -6,11 +6,7 @@
 
 #include "bench/document/BenchTable.h"
 #include "bench/document/CGraphSet.h"
-
-namespace lab {
-class ArchiveReader;
-class ArchiveWriter;
-}  // namespace lab
+#include "shared/core/ArchiveFwd.h"
 
 namespace vex {
 

@@ -6,12 +6,8 @@
 #include <vector>
 
 #include "bench/document/BenchTable.h"
+#include "shared/core/ArchiveFwd.h"
 #include "shared/fit/CLineTool.h"
-
-namespace lab {
-class ArchiveReader;
-class ArchiveWriter;
-}  // namespace lab
 
 namespace vex {
 

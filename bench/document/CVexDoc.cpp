@@ -134,14 +134,11 @@ bool CVexDoc::Serialize(lab::ArchiveReader& ar) {
 }
 
 std::vector<uint8_t> CVexDoc::SaveBytes() const {
-    lab::ArchiveWriter ar;
-    Serialize(ar);
-    return ar.TakeBytes();
+    return lab::ArchiveBytes(*this);
 }
 
 bool CVexDoc::LoadBytes(std::span<const uint8_t> bytes) {
-    lab::ArchiveReader ar(bytes);
-    return Serialize(ar);
+    return lab::ReadArchiveBytes(*this, bytes);
 }
 
 }  // namespace vex

@@ -9,13 +9,9 @@
 #include "bench/document/BenchRecord.h"
 #include "bench/document/BenchWindowState.h"
 #include "bench/document/DiodeAnalysis.h"
+#include "shared/core/ArchiveFwd.h"
 #include "shared/core/DocumentBase.h"
 #include "shared/core/DrawingState.h"
-
-namespace lab {
-class ArchiveReader;
-class ArchiveWriter;
-}  // namespace lab
 
 namespace vex {
 

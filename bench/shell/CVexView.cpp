@@ -59,8 +59,8 @@ bool GraphDrawableIn(CVexDoc& doc, const RawWindow& w) {
 
 }  // namespace
 
-CVexView::CVexView(CVexDoc* doc, CVexApp* app, QWidget* parent)
-    : QWidget(parent), m_app(*app), m_pDoc(doc) {
+CVexView::CVexView(CVexDoc* doc, CVexApp& app, QWidget* parent)
+    : DocumentView(doc, parent), m_app(app) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -149,7 +149,7 @@ void CVexView::InvalidateMark(float x, float y) {
 void CVexView::OnDraw(QPainter& painter, const lab::PlotMapping& mapping) {
     SelectThisDocument();
     if (!mapping.printing && m_pFitDlg) m_tracker.Draw(painter);
-    const lab::DataWindow zoom{m_zoomXMin, m_zoomYMin, m_zoomXMax, m_zoomYMax};
+    const lab::DataWindow zoom = ZoomWindow();
     if (DrawBenchDocument(painter, *m_pDoc, m_pDoc->m_graphType, mapping, zoom) == 0 &&
         m_zoomUsed) {
         m_zoomArm = -1;
@@ -159,7 +159,7 @@ void CVexView::OnDraw(QPainter& painter, const lab::PlotMapping& mapping) {
 
 bool CVexView::DrawStage(QPainter& painter, const lab::PlotStage& stage) {
     const lab::PlotMapping mapping = lab::WindowPlotMapping(width(), height(), *m_pDoc);
-    const lab::DataWindow zoom{m_zoomXMin, m_zoomYMin, m_zoomXMax, m_zoomYMax};
+    const lab::DataWindow zoom = ZoomWindow();
     if (stage.part == lab::PlotPart::Page) {
         // The page part of a complete drawing: what OnDraw does before the graph.
         SelectThisDocument();
@@ -380,8 +380,7 @@ void CVexView::OnZoomWindow() {
 }
 
 void CVexView::OnZoomAll() {
-    m_zoomXMin = m_zoomYMin = -1e10f;
-    m_zoomXMax = m_zoomYMax = 1e10f;
+    ClearZoomWindow();
     m_zoomArm = -1;
     m_zoomUsed = false;
     UpdateAllViews(*m_pDoc);

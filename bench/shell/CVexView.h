@@ -6,9 +6,7 @@
 #include <memory>
 
 #include "bench/shell/ViewGeometry.h"
-#include "shared/ui/framework/CommandTarget.h"
-#include "shared/ui/framework/RectTracker.h"
-#include "shared/ui/output/Printing.h"
+#include "shared/ui/shell/DocumentView.h"
 
 class QPainter;
 
@@ -31,13 +29,11 @@ class CVexDoc;
 // with the mouse and the arrow keys, zooms on a rectangle, hands clicks and rectangles to the
 // fit selection while the regression dialog is open, and carries out the commands that open
 // the program's dialogs.
-class CVexView : public QWidget, public lab::CommandTarget, public lab::Printable {
+class CVexView : public lab::DocumentView<CVexDoc> {
     Q_OBJECT
 public:
-    CVexView(CVexDoc* doc, CVexApp* app, QWidget* parent = nullptr);
+    CVexView(CVexDoc* doc, CVexApp& app, QWidget* parent = nullptr);
     ~CVexView() override;
-
-    CVexDoc* GetDocument() const { return m_pDoc; }
 
     // After the frame is built: sizes the child frame and registers frame and view in the
     // document.
@@ -86,11 +82,6 @@ public:
     bool OnCommand(int id) override;
 
     int16_t m_zoomArm = -1;
-    lab::RectTracker m_tracker;
-    float m_zoomXMin = -1e10f;
-    float m_zoomXMax = 1e10f;
-    float m_zoomYMin = -1e10f;
-    float m_zoomYMax = 1e10f;
     CFitDlg* m_pFitDlg = nullptr;
     CGraphSet* m_pGraphs = nullptr;
     CPointEditDlg* m_pEditDlg = nullptr;
@@ -118,7 +109,6 @@ private:
     // One screen pass of the given stage (see lab::PlotStage); whether the graph was drawn.
     bool DrawStage(QPainter& painter, const lab::PlotStage& stage);
 
-    CVexDoc* m_pDoc;
     Pending m_pending = Pending::None;
     // A zoom rectangle has been used since "Zoom fenêtre": the next complete drawing ends the
     // arm. Repaints before that (a menu closing over the view, focus coming back) keep it.

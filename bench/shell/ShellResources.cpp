@@ -1,7 +1,7 @@
 #include "bench/shell/ShellResources.h"
 
 #include "bench/shell/BenchCommands.h"
-#include "shared/ui/shell/DesktopKeys.h"
+#include "shared/ui/shell/LabShellResources.h"
 #include "shared/ui/shell/StandardCommands.h"
 
 namespace vex {
@@ -58,30 +58,24 @@ const lab::MenuResource& ContextMenu130() {
 }
 
 lab::ShellResources BenchResources(const QString& profilePath) {
-    lab::ShellResources r;
-    r.appTitle = QString::fromUtf8(APP_TITLE);
-    r.idleText = QStringLiteral("Vexlab");
+    lab::ShellResources r = lab::LabShellResources(APP_TITLE, "ban", profilePath);
     r.noDocumentMenu = Menu128();
     r.documentMenu = Menu129();
-    r.toolbar = {{lab::ID_FILE_NEW, "N"},
-                 {lab::ID_FILE_OPEN, "O"},
-                 {lab::ID_FILE_SAVE, "S"},
-                 {lab::ID_FILE_PRINT_PREVIEW, "Ap"},
-                 {lab::ID_FILE_PRINT, "Imp"},
-                 {0, nullptr},
-                 {ID_ZOOM_WINDOW, "Z"},
-                 {ID_ZOOM_ALL, "Z*"},
-                 {0, nullptr},
-                 {ID_LABMASTER, "LM"},
-                 {ID_EUROSMART, "A/N"},
-                 {0, nullptr},
-                 {ID_ACQ_SERIES, "P/I"},
-                 {ID_ACQ_TIMED, "P/t"},
-                 {0, nullptr},
-                 {ID_REGRESSIONS, "Rg"},
-                 {ID_DIODE, "Ith"},
-                 {0, nullptr},
-                 {lab::ID_APP_ABOUT, "?"}};
+    r.toolbar.insert(r.toolbar.end(), {{lab::ID_FILE_PRINT, "Imp"},
+                                       {0, nullptr},
+                                       {ID_ZOOM_WINDOW, "Z"},
+                                       {ID_ZOOM_ALL, "Z*"},
+                                       {0, nullptr},
+                                       {ID_LABMASTER, "LM"},
+                                       {ID_EUROSMART, "A/N"},
+                                       {0, nullptr},
+                                       {ID_ACQ_SERIES, "P/I"},
+                                       {ID_ACQ_TIMED, "P/t"},
+                                       {0, nullptr},
+                                       {ID_REGRESSIONS, "Rg"},
+                                       {ID_DIODE, "Ith"},
+                                       {0, nullptr},
+                                       {lab::ID_APP_ABOUT, "?"}});
     r.prompts = {
         {ID_ZOOM_WINDOW, "Zoomer une zone du graphe à la souris\nZoom fenêtre"},
         {ID_SIM_PANEL, "Afficher le panneau du banc simulé\nBanc simulé"},
@@ -103,16 +97,8 @@ lab::ShellResources BenchResources(const QString& profilePath) {
         {ID_DIODE,
          "Seuil, rendement, résistance série et T0 des séries P=f(Ilaser)\nCaractéristiques..."},
     };
-    r.accelerators = lab::StandardAccelerators();
-    r.accelerators.insert(r.accelerators.end(), lab::DesktopAccelerators().begin(),
-                          lab::DesktopAccelerators().end());
-    r.fileFilter = QStringLiteral("Fichiers (*.ban) | *.ban |Tous les fichiers (*.*) | *.* ||");
-    r.defaultSuffix = QStringLiteral("ban");
-    r.recentCount = 4;
-    r.profilePath = profilePath;
     // The build's version under the program's name, so that a report names it.
     r.aboutText = QStringLiteral("Logiciel banc de test laser\nVersion " LAB_VERSION);
-    r.ownerText = QStringLiteral("Vexlab");
     r.history = {
         QStringLiteral("18/12/26: Nouvelle interface multi-documents, 8 documents au plus"),
         QStringLiteral("18/12/26: Lecture des coordonnées relatives dans la barre d'état"),

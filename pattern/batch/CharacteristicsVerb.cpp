@@ -1,11 +1,11 @@
 #include "pattern/batch/CharacteristicsVerb.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "pattern/document/CVexDoc.h"
 #include "pattern/shell/CVexApp.h"
 #include "shared/fit/EmissionReport.h"
+#include "shared/launch/DocumentVerb.h"
 
 namespace goniax {
 
@@ -22,19 +22,8 @@ std::string CharacteristicsText(const CVexDoc& doc) {
 }
 
 int RunCharacteristics(const lab::CommandWords& args) {
-    if (args.size() != 1) {
-        std::fputs("Usage: goniax --characteristics ENTREE.dia\n", stderr);
-        return 2;
-    }
-    CVexApp app;
-    lab::FileResult result;
-    const auto doc = CVexDoc::OpenDocument(app, args[0], &result);
-    if (!doc) {
-        std::fprintf(stderr, "%s\n", result.OneLine().c_str());
-        return 1;
-    }
-    std::fputs(CharacteristicsText(*doc).c_str(), stdout);
-    return 0;
+    return lab::RunDocumentReport<CVexDoc, CVexApp>(
+        args, "Usage: goniax --characteristics ENTREE.dia\n", &CharacteristicsText);
 }
 
 }  // namespace goniax

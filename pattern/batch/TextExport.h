@@ -10,8 +10,6 @@ namespace goniax {
 
 class CVexDoc;
 
-using lab::MSG_TEXT_CREATE_FAILED;
-
 // The whole table as tab-separated Windows-1252 text: a title line, the ten column names, then
 // one line per table row, empty rows included.
 std::vector<uint8_t> BuildTextExport(const CVexDoc& doc);

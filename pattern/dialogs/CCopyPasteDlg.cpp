@@ -50,7 +50,7 @@ QGroupBox* Side(const char* title, int listId, const int (&radios)[4]) {
 
 }  // namespace
 
-CCopyPasteDlg::CCopyPasteDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_app(*app) {
+CCopyPasteDlg::CCopyPasteDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(app) {
     setWindowTitle(QString::fromUtf8("Copier/Coller"));
     auto* layout = new QVBoxLayout(this);
     auto* sides = new QHBoxLayout;

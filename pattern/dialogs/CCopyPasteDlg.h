@@ -17,7 +17,7 @@ public:
     static constexpr int TIMER_REFRESH = 53;
     static constexpr int MAX_ENTRIES = 20;
 
-    explicit CCopyPasteDlg(CVexApp* app, QWidget* parent = nullptr);
+    explicit CCopyPasteDlg(CVexApp& app, QWidget* parent = nullptr);
 
     void OnInitDialog() override;
     // Timer 53: keeps the radio buttons and "&OK" consistent with the chosen documents.

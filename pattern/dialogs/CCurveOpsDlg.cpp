@@ -46,7 +46,7 @@ std::string OperationName(const CurveOperation& op, bool retitled, NormaliseOutc
 
 }  // namespace
 
-CCurveOpsDlg::CCurveOpsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_app(*app) {
+CCurveOpsDlg::CCurveOpsDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(app) {
     setWindowTitle(QString::fromUtf8("Opérations sur les courbes"));
     auto* layout = new QVBoxLayout(this);
 

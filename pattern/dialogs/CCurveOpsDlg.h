@@ -28,7 +28,7 @@ public:
     static constexpr int ID_DO_SHIFT = 1026;
     static constexpr int ID_RETITLE = 1027;
 
-    explicit CCurveOpsDlg(CVexApp* app, QWidget* parent = nullptr);
+    explicit CCurveOpsDlg(CVexApp& app, QWidget* parent = nullptr);
 
     void OnInitDialog() override;
     // The curve list changed: shows the chosen curve's stored settings.

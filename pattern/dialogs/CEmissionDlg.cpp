@@ -3,15 +3,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "pattern/document/CVexDoc.h"
 #include "pattern/shell/EmissionCurves.h"
+#include "shared/ui/dialogs/CopyQuitRow.h"
 
 namespace goniax {
 
@@ -29,18 +28,9 @@ CEmissionDlg::CEmissionDlg(CVexDoc& doc, QWidget* parent) : lab::CDialog(parent)
         ID_MARKS);
     layout->addWidget(marks);
 
-    auto* buttons = new QHBoxLayout;
-    auto* copy = lab::WithId(new QPushButton(QString::fromUtf8("Co&pier")), ID_COPY);
-    auto* quit = lab::WithId(new QPushButton(QString::fromUtf8("&Quitter")), lab::IDCANCEL);
-    quit->setDefault(true);
-    buttons->addStretch();
-    buttons->addWidget(copy);
-    buttons->addWidget(quit);
-    layout->addLayout(buttons);
+    layout->addLayout(lab::NewCopyQuitRow(*this, ID_COPY, [this] { OnCopy(); }));
 
     connect(marks, &QCheckBox::toggled, this, [this] { OnMarks(); });
-    connect(copy, &QPushButton::clicked, this, [this] { OnCopy(); });
-    connect(quit, &QPushButton::clicked, this, [this] { OnCancel(); });
 }
 
 std::string CEmissionDlg::ResultsTsv() const {

@@ -25,6 +25,7 @@
 #include "shared/core/NoValue.h"
 #include "shared/fit/FitStatisticsText.h"
 #include "shared/ui/framework/DialogControls.h"
+#include "shared/ui/framework/FitCoefficientsBox.h"
 #include "shared/ui/framework/FitTypeCombo.h"
 
 namespace goniax {
@@ -61,14 +62,7 @@ CFitDlg::CFitDlg(CVexApp& app, ActiveDocument activeDocument, QWidget* parent)
     auto* typeLabel = new QLabel(QString::fromUtf8("&Type:"));
     typeLabel->setBuddy(type);
 
-    auto* coefBox = new QGroupBox(QString::fromUtf8("Coefficients calculés"));
-    auto* coefLayout = new QVBoxLayout(coefBox);
-    for (int id : COEF_IDS) {
-        auto* label = lab::WithId(new QLabel, id);
-        label->setMinimumWidth(120);
-        coefLayout->addWidget(label);
-    }
-    coefLayout->addWidget(lab::WithId(new QLabel, ID_STATISTICS));
+    QGroupBox* coefBox = lab::NewFitCoefficientsBox(COEF_IDS, ID_STATISTICS);
     auto* status = lab::WithId(new QLabel, ID_STATUS);
     status->setMinimumHeight(3 * status->fontMetrics().height());
     status->setAlignment(Qt::AlignLeft | Qt::AlignTop);

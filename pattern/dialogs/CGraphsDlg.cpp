@@ -34,7 +34,7 @@ std::string ShownExponent(float theta3dB) {
 
 }  // namespace
 
-CGraphsDlg::CGraphsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_app(*app) {
+CGraphsDlg::CGraphsDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(app) {
     setWindowTitle(QString::fromUtf8("Graphes à visualiser"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;

@@ -24,7 +24,7 @@ public:
     static constexpr int ID_I0 = 1036;
     static constexpr int ID_EXPONENT = 1037;
 
-    explicit CGraphsDlg(CVexApp* app, QWidget* parent = nullptr);
+    explicit CGraphsDlg(CVexApp& app, QWidget* parent = nullptr);
 
     void OnInitDialog() override;
     // "&Appliquer": false when the values were refused (nothing changed then).

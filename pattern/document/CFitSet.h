@@ -3,11 +3,7 @@
 #include <cstdint>
 
 #include "pattern/document/PatternTable.h"
-
-namespace lab {
-class ArchiveReader;
-class ArchiveWriter;
-}  // namespace lab
+#include "shared/core/ArchiveFwd.h"
 
 namespace goniax {
 

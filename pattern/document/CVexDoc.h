@@ -8,13 +8,9 @@
 
 #include "pattern/document/PatternRecord.h"
 #include "pattern/document/PatternWindowState.h"
+#include "shared/core/ArchiveFwd.h"
 #include "shared/core/DocumentBase.h"
 #include "shared/core/DrawingState.h"
-
-namespace lab {
-class ArchiveReader;
-class ArchiveWriter;
-}  // namespace lab
 
 namespace goniax {
 

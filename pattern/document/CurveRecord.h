@@ -3,12 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shared/core/ArchiveFwd.h"
 #include "shared/core/NoValue.h"
-
-namespace lab {
-class ArchiveReader;
-class ArchiveWriter;
-}  // namespace lab
 
 namespace goniax {
 

@@ -9,11 +9,7 @@
 #include "pattern/document/CFitSet.h"
 #include "pattern/document/CurveRecord.h"
 #include "pattern/document/PatternTable.h"
-
-namespace lab {
-class ArchiveReader;
-class ArchiveWriter;
-}  // namespace lab
+#include "shared/core/ArchiveFwd.h"
 
 namespace goniax {
 

@@ -38,8 +38,8 @@ void UpdateAllViews(CVexDoc& doc) {
     if (doc.m_window.m_pView) doc.m_window.m_pView->Invalidate();
 }
 
-CVexView::CVexView(CVexDoc* doc, CVexApp* app, QWidget* parent)
-    : QWidget(parent), m_app(*app), m_pDoc(doc) {
+CVexView::CVexView(CVexDoc* doc, CVexApp& app, QWidget* parent)
+    : DocumentView(doc, parent), m_app(app) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -115,7 +115,7 @@ void CVexView::paintEvent(QPaintEvent* event) {
 void CVexView::OnDraw(QPainter& painter, bool printing) {
     m_pDoc->RefreshTitle();
     if (auto* child = qobject_cast<lab::MdiChild*>(Frame())) child->RefreshTitle();
-    const lab::DataWindow zoom{m_zoomXMin, m_zoomYMin, m_zoomXMax, m_zoomYMax};
+    const lab::DataWindow zoom = ZoomWindow();
     const lab::PlotMapping mapping = printing
                                          ? lab::PrintPlotMapping(painter.device()->logicalDpiX())
                                          : lab::WindowPlotMapping(width(), height(), *m_pDoc);
@@ -136,7 +136,7 @@ bool CVexView::DrawStage(QPainter& painter, const lab::PlotStage& stage) {
         m_drawnShownMask = m_pDoc->m_shownMask;
         m_drawnAcquiredMask = m_pDoc->m_acquiredMask;
     }
-    const lab::DataWindow zoom{m_zoomXMin, m_zoomYMin, m_zoomXMax, m_zoomYMax};
+    const lab::DataWindow zoom = ZoomWindow();
     const bool drawn =
         DrawPatternDocument(painter, *m_pDoc, lab::WindowPlotMapping(width(), height(), *m_pDoc),
                             zoom, m_pCursor && m_pCursor->HasPoint(), stage) == 0;
@@ -273,8 +273,7 @@ void CVexView::OnZoomWindow() {
 }
 
 void CVexView::OnZoomAll() {
-    m_zoomXMin = m_zoomYMin = -1e10f;
-    m_zoomXMax = m_zoomYMax = 1e10f;
+    ClearZoomWindow();
     m_zoomMode = -1;
     m_zoomUsed = false;
     m_tracker.m_rect = QRect();
@@ -292,7 +291,7 @@ void CVexView::OnWriteTxt() {
             return;
     }
     if (!WriteTextExport(*m_pDoc, lab::PathBytes(path)).ok)
-        lab::MessageBox(QString::fromUtf8(MSG_TEXT_CREATE_FAILED), lab::Buttons::Ok,
+        lab::MessageBox(QString::fromUtf8(lab::MSG_TEXT_CREATE_FAILED), lab::Buttons::Ok,
                         lab::Icon::Error, this);
 }
 

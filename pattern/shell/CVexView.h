@@ -7,9 +7,7 @@
 
 #include "pattern/document/CPointCursor.h"
 #include "shared/plot/PageMap.h"
-#include "shared/ui/framework/CommandTarget.h"
-#include "shared/ui/framework/RectTracker.h"
-#include "shared/ui/output/Printing.h"
+#include "shared/ui/shell/DocumentView.h"
 
 class QPainter;
 
@@ -28,13 +26,11 @@ void UpdateAllViews(CVexDoc& doc);
 
 // The view of one pattern document in its child window: draws the emission diagram, marks and
 // steps through points, picks regression points, zooms, and carries the document's commands.
-class CVexView : public QWidget, public lab::CommandTarget, public lab::Printable {
+class CVexView : public lab::DocumentView<CVexDoc> {
     Q_OBJECT
 public:
-    CVexView(CVexDoc* doc, CVexApp* app, QWidget* parent = nullptr);
+    CVexView(CVexDoc* doc, CVexApp& app, QWidget* parent = nullptr);
     ~CVexView() override;
-
-    CVexDoc* GetDocument() const { return m_pDoc; }
 
     // Links the document to this view and its frame, sizes the frame to the document's client
     // size and creates the point cursor.
@@ -72,11 +68,6 @@ public:
 
     std::unique_ptr<CPointCursor> m_pCursor;
     int16_t m_zoomMode = -1;
-    lab::RectTracker m_tracker;
-    float m_zoomXMin = -1e10f;
-    float m_zoomXMax = 1e10f;
-    float m_zoomYMin = -1e10f;
-    float m_zoomYMax = 1e10f;
     CVexApp& m_app;
 
 protected:
@@ -94,7 +85,6 @@ private:
     // One screen pass of the given stage (see lab::PlotStage); whether the graph was drawn.
     bool DrawStage(QPainter& painter, const lab::PlotStage& stage);
 
-    CVexDoc* m_pDoc;
     // A zoom rectangle has been used since "Zoom fenêtre": the next complete drawing ends the
     // arm. Repaints before that (a menu closing over the view, focus coming back) keep it.
     bool m_zoomUsed = false;

@@ -4,9 +4,9 @@
 #include "pattern/dialogs/CCurveOpsDlg.h"
 #include "pattern/dialogs/CFitDlg.h"
 #include "pattern/dialogs/CGraphsDlg.h"
+#include "pattern/document/CVexDoc.h"
 #include "pattern/shell/CMainFrame.h"
 #include "pattern/shell/CVexApp.h"
-#include "pattern/document/CVexDoc.h"
 #include "pattern/shell/CVexView.h"
 
 namespace goniax {
@@ -14,7 +14,7 @@ namespace {
 
 template <class Dialog>
 void RunModal(CMainFrame& frame) {
-    Dialog dialog(&frame.App(), &frame);
+    Dialog dialog(frame.App(), &frame);
     dialog.DoModal();
 }
 

@@ -2,7 +2,7 @@
 
 #include "pattern/batch/BatchVerbTable.h"
 #include "pattern/shell/PatternCommands.h"
-#include "shared/ui/shell/DesktopKeys.h"
+#include "shared/ui/shell/LabShellResources.h"
 #include "shared/ui/shell/StandardCommands.h"
 
 namespace goniax {
@@ -70,22 +70,16 @@ const lab::MenuResource& ContextMenu130() {
 }
 
 lab::ShellResources PatternResources(const QString& profilePath) {
-    lab::ShellResources r;
-    r.appTitle = QString::fromUtf8(APP_TITLE);
-    r.idleText = QStringLiteral("Vexlab");
+    lab::ShellResources r = lab::LabShellResources(APP_TITLE, "dia", profilePath);
     r.noDocumentMenu = Menu128();
     r.documentMenu = Menu129();
-    r.toolbar = {{lab::ID_FILE_NEW, "N"},
-                 {lab::ID_FILE_OPEN, "O"},
-                 {lab::ID_FILE_SAVE, "S"},
-                 {lab::ID_FILE_PRINT_PREVIEW, "Ap"},
-                 {ID_COPY_PASTE, "C/C"},
-                 {lab::ID_FILE_PRINT, "Imp"},
-                 {0, nullptr},
-                 {ID_ZOOM_WINDOW, "Z"},
-                 {ID_ZOOM_ALL, "Z*"},
-                 {0, nullptr},
-                 {lab::ID_APP_ABOUT, "?"}};
+    r.toolbar.insert(r.toolbar.end(), {{ID_COPY_PASTE, "C/C"},
+                                       {lab::ID_FILE_PRINT, "Imp"},
+                                       {0, nullptr},
+                                       {ID_ZOOM_WINDOW, "Z"},
+                                       {ID_ZOOM_ALL, "Z*"},
+                                       {0, nullptr},
+                                       {lab::ID_APP_ABOUT, "?"}});
     r.prompts = {
         {ID_ZOOM_WINDOW, "Zoomer une zone du graphe à la souris\nZoom fenêtre"},
         {ID_ZOOM_ALL, "Annuler le zoom et tracer tout le graphe\nZoom tout"},
@@ -106,18 +100,10 @@ lab::ShellResources PatternResources(const QString& profilePath) {
          "graphique"},
         {ID_COPY_PASTE, "Copier de mesures dans une autre fenêtre\nCopier/Coller..."},
     };
-    r.accelerators = lab::StandardAccelerators();
-    r.accelerators.insert(r.accelerators.end(), lab::DesktopAccelerators().begin(),
-                          lab::DesktopAccelerators().end());
-    r.fileFilter = QStringLiteral("Fichiers (*.dia) | *.dia |Tous les fichiers (*.*) | *.* ||");
-    r.defaultSuffix = QStringLiteral("dia");
-    r.recentCount = 4;
-    r.profilePath = profilePath;
     // The build's version under the program's name, so that a report names both.
     r.aboutText =
         QString::fromUtf8(MESSAGE_TITLE) +
         QStringLiteral("\nVersion " LAB_VERSION ", %1").arg(QString::fromUtf8(VERSION_NOTE));
-    r.ownerText = QStringLiteral("Vexlab");
     r.history = {
         QStringLiteral("18/12/26: Lecture polaire et relative dans la barre d'état"),
         QStringLiteral("18/12/26: Interface multi-documents, 4 diagrammes au plus"),

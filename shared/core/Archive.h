@@ -63,4 +63,19 @@ private:
     bool m_ok = true;
 };
 
+// The bytes item.Serialize(ArchiveWriter&) writes.
+template <class Item>
+std::vector<uint8_t> ArchiveBytes(const Item& item) {
+    ArchiveWriter ar;
+    item.Serialize(ar);
+    return ar.TakeBytes();
+}
+
+// Reads item from bytes with item.Serialize(ArchiveReader&); false when that refuses them.
+template <class Item>
+bool ReadArchiveBytes(Item& item, std::span<const uint8_t> bytes) {
+    ArchiveReader ar(bytes);
+    return item.Serialize(ar);
+}
+
 }  // namespace lab

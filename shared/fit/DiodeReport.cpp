@@ -15,21 +15,6 @@ constexpr const char* VOLTAGE_FORMAT = "%.3f";
 constexpr const char* T0_FORMAT = "%.1f";
 constexpr const char* CELSIUS_FORMAT = "%.1f";
 
-std::string Line(const std::string& label, const std::string& value) {
-    std::string line = "  ";
-    line += label;
-    line += " : ";
-    line += value;
-    line += '\n';
-    return line;
-}
-
-// Appends "\t" and the cell: appending only, the row grows in place.
-void AddCell(std::string& row, const std::string& cell) {
-    row += '\t';
-    row += cell;
-}
-
 // Every threshold, or only the one of *only.
 std::string ResultsText(std::span<const DiodeSeriesResult> series, const Measure& t0,
                         const ThresholdMethod* only);
@@ -66,7 +51,8 @@ std::string ResultsText(std::span<const DiodeSeriesResult> series, const Measure
     for (const DiodeSeriesResult& s : series) {
         text += CrtFormat("Série %d (%d points)\n", s.number, s.pointCount);
         if (!IsNoValue(s.celsius))
-            text += Line("Température", MeasureText(Measure::Of(s.celsius), CELSIUS_FORMAT, "°C"));
+            text += ResultLine("Température",
+                               MeasureText(Measure::Of(s.celsius), CELSIUS_FORMAT, "°C"));
         // A series refused as a whole gives its reason once.
         if (!s.values.slopeEfficiency.Ok()) {
             text += "  ";
@@ -78,14 +64,14 @@ std::string ResultsText(std::span<const DiodeSeriesResult> series, const Measure
             if (only && static_cast<int>(*only) != m) continue;
             std::string label = "Seuil Ith, ";
             label += ThresholdMethodName(static_cast<ThresholdMethod>(m));
-            text += Line(label, MeasureText(s.values.threshold[m], CURRENT_FORMAT, "mA"));
+            text += ResultLine(label, MeasureText(s.values.threshold[m], CURRENT_FORMAT, "mA"));
         }
-        text += Line("Rendement dP/dI au-dessus du seuil",
-                     MeasureText(s.values.slopeEfficiency, EFFICIENCY_FORMAT, "mW/mA"));
-        text += Line("Résistance série dV/dI au-dessus du seuil",
-                     MeasureText(s.values.seriesResistance, RESISTANCE_FORMAT, "Ω"));
-        text += Line("Tension de coude (V à I = 0)",
-                     MeasureText(s.values.turnOnVoltage, VOLTAGE_FORMAT, "V"));
+        text += ResultLine("Rendement dP/dI au-dessus du seuil",
+                           MeasureText(s.values.slopeEfficiency, EFFICIENCY_FORMAT, "mW/mA"));
+        text += ResultLine("Résistance série dV/dI au-dessus du seuil",
+                           MeasureText(s.values.seriesResistance, RESISTANCE_FORMAT, "Ω"));
+        text += ResultLine("Tension de coude (V à I = 0)",
+                           MeasureText(s.values.turnOnVoltage, VOLTAGE_FORMAT, "V"));
     }
     text += "Température caractéristique T0 : ";
     text += MeasureText(t0, T0_FORMAT, "K");

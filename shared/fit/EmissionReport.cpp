@@ -12,21 +12,6 @@ constexpr const char* INTENSITY_FORMAT = "%.4g";
 constexpr const char* EXPONENT_FORMAT = "%.2f";
 constexpr int TSV_COLUMNS = 16;
 
-std::string Line(const char* label, const std::string& value) {
-    std::string line = "  ";
-    line += label;
-    line += " : ";
-    line += value;
-    line += '\n';
-    return line;
-}
-
-// Appends "\t" and the cell: appending only, the row grows in place.
-void AddCell(std::string& row, const std::string& cell) {
-    row += '\t';
-    row += cell;
-}
-
 std::string AngleText(double value) {
     return IsNoValue(value) ? std::string("non atteint") : CrtFormat("%.2f°", value);
 }
@@ -69,18 +54,19 @@ std::string EmissionResultsText(std::span<const EmissionCurveResult> curves) {
         const EmissionMetrics& v = c.values;
         text += CrtFormat("Courbe %d (%d points)\n", c.number, c.pointCount);
         if (v.outcome != Outcome::Computed) {
-            text += Line("Maximum", OutcomeText(v.outcome));
+            text += ResultLine("Maximum", OutcomeText(v.outcome));
             continue;
         }
-        text += Line("Maximum", CrtFormat("%.4g à %.2f°", v.peakIntensity, v.peakAngle));
-        text += Line("Angles à mi-intensité", WidthText(v.half));
-        text += Line("Demi-largeurs à mi-intensité", SidesText(v.half));
-        text += Line("Angles à 1/e²", WidthText(v.e2));
-        text += Line("Demi-largeurs à 1/e²", SidesText(v.e2));
-        text += Line("Barycentre angulaire", MeasureText(v.centroid, "%.2f°", ""));
-        text += Line("m de l'ajustement en cos^m", MeasureText(v.fittedM, EXPONENT_FORMAT, ""));
-        text += Line("m déduit de l'angle à mi-intensité",
-                     MeasureText(v.halfPowerM, EXPONENT_FORMAT, ""));
+        text += ResultLine("Maximum", CrtFormat("%.4g à %.2f°", v.peakIntensity, v.peakAngle));
+        text += ResultLine("Angles à mi-intensité", WidthText(v.half));
+        text += ResultLine("Demi-largeurs à mi-intensité", SidesText(v.half));
+        text += ResultLine("Angles à 1/e²", WidthText(v.e2));
+        text += ResultLine("Demi-largeurs à 1/e²", SidesText(v.e2));
+        text += ResultLine("Barycentre angulaire", MeasureText(v.centroid, "%.2f°", ""));
+        text +=
+            ResultLine("m de l'ajustement en cos^m", MeasureText(v.fittedM, EXPONENT_FORMAT, ""));
+        text += ResultLine("m déduit de l'angle à mi-intensité",
+                           MeasureText(v.halfPowerM, EXPONENT_FORMAT, ""));
     }
     return text;
 }

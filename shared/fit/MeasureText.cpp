@@ -26,4 +26,18 @@ std::string ErrorCell(const Measure& m, const char* format) {
     return m.Ok() && !IsNoValue(m.error) ? CrtFormat(format, m.error) : std::string();
 }
 
+std::string ResultLine(const std::string& label, const std::string& value) {
+    std::string line = "  ";
+    line += label;
+    line += " : ";
+    line += value;
+    line += '\n';
+    return line;
+}
+
+void AddCell(std::string& row, const std::string& cell) {
+    row += '\t';
+    row += cell;
+}
+
 }  // namespace lab

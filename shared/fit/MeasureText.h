@@ -17,4 +17,10 @@ std::string MeasureCell(const Measure& m, const char* format);
 // The error alone for a tab-separated cell; empty when there is none.
 std::string ErrorCell(const Measure& m, const char* format);
 
+// A line of a results block: two spaces, the label, " : ", the value, then a newline.
+std::string ResultLine(const std::string& label, const std::string& value);
+
+// Appends "\t" and the cell to a tab-separated row: appending only, the row grows in place.
+void AddCell(std::string& row, const std::string& cell);
+
 }  // namespace lab

@@ -188,7 +188,7 @@ TEST_F(AcqSeriesDlgTest, APointWaitsForThePowerMeasuredAfterTheClick) {
 
 TEST_F(AcqSeriesDlgTest, EachStoredPointRedrawsTheDocumentsViews) {
     QWidget frame;
-    vex::CVexView view(doc.get(), &app, &frame);
+    vex::CVexView view(doc.get(), app, &frame);
     frame.resize(200, 100);
     view.resize(200, 100);
     frame.show();

@@ -268,7 +268,7 @@ TEST_F(AcqTimeDlgTest, ATickBeforeThePreviousPowerGivesThatPointUp) {
 
 TEST_F(AcqTimeDlgTest, EachStoredPointRedrawsTheDocumentsViews) {
     QWidget frame;
-    vex::CVexView view(doc.get(), &app, &frame);
+    vex::CVexView view(doc.get(), app, &frame);
     frame.resize(200, 100);
     view.resize(200, 100);
     frame.show();

@@ -18,7 +18,7 @@ constexpr int DESTINATION_RADIOS[4] = {1044, 1045, 1046, 1047};
 class CopyPasteTest : public patterntest::PatternWindowTest {
 protected:
     void Open() {
-        dialog = std::make_unique<goniax::CCopyPasteDlg>(&app, &Frame());
+        dialog = std::make_unique<goniax::CCopyPasteDlg>(app, &Frame());
         dialog->OnInitDialog();
     }
     QComboBox* List(int id) { return dialog->Control<QComboBox>(id); }

@@ -17,7 +17,7 @@ class CurveOpsTest : public patterntest::PatternWindowTest {
 protected:
     void SetUp() override {
         PatternWindowTest::SetUp();
-        dialog = std::make_unique<goniax::CCurveOpsDlg>(&app, &Frame());
+        dialog = std::make_unique<goniax::CCurveOpsDlg>(app, &Frame());
         dialog->OnInitDialog();
     }
     QCheckBox* Box(int id) { return dialog->Control<QCheckBox>(id); }

@@ -12,7 +12,7 @@ namespace {
 class GraphsTest : public patterntest::PatternWindowTest {
 protected:
     void Open() {
-        dialog = std::make_unique<goniax::CGraphsDlg>(&app, &Frame());
+        dialog = std::make_unique<goniax::CGraphsDlg>(app, &Frame());
         dialog->OnInitDialog();
     }
     QCheckBox* Box(int id) { return dialog->Control<QCheckBox>(id); }

@@ -23,7 +23,7 @@ bool HasMnemonic(const QString& text) {
 
 struct DialogCase {
     const char* name;
-    std::function<std::unique_ptr<QDialog>(goniax::CVexApp*, QWidget*)> make;
+    std::function<std::unique_ptr<QDialog>(goniax::CVexApp&, QWidget*)> make;
 };
 
 void PrintTo(const DialogCase& c, std::ostream* os) {
@@ -34,7 +34,7 @@ class DialogMnemonics : public patterntest::PatternWindowTest,
                         public ::testing::WithParamInterface<DialogCase> {};
 
 TEST_P(DialogMnemonics, EveryLabelShortcutReachesItsControl) {
-    const std::unique_ptr<QDialog> dialog = GetParam().make(&app, &Frame());
+    const std::unique_ptr<QDialog> dialog = GetParam().make(app, &Frame());
     int labelled = 0;
     for (QLabel* label : dialog->findChildren<QLabel*>()) {
         if (!HasMnemonic(label->text())) continue;
@@ -47,15 +47,15 @@ TEST_P(DialogMnemonics, EveryLabelShortcutReachesItsControl) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialogMnemonics,
     ::testing::Values(DialogCase{"Graphs",
-                                 [](goniax::CVexApp* a, QWidget* p) {
+                                 [](goniax::CVexApp& a, QWidget* p) {
                                      return std::make_unique<goniax::CGraphsDlg>(a, p);
                                  }},
                       DialogCase{"CurveOps",
-                                 [](goniax::CVexApp* a, QWidget* p) {
+                                 [](goniax::CVexApp& a, QWidget* p) {
                                      return std::make_unique<goniax::CCurveOpsDlg>(a, p);
                                  }},
                       DialogCase{"CopyPaste",
-                                 [](goniax::CVexApp* a, QWidget* p) {
+                                 [](goniax::CVexApp& a, QWidget* p) {
                                      return std::make_unique<goniax::CCopyPasteDlg>(a, p);
                                  }}),
     [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });

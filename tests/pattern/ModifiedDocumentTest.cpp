@@ -100,7 +100,7 @@ TEST_P(ModifiedTest, OnlyChangesToWhatTheFileStoresMarkTheDocument) {
 const Step STEPS[] = {
     {"CurveOperationApplied",
      [](ModifiedTest& t) {
-         goniax::CCurveOpsDlg dlg(&t.app, &t.Frame());
+         goniax::CCurveOpsDlg dlg(t.app, &t.Frame());
          dlg.OnInitDialog();
          dlg.Control<QCheckBox>(1021)->setChecked(true);  // "&Inverser"
          dlg.OnApply();
@@ -109,7 +109,7 @@ const Step STEPS[] = {
      true},
     {"CurveOperationsOpenedAndLeft",
      [](ModifiedTest& t) {
-         goniax::CCurveOpsDlg dlg(&t.app, &t.Frame());
+         goniax::CCurveOpsDlg dlg(t.app, &t.Frame());
          dlg.OnInitDialog();
          dlg.OnSelectCurve();
          return &t.Doc();
@@ -117,7 +117,7 @@ const Step STEPS[] = {
      false},
     {"GraphsChosen",
      [](ModifiedTest& t) {
-         goniax::CGraphsDlg dlg(&t.app, &t.Frame());
+         goniax::CGraphsDlg dlg(t.app, &t.Frame());
          dlg.OnInitDialog();
          dlg.OnOK();
          return &t.Doc();
@@ -126,7 +126,7 @@ const Step STEPS[] = {
     {"CurvePastedIntoAnotherWindow",
      [](ModifiedTest& t) {
          CVexDoc& destination = t.NewWindow();
-         goniax::CCopyPasteDlg dlg(&t.app, &t.Frame());
+         goniax::CCopyPasteDlg dlg(t.app, &t.Frame());
          dlg.OnInitDialog();
          dlg.Control<QComboBox>(1038)->setCurrentIndex(1);  // the first window
          dlg.Control<QComboBox>(1043)->setCurrentIndex(0);  // into the active one

@@ -19,10 +19,27 @@ bool HasArea(const QRect& r) {
     return r.right() > r.left() && r.bottom() > r.top();
 }
 
+enum Edge { EDGE_LEFT = 1, EDGE_TOP = 2, EDGE_RIGHT = 4, EDGE_BOTTOM = 8 };
+
+// The edges each grab moves, in Hit order from HIT_TOP_LEFT to HIT_MIDDLE. A handle sits on the
+// edges it moves and halfway along an edge it leaves alone.
+constexpr int GRAB_EDGES[] = {
+    EDGE_LEFT | EDGE_TOP,
+    EDGE_RIGHT | EDGE_TOP,
+    EDGE_RIGHT | EDGE_BOTTOM,
+    EDGE_LEFT | EDGE_BOTTOM,
+    EDGE_TOP,
+    EDGE_RIGHT,
+    EDGE_BOTTOM,
+    EDGE_LEFT,
+    EDGE_LEFT | EDGE_TOP | EDGE_RIGHT | EDGE_BOTTOM,
+};
+
 }  // namespace
 
-bool RectTracker::MidHandlesShown(const QRect& r) const {
-    return r.width() > 3 * m_handleSize && r.height() > 3 * m_handleSize;
+int RectTracker::LastShownHandle(const QRect& r) const {
+    const bool midHandles = r.width() > 3 * m_handleSize && r.height() > 3 * m_handleSize;
+    return midHandles ? HIT_LEFT : HIT_BOTTOM_LEFT;
 }
 
 QRect RectTracker::HandleRectOf(const QRect& r, Hit handle) const {
@@ -35,26 +52,11 @@ QRect RectTracker::HandleRectOf(const QRect& r, Hit handle) const {
     const int bottom = outside ? r.bottom() + 1 : r.bottom() - h + 1;
     const int midX = (r.left() + r.right()) / 2 - h / 2;
     const int midY = (r.top() + r.bottom()) / 2 - h / 2;
-    switch (handle) {
-        case HIT_TOP_LEFT:
-            return QRect(left, top, h, h);
-        case HIT_TOP_RIGHT:
-            return QRect(right, top, h, h);
-        case HIT_BOTTOM_RIGHT:
-            return QRect(right, bottom, h, h);
-        case HIT_BOTTOM_LEFT:
-            return QRect(left, bottom, h, h);
-        case HIT_TOP:
-            return QRect(midX, top, h, h);
-        case HIT_RIGHT:
-            return QRect(right, midY, h, h);
-        case HIT_BOTTOM:
-            return QRect(midX, bottom, h, h);
-        case HIT_LEFT:
-            return QRect(left, midY, h, h);
-        default:
-            return QRect();
-    }
+    if (handle < HIT_TOP_LEFT || handle > HIT_LEFT) return QRect();
+    const int edges = GRAB_EDGES[handle];
+    const int x = (edges & EDGE_LEFT) ? left : (edges & EDGE_RIGHT) ? right : midX;
+    const int y = (edges & EDGE_TOP) ? top : (edges & EDGE_BOTTOM) ? bottom : midY;
+    return QRect(x, y, h, h);
 }
 
 QRect RectTracker::HandleRect(Hit handle) const {
@@ -63,7 +65,7 @@ QRect RectTracker::HandleRect(Hit handle) const {
 
 RectTracker::Hit RectTracker::HitTest(QPoint p) const {
     if (!HasArea(m_rect)) return HIT_NOTHING;
-    const int last = MidHandlesShown(m_rect) ? HIT_LEFT : HIT_BOTTOM_LEFT;
+    const int last = LastShownHandle(m_rect);
     for (int h = HIT_TOP_LEFT; h <= last; ++h) {
         if (HandleRectOf(m_rect, static_cast<Hit>(h)).contains(p)) return static_cast<Hit>(h);
     }
@@ -98,37 +100,12 @@ void RectTracker::Move(QPoint p) {
     if (m_gesture != Gesture::Adjust) return;
     const QPoint d = p - m_anchor;
     QRect r = m_start;
-    switch (m_grab) {
-        case HIT_MIDDLE:
-            r.translate(d);
-            break;
-        case HIT_TOP_LEFT:
-            r.setTopLeft(r.topLeft() + d);
-            break;
-        case HIT_TOP_RIGHT:
-            r.setTopRight(r.topRight() + d);
-            break;
-        case HIT_BOTTOM_RIGHT:
-            r.setBottomRight(r.bottomRight() + d);
-            break;
-        case HIT_BOTTOM_LEFT:
-            r.setBottomLeft(r.bottomLeft() + d);
-            break;
-        case HIT_TOP:
-            r.setTop(r.top() + d.y());
-            break;
-        case HIT_RIGHT:
-            r.setRight(r.right() + d.x());
-            break;
-        case HIT_BOTTOM:
-            r.setBottom(r.bottom() + d.y());
-            break;
-        case HIT_LEFT:
-            r.setLeft(r.left() + d.x());
-            break;
-        case HIT_NOTHING:
-            break;
-    }
+    if (m_grab == HIT_NOTHING) return;
+    const int edges = GRAB_EDGES[m_grab];
+    if (edges & EDGE_LEFT) r.setLeft(r.left() + d.x());
+    if (edges & EDGE_TOP) r.setTop(r.top() + d.y());
+    if (edges & EDGE_RIGHT) r.setRight(r.right() + d.x());
+    if (edges & EDGE_BOTTOM) r.setBottom(r.bottom() + d.y());
     m_dragged = r;
 }
 
@@ -169,7 +146,7 @@ void RectTracker::Draw(QPainter& painter) const {
     painter.setBrush(Qt::NoBrush);
     // A one-pixel outline through the corner pixels themselves.
     painter.drawRect(QRect(r.topLeft(), r.size() - QSize(1, 1)));
-    const int last = MidHandlesShown(r) ? HIT_LEFT : HIT_BOTTOM_LEFT;
+    const int last = LastShownHandle(r);
     for (int h = HIT_TOP_LEFT; h <= last; ++h)
         painter.fillRect(HandleRectOf(r, static_cast<Hit>(h)), Qt::black);
     painter.restore();

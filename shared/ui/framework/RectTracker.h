@@ -66,7 +66,8 @@ public:
 
 private:
     QRect HandleRectOf(const QRect& r, Hit handle) const;
-    bool MidHandlesShown(const QRect& r) const;
+    // HIT_LEFT when r is large enough for the mid-edge handles, otherwise HIT_BOTTOM_LEFT.
+    int LastShownHandle(const QRect& r) const;
 
     Gesture m_gesture = Gesture::None;
     Hit m_grab = HIT_NOTHING;

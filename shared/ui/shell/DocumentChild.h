@@ -5,7 +5,7 @@
 //
 //     class CChildFrame : public lab::DocumentChild {
 //         CChildFrame(lab::MdiMainWindow* main, std::unique_ptr<CVexDoc> doc, CVexApp& app)
-//             : DocumentChild(main, std::move(doc)) { SetView(new CVexView(Doc(), &app)); }
+//             : DocumentChild(main, std::move(doc)) { SetView(new CVexView(Doc(), app)); }
 //         ~CChildFrame() override { ReleaseDocument(); }
 //     };
 //

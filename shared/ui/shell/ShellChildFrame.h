@@ -31,7 +31,7 @@ public:
 
     ShellChildFrame(MdiMainWindow* mainWindow, std::unique_ptr<DocType> doc, AppType& app)
         : DocumentChild(mainWindow, std::move(doc)) {
-        auto* view = new ViewType(Doc(), &app);
+        auto* view = new ViewType(Doc(), app);
         Shell::ViewMade(*Doc());
         SetView(view);
     }

@@ -48,7 +48,7 @@ TEST_F(DialogWidth, WindowManagerShowsEveryDialogTitleWhole) {
             return std::make_unique<lab::CLabmasterDlg>(meter, lab::LabmasterTextStyle::Pattern,
                                                         &Frame());
         },
-        [&] { return std::make_unique<goniax::CCopyPasteDlg>(&app, &Frame()); },
+        [&] { return std::make_unique<goniax::CCopyPasteDlg>(app, &Frame()); },
     };
     for (const auto& make : dialogs) {
         const std::unique_ptr<lab::CDialog> dlg = make();
@@ -74,7 +74,7 @@ TEST_F(DialogWidth, CopyPasteListsShowWholeDocumentNames) {
         QString::fromStdString(labtest::TempDir()) + "/diagramme de rayonnement diode 3.dia";
     ASSERT_EQ(Frame().ActiveChild()->SaveDocument(path), QString());
     ASSERT_TRUE(Frame().OpenDocumentFile(path));
-    goniax::CCopyPasteDlg dlg(&app, &Frame());
+    goniax::CCopyPasteDlg dlg(app, &Frame());
     dlg.Create();
     ASSERT_TRUE(desk.WaitUntil([&] { return dlg.isVisible(); }));
     desk.Settle(200);
