@@ -118,7 +118,7 @@ public:
         EXPECT_FALSE(dlg.m_running);
     }
     void Paste(int sourceEntry, int sourceGraph, int destinationGraph) {
-        goniax::CCopyPasteDlg dlg(&app, &Frame());
+        goniax::CCopyPasteDlg dlg(app, &Frame());
         dlg.OnInitDialog();
         dlg.Control<QComboBox>(1038)->setCurrentIndex(sourceEntry);
         dlg.Control<QComboBox>(1043)->setCurrentIndex(0);  // the active window
@@ -175,7 +175,7 @@ const Change CHANGES[] = {
     {"CurveNormalised",
      {},
      [](UndoTest& t) {
-         goniax::CCurveOpsDlg dlg(&t.app, &t.Frame());
+         goniax::CCurveOpsDlg dlg(t.app, &t.Frame());
          dlg.OnInitDialog();
          dlg.Control<QCheckBox>(goniax::CCurveOpsDlg::ID_NORMALISE)->setChecked(true);
          dlg.OnApply();
@@ -184,7 +184,7 @@ const Change CHANGES[] = {
     {"SecondCurveInvertedShiftedAndRetitled",
      {},
      [](UndoTest& t) {
-         goniax::CCurveOpsDlg dlg(&t.app, &t.Frame());
+         goniax::CCurveOpsDlg dlg(t.app, &t.Frame());
          dlg.OnInitDialog();
          dlg.Control<QComboBox>(goniax::CCurveOpsDlg::ID_CURVE)->setCurrentIndex(1);
          dlg.OnSelectCurve();
@@ -198,7 +198,7 @@ const Change CHANGES[] = {
     {"ModelCurveDrawn",
      {},
      [](UndoTest& t) {
-         goniax::CGraphsDlg dlg(&t.app, &t.Frame());
+         goniax::CGraphsDlg dlg(t.app, &t.Frame());
          dlg.OnInitDialog();
          dlg.Control<QCheckBox>(goniax::CGraphsDlg::ID_MODEL)->setChecked(true);
          dlg.Control<QLineEdit>(goniax::CGraphsDlg::ID_THETA_3DB)->setText("12");
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(PatternChanges, UndoEveryChange, ::testing::ValuesIn(CH
 
 TEST_F(UndoTest, TheSavedStateAloneIsUnmarkedAfterAnySequence) {
     auto apply = [this](int box) {
-        goniax::CCurveOpsDlg dlg(&app, &Frame());
+        goniax::CCurveOpsDlg dlg(app, &Frame());
         dlg.OnInitDialog();
         dlg.Control<QCheckBox>(box)->setChecked(true);
         dlg.OnApply();
