@@ -15,6 +15,7 @@
 #include "shared/core/SaveTemporary.h"
 #include "shared/core/StateFolder.h"
 #include "shared/core/SystemReason.h"
+#include "shared/core/WriteAll.h"
 
 namespace lab {
 namespace {
@@ -57,20 +58,6 @@ bool ResolveLinks(const std::string& path, std::string& target, int& err) {
     }
     err = ELOOP;
     return false;
-}
-
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) {
-            if (w == 0) errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<std::size_t>(w);
-    }
-    return true;
 }
 
 // A device or FIFO takes the bytes as they come; nothing is replaced. A FIFO nobody reads is

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "shared/core/Descriptor.h"
+#include "shared/core/WriteAll.h"
 
 namespace lab {
 namespace {
@@ -51,17 +52,6 @@ bool PartOfEndedProcess(std::string_view name) {
     if (ec != std::errc() || end == name.data() + name.size() || *end != '.' || pid <= 0)
         return false;
     return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-}
-
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        done += static_cast<std::size_t>(w);
-    }
-    return true;
 }
 
 bool ReadAll(int fd, std::vector<uint8_t>& bytes) {

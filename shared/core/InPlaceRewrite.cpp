@@ -12,26 +12,12 @@
 #include "shared/core/Descriptor.h"
 #include "shared/core/HeldRecord.h"
 #include "shared/core/StateFolder.h"
+#include "shared/core/WriteAll.h"
 
 namespace lab {
 namespace {
 
 constexpr const char* JOURNAL_FOLDER = "rewrites";
-
-bool WriteAllAt(int fd, std::span<const uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t w =
-            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) {
-            if (w == 0) errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<std::size_t>(w);
-    }
-    return true;
-}
 
 bool ReadAllAt(int fd, std::vector<uint8_t>& bytes) {
     std::size_t done = 0;
@@ -50,7 +36,7 @@ bool ReadAllAt(int fd, std::vector<uint8_t>& bytes) {
 }
 
 bool WriteWholeAt(int fd, std::span<const uint8_t> bytes) {
-    return WriteAllAt(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+    return WriteAllAt(fd, bytes, 0) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
            ::fsync(fd) == 0;
 }
 
