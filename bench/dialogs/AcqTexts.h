@@ -2,20 +2,30 @@
 
 #include <string>
 
+#include "shared/core/TranslationMarker.h"
+
 // Texts shown by the bench acquisition dialogs (UTF-8).
 namespace vex::texts {
 
-inline constexpr const char* DRIVER_X_ERROR = "Erreur de connexion à Driver X !";
-inline constexpr const char* CARD_NOT_FOUND = "Carte Eurosmart non trouvée !";
-inline constexpr const char* METER_READ_ERROR = "Erreur de lecture Labmaster !";
-inline constexpr const char* CARD_READ_ERROR = "Erreur de lecture carte Eurosmart !";
-inline constexpr const char* SERIES_FULL = "Acq. terminées pour cette série !";
+inline constexpr const char* DRIVER_X_ERROR =
+    QT_TRANSLATE_NOOP("vex::texts", "Erreur de connexion à Driver X !");
+inline constexpr const char* CARD_NOT_FOUND =
+    QT_TRANSLATE_NOOP("vex::texts", "Carte Eurosmart non trouvée !");
+inline constexpr const char* METER_READ_ERROR =
+    QT_TRANSLATE_NOOP("vex::texts", "Erreur de lecture Labmaster !");
+inline constexpr const char* CARD_READ_ERROR =
+    QT_TRANSLATE_NOOP("vex::texts", "Erreur de lecture carte Eurosmart !");
+inline constexpr const char* SERIES_FULL =
+    QT_TRANSLATE_NOOP("vex::texts", "Acq. terminées pour cette série !");
 inline constexpr const char* SERIES_WELCOME =
-    "Pour chaque température, choisir une autre série.\n"
-    "Cliquer sur Acquérir pour prendre UNE mesure.";
-inline constexpr const char* TIMED_WELCOME =
-    "Spécifier l'intervalle de temps entre les acquisitions et cliquer sur Acquérir...";
-inline constexpr const char* PARAMS_WELCOME = "Ilaser(mA): ?\nVlaser(V): ?";
+    QT_TRANSLATE_NOOP("vex::texts",
+                      "Pour chaque température, choisir une autre série.\n"
+                      "Cliquer sur Acquérir pour prendre UNE mesure.");
+inline constexpr const char* TIMED_WELCOME = QT_TRANSLATE_NOOP(
+    "vex::texts",
+    "Spécifier l'intervalle de temps entre les acquisitions et cliquer sur Acquérir...");
+inline constexpr const char* PARAMS_WELCOME =
+    QT_TRANSLATE_NOOP("vex::texts", "Ilaser(mA): ?\nVlaser(V): ?");
 
 // series and row counted from 0; shown as the user counts them (series + 1, row as is).
 std::string SeriesPoint(int series, int row, int rowCapacity, float currentMa, float voltage,

@@ -17,6 +17,7 @@
 #include "shared/instruments/CEurosmart.h"
 #include "shared/instruments/CLabmasterLink.h"
 #include "shared/ui/dialogs/FocusHandOver.h"
+#include "shared/ui/framework/DialogControls.h"
 
 namespace vex {
 
@@ -27,18 +28,19 @@ CAcqSeriesDlg::CAcqSeriesDlg(CVexApp& app, QWidget* parent)
               BenchPowerRules(
                   m_power, [this](float milliwatts) { OnPowerAccepted(milliwatts); },
                   [this] { OnPowerMissing(); })) {
-    setWindowTitle(QStringLiteral("Acq. P=f(Ilaser) et P=f(Vlaser)"));
+    setWindowTitle(tr("Acq. P=f(Ilaser) et P=f(Vlaser)"));
     // Modal to the program's windows only: the simulated bench panel and the serial window
     // stay usable while measuring.
     setWindowModality(Qt::WindowModal);
     auto* layout = new QHBoxLayout(this);
 
     auto* left = new QVBoxLayout;
-    auto* group = new QGroupBox(QStringLiteral("Choix série"));
+    auto* group = new QGroupBox(tr("Choix série"));
     auto* groupLayout = new QVBoxLayout(group);
-    const char* captions[] = {"Série &1", "Série &2", "Série &3"};
+    const char* captions[] = {QT_TR_NOOP("Série &1"), QT_TR_NOOP("Série &2"),
+                              QT_TR_NOOP("Série &3")};
     for (int i = 0; i < 3; ++i) {
-        auto* radio = lab::WithId(new QRadioButton(QString::fromUtf8(captions[i])), ID_SERIES1 + i);
+        auto* radio = lab::WithId(new QRadioButton(tr(captions[i])), ID_SERIES1 + i);
         groupLayout->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, [this] { OnSeriesButton(); });
     }
@@ -53,11 +55,10 @@ CAcqSeriesDlg::CAcqSeriesDlg(CVexApp& app, QWidget* parent)
     layout->addLayout(left);
 
     auto* buttons = new QVBoxLayout;
-    auto* acquire = lab::WithId(new QPushButton(QString::fromUtf8("&Acquérir")), ID_ACQUIRE);
+    auto* acquire = lab::WithId(new QPushButton(tr("&Acquérir")), ID_ACQUIRE);
     acquire->setDefault(true);
-    auto* clear =
-        lab::WithId(new QPushButton(QString::fromUtf8("&Initialiser série")), ID_CLEAR_SERIES);
-    auto* close = lab::WithId(new QPushButton(QStringLiteral("&Fermer")), ID_CLOSE);
+    auto* clear = lab::WithId(new QPushButton(tr("&Initialiser série")), ID_CLEAR_SERIES);
+    auto* close = lab::WithId(new QPushButton(tr("&Fermer")), ID_CLOSE);
     connect(acquire, &QPushButton::clicked, this, [this] { OnAcquire(); });
     connect(clear, &QPushButton::clicked, this, [this] { OnClearSeries(); });
     connect(close, &QPushButton::clicked, this, [this] { OnCancel(); });
@@ -85,7 +86,8 @@ void CAcqSeriesDlg::OnInitDialog() {
     m_series = table::SeriesForCurve(m_doc ? m_doc->m_curve : 0);
 
     m_card = std::make_unique<lab::CEurosmart>(m_app.m_instruments.Cards());
-    m_status = CardOpenStatus(m_card->m_connected, m_card->m_present, texts::SERIES_WELCOME);
+    m_status = lab::Translated("vex::texts", CardOpenStatus(m_card->m_connected, m_card->m_present,
+                                                            texts::SERIES_WELCOME));
     const bool canAcquire = m_card->m_connected && m_card->m_present && m_doc;
     EnableControl(ID_ACQUIRE, canAcquire);
 
@@ -111,17 +113,17 @@ void CAcqSeriesDlg::OnAcquire() {
                               ? m_card->ReadVolts(VoltageChannel(m_app.m_channelOrder), 0, samples)
                               : lab::NO_VALUE;
     if (currentVolts == lab::NO_VALUE || voltage == lab::NO_VALUE) {
-        m_status = texts::CARD_READ_ERROR;
+        m_status = lab::Translated("vex::texts", texts::CARD_READ_ERROR);
         FinishPoint();
         return;
     }
     if (table::FirstFreeRow(m_doc->m_values, m_doc->m_rowCapacity, m_series) < 0) {
-        m_status = texts::SERIES_FULL;
+        m_status = lab::Translated("vex::texts", texts::SERIES_FULL);
         FinishPoint();
         return;
     }
     if (!m_link || !m_link->Reachable()) {
-        m_status = texts::METER_READ_ERROR;
+        m_status = lab::Translated("vex::texts", texts::METER_READ_ERROR);
         FinishPoint();
         return;
     }
@@ -137,7 +139,7 @@ void CAcqSeriesDlg::OnPowerAccepted(float milliwatts) {
     const PendingPoint point = *m_pending;
     const int row = table::FirstFreeRow(m_doc->m_values, m_doc->m_rowCapacity, point.series);
     if (row < 0) {
-        m_status = texts::SERIES_FULL;
+        m_status = lab::Translated("vex::texts", texts::SERIES_FULL);
     } else {
         table::StoreSeriesPoint(m_doc->m_values, row, point.series, point.currentMa, point.voltage,
                                 milliwatts);
@@ -151,7 +153,7 @@ void CAcqSeriesDlg::OnPowerAccepted(float milliwatts) {
 
 void CAcqSeriesDlg::OnPowerMissing() {
     if (!m_pending) return;
-    m_status = texts::METER_READ_ERROR;
+    m_status = lab::Translated("vex::texts", texts::METER_READ_ERROR);
     FinishPoint();
 }
 

@@ -16,6 +16,7 @@
 #include "shared/instruments/CEurosmart.h"
 #include "shared/instruments/CLabmasterLink.h"
 #include "shared/ui/dialogs/FocusHandOver.h"
+#include "shared/ui/framework/DialogControls.h"
 
 namespace vex {
 
@@ -26,7 +27,7 @@ CAcqTimeDlg::CAcqTimeDlg(CVexApp& app, QWidget* parent)
               BenchPowerRules(
                   m_power, [this](float milliwatts) { OnPowerAccepted(milliwatts); },
                   [this] { OnPowerMissing(); })) {
-    setWindowTitle(QStringLiteral("Acq. P=f(t) et ILaser=f(t)"));
+    setWindowTitle(tr("Acq. P=f(t) et ILaser=f(t)"));
     // Modal to the program's windows only: the simulated bench panel and the serial window
     // stay usable while measuring.
     setWindowModality(Qt::WindowModal);
@@ -34,7 +35,7 @@ CAcqTimeDlg::CAcqTimeDlg(CVexApp& app, QWidget* parent)
 
     auto* left = new QVBoxLayout;
     auto* intervalRow = new QHBoxLayout;
-    intervalRow->addWidget(new QLabel(QStringLiteral("Intervalle entre les acq.(s):")));
+    intervalRow->addWidget(new QLabel(tr("Intervalle entre les acq.(s):")));
     auto* interval = lab::WithId(new QLineEdit, ID_INTERVAL);
     interval->setMaximumWidth(60);
     connect(interval, &QLineEdit::textEdited, this, [this] { OnIntervalChanged(); });
@@ -50,8 +51,8 @@ CAcqTimeDlg::CAcqTimeDlg(CVexApp& app, QWidget* parent)
     layout->addLayout(left);
 
     auto* buttons = new QVBoxLayout;
-    auto* acquire = lab::WithId(new QPushButton(QString::fromUtf8("&Acquérir")), ID_ACQUIRE);
-    auto* close = lab::WithId(new QPushButton(QStringLiteral("&Fermer")), ID_CLOSE);
+    auto* acquire = lab::WithId(new QPushButton(tr("&Acquérir")), ID_ACQUIRE);
+    auto* close = lab::WithId(new QPushButton(tr("&Fermer")), ID_CLOSE);
     auto* hidden = lab::WithId(new QPushButton(QStringLiteral("OK")), ID_HIDDEN_DEFAULT);
     hidden->setDefault(true);
     hidden->hide();
@@ -79,7 +80,8 @@ void CAcqTimeDlg::OnInitDialog() {
     m_started = false;
 
     m_card = std::make_unique<lab::CEurosmart>(m_app.m_instruments.Cards());
-    m_status = CardOpenStatus(m_card->m_connected, m_card->m_present, texts::TIMED_WELCOME);
+    m_status = lab::Translated(
+        "vex::texts", CardOpenStatus(m_card->m_connected, m_card->m_present, texts::TIMED_WELCOME));
     EnableControl(ID_ACQUIRE, m_card->m_connected && m_card->m_present && m_doc);
     CDialog::OnInitDialog();
     if (m_doc) m_doc->m_graphType = GRAPH_P_T;
@@ -113,8 +115,7 @@ void CAcqTimeDlg::OnAcquire() {
 
 void CAcqTimeDlg::Start() {
     if (!m_doc || !ReadInterval()) return;
-    if (auto* acquire = Control<QPushButton>(ID_ACQUIRE))
-        acquire->setText(QString::fromUtf8("&Arrêter"));
+    if (auto* acquire = Control<QPushButton>(ID_ACQUIRE)) acquire->setText(tr("&Arrêter"));
     // The keys go to "&Arrêter", so that Space or Return stops the run.
     lab::HandFocusOver(this, {ID_CLOSE, ID_INTERVAL}, Control(ID_ACQUIRE));
     EnableControl(ID_CLOSE, false);
@@ -142,8 +143,7 @@ void CAcqTimeDlg::Stop() {
     KillTimer(READING_TIMER);
     m_cycle.SetLink(nullptr);
     m_link.reset();
-    if (auto* acquire = Control<QPushButton>(ID_ACQUIRE))
-        acquire->setText(QString::fromUtf8("&Acquérir"));
+    if (auto* acquire = Control<QPushButton>(ID_ACQUIRE)) acquire->setText(tr("&Acquérir"));
     EnableControl(ID_CLOSE, true);
     EnableControl(ID_INTERVAL, true);
     if (m_doc) UpdateAllViews(*m_doc);
@@ -164,9 +164,9 @@ void CAcqTimeDlg::TakeReading() {
     const float volts = m_card ? m_card->ReadVolts(CurrentChannel(m_app.m_channelOrder), 0, samples)
                                : lab::NO_VALUE;
     if (volts == lab::NO_VALUE) {
-        m_status = texts::CARD_READ_ERROR;
+        m_status = lab::Translated("vex::texts", texts::CARD_READ_ERROR);
     } else if (!m_link || !m_link->Reachable()) {
-        m_status = texts::METER_READ_ERROR;
+        m_status = lab::Translated("vex::texts", texts::METER_READ_ERROR);
     } else if (m_pointIndex < table::UsableRows(m_doc->m_values, m_doc->m_rowCapacity)) {
         m_pendingCurrentMa = CurrentMaFromVolts(volts);
         m_cycle.QueryNow();
@@ -193,7 +193,7 @@ void CAcqTimeDlg::OnPowerAccepted(float milliwatts) {
 void CAcqTimeDlg::OnPowerMissing() {
     if (!m_pendingCurrentMa) return;
     m_pendingCurrentMa.reset();
-    m_status = texts::METER_READ_ERROR;
+    m_status = lab::Translated("vex::texts", texts::METER_READ_ERROR);
     UpdateData(false);
 }
 

@@ -28,10 +28,10 @@ namespace vex {
 
 CFitDlg::CFitDlg(CVexApp& app, QWidget* owner)
     : lab::CDialog(owner), m_pDoc(app.m_docs[app.m_curDoc]), m_docIndex(app.m_curDoc), m_app(app) {
-    setWindowTitle(QString::fromUtf8("Régressions linéaires et polynomiales"));
+    setWindowTitle(tr("Régressions linéaires et polynomiales"));
     setModal(false);
 
-    auto* coefBox = new QGroupBox(QString::fromUtf8("Coefficients calculés"));
+    auto* coefBox = new QGroupBox(tr("Coefficients calculés"));
     auto* coefLayout = new QVBoxLayout(coefBox);
     for (int id : COEF_IDS) {
         auto* label = lab::WithId(new QLabel, id);
@@ -40,10 +40,10 @@ CFitDlg::CFitDlg(CVexApp& app, QWidget* owner)
     }
     coefLayout->addWidget(lab::WithId(new QLabel, ID_STATISTICS));
 
-    auto* curveBox = new QGroupBox(QString::fromUtf8("N° du graphe"));
+    auto* curveBox = new QGroupBox(tr("N° du graphe"));
     auto* curveLayout = new QVBoxLayout(curveBox);
     for (int c = 0; c < 4; ++c) {
-        auto* radio = lab::WithId(new QRadioButton(QString("Courbe &%1").arg(c)), CURVE_IDS[c]);
+        auto* radio = lab::WithId(new QRadioButton(tr("Courbe &%1").arg(c)), CURVE_IDS[c]);
         curveLayout->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, [this, c] { SelectCurve(c); });
     }
@@ -51,16 +51,16 @@ CFitDlg::CFitDlg(CVexApp& app, QWidget* owner)
     auto* status = lab::WithId(new QLabel, ID_STATUS);
     status->setMinimumHeight(3 * status->fontMetrics().height());
     status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* drawFit = lab::WithId(
-        new QCheckBox(QString::fromUtf8("&Tracer la régression sur le graphe")), ID_DRAW_FIT);
+    auto* drawFit =
+        lab::WithId(new QCheckBox(tr("&Tracer la régression sur le graphe")), ID_DRAW_FIT);
     QComboBox* type = lab::NewFitTypeCombo(ID_TYPE);
-    auto* typeLabel = new QLabel(QString::fromUtf8("&Type:"));
+    auto* typeLabel = new QLabel(tr("&Type:"));
     typeLabel->setBuddy(type);
 
-    auto* add = lab::Button("&Ajouter", ID_ADD);
-    auto* remove = lab::Button("&Retirer", ID_REMOVE);
-    auto* compute = lab::Button("&Calculer", ID_COMPUTE);
-    auto* close = lab::Button("&Fermer", lab::IDCANCEL);
+    auto* add = lab::Button(tr("&Ajouter"), ID_ADD);
+    auto* remove = lab::Button(tr("&Retirer"), ID_REMOVE);
+    auto* compute = lab::Button(tr("&Calculer"), ID_COMPUTE);
+    auto* close = lab::Button(tr("&Fermer"), lab::IDCANCEL);
 
     auto* typeRow = new QHBoxLayout;
     typeRow->addWidget(typeLabel);
@@ -130,8 +130,7 @@ void CFitDlg::OnInitDialog() {
     m_pickMode = 1;
     m_curveRadio = std::clamp<int32_t>(m_pDoc->m_curve, 0, CURVES - 1);
     m_selCount = CountSelected(Curve());
-    m_status =
-        lab::Utf8(lab::CrtFormat("Courbe %d:\n%d élément(s) sélectionné(s)", Curve(), m_selCount));
+    m_status = tr("Courbe %1:\n%2 élément(s) sélectionné(s)").arg(Curve()).arg(m_selCount);
     if (m_selCount == 0) EnableControl(ID_COMPUTE, false);
     m_drawFit = Graphs().m_fitShown[Graph()][Curve()] ? 1 : 0;
     ShowFitType();
@@ -146,13 +145,13 @@ void CFitDlg::OnInitDialog() {
 
 void CFitDlg::OnAdd() {
     m_pickMode = 1;
-    m_status = QString::fromUtf8("Sélectionner les segments à ajouter...");
+    m_status = tr("Sélectionner les segments à ajouter...");
     UpdateData(false);
 }
 
 void CFitDlg::OnRemove() {
     m_pickMode = 0;
-    m_status = QString::fromUtf8("Sélectionner les segments à retirer...");
+    m_status = tr("Sélectionner les segments à retirer...");
     UpdateData(false);
 }
 
@@ -162,13 +161,14 @@ void CFitDlg::UpdateCount(int16_t change) {
     if (change != 0) m_pDoc->SetModifiedFlag();
     m_selCount = static_cast<int16_t>(m_selCount + change);
     EnableControl(ID_COMPUTE, m_selCount >= 2);
-    m_status = change >= 0
-                   ? lab::Utf8(lab::CrtFormat(
-                         "Courbe %d:\n%d élément(s) sélectionné(s)\n%d élément(s) ajouté(s)",
-                         Curve(), m_selCount, change))
-                   : lab::Utf8(lab::CrtFormat(
-                         "Courbe %d:\n%d élément(s) sélectionné(s)\n%d élément(s) retiré(s)",
-                         Curve(), m_selCount, -change));
+    m_status = change >= 0 ? tr("Courbe %1:\n%2 élément(s) sélectionné(s)\n%3 élément(s) ajouté(s)")
+                                 .arg(Curve())
+                                 .arg(m_selCount)
+                                 .arg(change)
+                           : tr("Courbe %1:\n%2 élément(s) sélectionné(s)\n%3 élément(s) retiré(s)")
+                                 .arg(Curve())
+                                 .arg(m_selCount)
+                                 .arg(-change);
     UpdateData(false);
 }
 
@@ -233,10 +233,10 @@ void CFitDlg::Compute() {
                                              result, statistics)) {
             std::copy(result, result + lab::FIT_COEF_COUNT, graphs.m_coef[g][c]);
             m_statisticsText = lab::Utf8(lab::FitStatisticsText(statistics, order));
-            m_status = lab::Utf8(lab::CrtFormat("Calcul régression d'ordre %d OK !", order));
+            m_status = tr("Calcul régression d'ordre %1 OK !").arg(order);
             graphs.m_fitShown[g][c] = m_drawFit;
         } else {
-            m_status = QString::fromUtf8("Le calcul de la régression a échoué !");
+            m_status = tr("Le calcul de la régression a échoué !");
             graphs.m_fitShown[g][c] = 0;
             std::fill(graphs.m_coef[g][c], graphs.m_coef[g][c] + COEFS, lab::NO_VALUE);
         }

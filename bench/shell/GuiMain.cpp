@@ -8,7 +8,7 @@
 #include "bench/shell/CShellApp.h"
 #include "shared/launch/CommandLine.h"
 #include "shared/ui/framework/FilePath.h"
-#include "shared/ui/framework/FrenchTranslations.h"
+#include "shared/ui/framework/InterfaceLanguage.h"
 #include "shared/ui/shell/GuiArguments.h"
 #include "shared/ui/shell/InstrumentServices.h"
 #include "shared/ui/shell/RecoveryOffer.h"
@@ -18,8 +18,8 @@ namespace vex {
 int RunGui(QApplication& app) {
     QApplication::setOrganizationName(QStringLiteral("Vexlab"));
     QApplication::setApplicationName(QStringLiteral("vex"));
-    lab::InstallFrenchTranslations();
     const lab::GuiArguments args = lab::ParseGuiArguments(lab::ProgramArguments());
+    lab::InstallInterfaceLanguage(lab::ChooseLanguage(args.language));
     if (!args.unknown.isEmpty()) {
         std::fputs(lab::RefusalText(lab::PathBytes(args.unknown), "vex").c_str(), stderr);
         return 2;

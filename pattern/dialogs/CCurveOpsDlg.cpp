@@ -20,11 +20,11 @@
 
 namespace goniax {
 CCurveOpsDlg::CCurveOpsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_app(*app) {
-    setWindowTitle(QString::fromUtf8("Opérations sur les courbes"));
+    setWindowTitle(tr("Opérations sur les courbes"));
     auto* layout = new QVBoxLayout(this);
 
     auto* row = new QHBoxLayout;
-    auto* listLabel = new QLabel(QString::fromUtf8("&N° courbe à modifier :"));
+    auto* listLabel = new QLabel(tr("&N° courbe à modifier :"));
     auto* list = lab::WithId(new QComboBox, ID_CURVE);
     listLabel->setBuddy(list);
     row->addWidget(listLabel);
@@ -32,16 +32,13 @@ CCurveOpsDlg::CCurveOpsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_a
     row->addWidget(list);
     layout->addLayout(row);
 
-    auto* group = new QGroupBox(QString::fromUtf8("Type d'opération"));
+    auto* group = new QGroupBox(tr("Type d'opération"));
     auto* grid = new QGridLayout(group);
-    auto* invert = lab::WithId(new QCheckBox(QString::fromUtf8("&Inverser")), ID_INVERT);
-    auto* offset =
-        lab::WithId(new QCheckBox(QString::fromUtf8("&Ajouter offset :")), ID_ADD_OFFSET);
-    auto* normalise = lab::WithId(new QCheckBox(QString::fromUtf8("&Normaliser")), ID_NORMALISE);
-    auto* shift =
-        lab::WithId(new QCheckBox(QString::fromUtf8("&Décaler angulairement (°):")), ID_DO_SHIFT);
-    auto* retitle =
-        lab::WithId(new QCheckBox(QString::fromUtf8("&Changer intitulé :")), ID_RETITLE);
+    auto* invert = lab::WithId(new QCheckBox(tr("&Inverser")), ID_INVERT);
+    auto* offset = lab::WithId(new QCheckBox(tr("&Ajouter offset :")), ID_ADD_OFFSET);
+    auto* normalise = lab::WithId(new QCheckBox(tr("&Normaliser")), ID_NORMALISE);
+    auto* shift = lab::WithId(new QCheckBox(tr("&Décaler angulairement (°):")), ID_DO_SHIFT);
+    auto* retitle = lab::WithId(new QCheckBox(tr("&Changer intitulé :")), ID_RETITLE);
     grid->addWidget(invert, 0, 0);
     grid->addWidget(offset, 1, 0);
     grid->addWidget(lab::WithId(new QLineEdit, ID_OFFSET), 1, 1);
@@ -57,8 +54,8 @@ CCurveOpsDlg::CCurveOpsDlg(CVexApp* app, QWidget* parent) : CDialog(parent), m_a
     layout->addWidget(status);
 
     auto* buttons = new QHBoxLayout;
-    auto* apply = lab::Button("&Appliquer", ID_APPLY);
-    auto* close = lab::Button("&Fermer", ID_CLOSE);
+    auto* apply = lab::Button(tr("&Appliquer"), ID_APPLY);
+    auto* close = lab::Button(tr("&Fermer"), ID_CLOSE);
     buttons->addStretch();
     buttons->addWidget(apply);
     buttons->addWidget(close);
@@ -152,10 +149,10 @@ void CCurveOpsDlg::OnApply() {
     const NormaliseOutcome outcome =
         ApplyCurveOperation(m_pDoc->m_values, m_pDoc->m_rowCapacity, c, op, curve.m_normFactor);
     m_status = outcome == NormaliseOutcome::AllZero
-                   ? lab::CrtFormat(
-                         "Normalisation impossible : toutes les intensités de la "
-                         "courbe %d sont nulles.",
-                         c + 1)
+                   ? tr("Normalisation impossible : toutes les intensités de la courbe %1 sont "
+                        "nulles.")
+                         .arg(c + 1)
+                         .toStdString()
                    : std::string();
     m_pDoc->SetModifiedFlag();
     UpdateData(false);

@@ -16,7 +16,7 @@
 namespace goniax {
 
 CEmissionDlg::CEmissionDlg(CVexDoc& doc, QWidget* parent) : lab::CDialog(parent), m_pDoc(&doc) {
-    setWindowTitle(QString::fromUtf8("Caractéristiques du diagramme"));
+    setWindowTitle(tr("Caractéristiques du diagramme"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lab::WithId(new QLabel, ID_MESSAGE));
     auto* table = lab::WithId(new QTableWidget, ID_TABLE);
@@ -25,13 +25,12 @@ CEmissionDlg::CEmissionDlg(CVexDoc& doc, QWidget* parent) : lab::CDialog(parent)
     table->setMinimumSize(760, 220);
     layout->addWidget(table);
     auto* marks = lab::WithId(
-        new QCheckBox(QString::fromUtf8("&Marquer les angles à mi-intensité sur les graphes")),
-        ID_MARKS);
+        new QCheckBox(tr("&Marquer les angles à mi-intensité sur les graphes")), ID_MARKS);
     layout->addWidget(marks);
 
     auto* buttons = new QHBoxLayout;
-    auto* copy = lab::WithId(new QPushButton(QString::fromUtf8("Co&pier")), ID_COPY);
-    auto* quit = lab::WithId(new QPushButton(QString::fromUtf8("&Quitter")), lab::IDCANCEL);
+    auto* copy = lab::WithId(new QPushButton(tr("Co&pier")), ID_COPY);
+    auto* quit = lab::WithId(new QPushButton(tr("&Quitter")), lab::IDCANCEL);
     quit->setDefault(true);
     buttons->addStretch();
     buttons->addWidget(copy);
@@ -63,9 +62,8 @@ void CEmissionDlg::OnInitDialog() {
     }
     table->resizeColumnsToContents();
     Control<QLabel>(ID_MESSAGE)
-        ->setText(lines.size() > 1 ? QString::fromUtf8("Une ligne par courbe affichée.")
-                                   : QString::fromUtf8("Aucune courbe affichée ne contient de "
-                                                       "points."));
+        ->setText(lines.size() > 1 ? tr("Une ligne par courbe affichée.")
+                                   : tr("Aucune courbe affichée ne contient de points."));
     const QSignalBlocker block(Control<QCheckBox>(ID_MARKS));
     Control<QCheckBox>(ID_MARKS)->setChecked(m_pDoc->m_window.m_halfLevelMarks);
 }
