@@ -745,7 +745,7 @@ A stop while writing could damage it. Rewrite it? (No: choose another name)</tra
     </message>
     <message>
         <source>Paramètres et test...</source>
-        <translation>&amp;Settings and Test...</translation>
+        <translation>Settings and Test...</translation>
     </message>
     <message>
         <source>&amp;Acquisition</source>

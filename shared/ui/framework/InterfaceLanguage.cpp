@@ -41,14 +41,17 @@ Language ChooseLanguage(const std::string& option, const char* (*environment)(co
     return locale.rfind("en", 0) == 0 ? Language::English : Language::French;
 }
 
-bool InstallInterfaceLanguage(Language language) {
+QStringList CatalogueFolders() {
+    const QString programs = QCoreApplication::applicationDirPath();
+    return {programs + QStringLiteral("/" LAB_TRANSLATIONS_DIR),
+            programs + QStringLiteral("/../translations")};
+}
+
+bool InstallInterfaceLanguage(Language language, const QStringList& folders) {
     if (language == Language::French)
         return Install(QStringLiteral("qtbase_fr"),
                        {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
-    const QString programs = QCoreApplication::applicationDirPath();
-    return Install(QStringLiteral("opticslab_en"),
-                   {programs + QStringLiteral("/" LAB_TRANSLATIONS_DIR),
-                    programs + QStringLiteral("/../translations")});
+    return Install(QStringLiteral("opticslab_en"), folders);
 }
 
 }  // namespace lab

@@ -11,6 +11,8 @@
 // French otherwise (C and POSIX included). A --lang value ("fr", "en") overrides it. Stored
 // files, exports and drawings stay French in every language.
 
+#include <QStringList>
+
 #include <string>
 
 namespace lab {
@@ -25,10 +27,13 @@ const char* ProcessVariable(const char* name);
 Language ChooseLanguage(const std::string& option,
                         const char* (*environment)(const char*) = &ProcessVariable);
 
+// Where the programs' English catalogue is looked for: the installed data folder, then the build
+// tree's, both found from the programs' folder.
+QStringList CatalogueFolders();
+
 // French: Qt's own French texts (file, print and preview dialogs, standard buttons), when
-// installed. English: the programs' English catalogue, installed beside the programs (the
-// build tree's when run from there). False when the catalogue was not found; the French texts
-// then stay.
-bool InstallInterfaceLanguage(Language language);
+// installed. English: the programs' English catalogue from the first of folders holding it.
+// False when the catalogue was not found; the French texts then stay.
+bool InstallInterfaceLanguage(Language language, const QStringList& folders = CatalogueFolders());
 
 }  // namespace lab
