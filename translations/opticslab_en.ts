@@ -1641,5 +1641,33 @@ Vlaser(V): ?</source>
         <translation>Ilaser(mA): ?
 Vlaser(V): ?</translation>
     </message>
+    <message>
+        <source>Série %d: %d/%d
+ILaser(mA):%1.2f
+VLaser(V) :%1.2f
+P(mW) :%11.3e</source>
+        <translation>Series %d: %d/%d
+ILaser(mA):%1.2f
+VLaser(V) :%1.2f
+P(mW) :%11.3e</translation>
+    </message>
+    <message>
+        <source>Série %d initialisée !</source>
+        <translation>Series %d cleared!</translation>
+    </message>
+    <message>
+        <source>Nb. de mesures dans la série: %d</source>
+        <translation>Measurements in the series: %d</translation>
+    </message>
+    <message>
+        <source>Classement série %d</source>
+        <translation>Sorting series %d</translation>
+    </message>
+    <message>
+        <source>(%d)
+Erreur de conversion A/N !</source>
+        <translation>(%d)
+A/D conversion error!</translation>
+    </message>
 </context>
 </TS>

@@ -27,18 +27,30 @@ inline constexpr const char* TIMED_WELCOME = QT_TRANSLATE_NOOP(
 inline constexpr const char* PARAMS_WELCOME =
     QT_TRANSLATE_NOOP("vex::texts", "Ilaser(mA): ?\nVlaser(V): ?");
 
+// The printf formats of the texts below; the windows pass them translated.
+inline constexpr const char* SERIES_POINT_FORMAT = QT_TRANSLATE_NOOP(
+    "vex::texts", "Série %d: %d/%d\nILaser(mA):%1.2f\nVLaser(V) :%1.2f\nP(mW) :%11.3e");
+inline constexpr const char* SERIES_CLEARED_FORMAT =
+    QT_TRANSLATE_NOOP("vex::texts", "Série %d initialisée !");
+inline constexpr const char* SERIES_COUNT_FORMAT =
+    QT_TRANSLATE_NOOP("vex::texts", "Nb. de mesures dans la série: %d");
+inline constexpr const char* SERIES_SORTING_FORMAT =
+    QT_TRANSLATE_NOOP("vex::texts", "Classement série %d");
+inline constexpr const char* CONVERSION_ERROR_FORMAT =
+    QT_TRANSLATE_NOOP("vex::texts", "(%d)\nErreur de conversion A/N !");
+
 // series and row counted from 0; shown as the user counts them (series + 1, row as is).
 std::string SeriesPoint(int series, int row, int rowCapacity, float currentMa, float voltage,
-                        float powerMw);
-std::string SeriesCleared(int series);
-std::string SeriesCountText(int count);
-std::string SeriesSorting(int series);
+                        float powerMw, const char* format = SERIES_POINT_FORMAT);
+std::string SeriesCleared(int series, const char* format = SERIES_CLEARED_FORMAT);
+std::string SeriesCountText(int count, const char* format = SERIES_COUNT_FORMAT);
+std::string SeriesSorting(int series, const char* format = SERIES_SORTING_FORMAT);
 
 // pointIndex is the row just written; the elapsed time shown is (pointIndex + 1) x interval.
 std::string TimedPoint(int pointIndex, int rowCapacity, int interval, float currentMa,
                        float powerMw);
 
 std::string ParamsReading(float currentMa, float voltage);
-std::string ParamsConversionError(int samples);
+std::string ParamsConversionError(int samples, const char* format = CONVERSION_ERROR_FORMAT);
 
 }  // namespace vex::texts

@@ -143,9 +143,10 @@ void CAcqSeriesDlg::OnPowerAccepted(float milliwatts) {
     } else {
         table::StoreSeriesPoint(m_doc->m_values, row, point.series, point.currentMa, point.voltage,
                                 milliwatts);
-        m_status = texts::SeriesPoint(point.series, row,
-                                      table::UsableRows(m_doc->m_values, m_doc->m_rowCapacity),
-                                      point.currentMa, point.voltage, milliwatts);
+        m_status = texts::SeriesPoint(
+            point.series, row, table::UsableRows(m_doc->m_values, m_doc->m_rowCapacity),
+            point.currentMa, point.voltage, milliwatts,
+            lab::Translated("vex::texts", texts::SERIES_POINT_FORMAT).c_str());
     }
     FinishPoint();
     RedrawDocumentGraphs(*m_doc, row);
@@ -172,7 +173,8 @@ void CAcqSeriesDlg::OnClearSeries() {
     if (!m_doc) return;
     table::ClearSeries(m_doc->m_values, m_doc->m_rowCapacity, m_series);
     m_doc->SetModifiedFlag();
-    m_status = texts::SeriesCleared(m_series);
+    m_status = texts::SeriesCleared(
+        m_series, lab::Translated("vex::texts", texts::SERIES_CLEARED_FORMAT).c_str());
     UpdateData(false);
     EnableControl(ID_CLEAR_SERIES, false);
 }
@@ -182,7 +184,8 @@ void CAcqSeriesDlg::OnSeriesButton() {
     const int count =
         m_doc ? table::SeriesCount(m_doc->m_values, m_doc->m_rowCapacity, m_series) : 0;
     EnableControl(ID_CLEAR_SERIES, count > 0);
-    m_status = texts::SeriesCountText(count);
+    m_status = texts::SeriesCountText(
+        count, lab::Translated("vex::texts", texts::SERIES_COUNT_FORMAT).c_str());
     UpdateData(false);
 }
 
@@ -205,7 +208,8 @@ void CAcqSeriesDlg::OnCancel() {
     if (m_doc) {
         m_doc->m_curve = static_cast<int16_t>(m_series);
         for (int s = 0; s < table::SERIES_COUNT; ++s) {
-            m_status = texts::SeriesSorting(s);
+            m_status = texts::SeriesSorting(
+                s, lab::Translated("vex::texts", texts::SERIES_SORTING_FORMAT).c_str());
             ShowStatusNow();
             lab::Clock::Current().SleepMs(200);
             table::SortSeries(m_doc->m_values, m_doc->m_rowCapacity, s);

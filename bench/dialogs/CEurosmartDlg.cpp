@@ -111,7 +111,8 @@ void CEurosmartDlg::OnTimer(int id) {
     const float currentVolts = m_card->ReadVolts(CurrentChannel(m_channelOrder), 0, samples);
     const float voltage = m_card->ReadVolts(VoltageChannel(m_channelOrder), 0, samples);
     if (currentVolts == lab::NO_VALUE || voltage == lab::NO_VALUE) {
-        m_result = texts::ParamsConversionError(samples);
+        m_result = texts::ParamsConversionError(
+            samples, lab::Translated("vex::texts", texts::CONVERSION_ERROR_FORMAT).c_str());
     } else {
         m_result = texts::ParamsReading(CurrentMaFromVolts(currentVolts), voltage);
     }
