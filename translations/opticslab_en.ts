@@ -1242,6 +1242,17 @@ Status bar</translation>
     </message>
 </context>
 <context>
+    <name>lab::Title</name>
+    <message>
+        <source>Banc de test laser</source>
+        <translation>Laser test bench</translation>
+    </message>
+    <message>
+        <source>Logiciel Goniax V4.0</source>
+        <translation>Goniax V4.0 software</translation>
+    </message>
+</context>
+<context>
     <name>vex::CAcqSeriesDlg</name>
     <message>
         <source>Acq. P=f(Ilaser) et P=f(Vlaser)</source>

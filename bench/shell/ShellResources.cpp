@@ -67,7 +67,7 @@ const lab::MenuResource& ContextMenu130() {
 
 lab::ShellResources BenchResources(const QString& profilePath) {
     lab::ShellResources r;
-    r.appTitle = QString::fromUtf8(APP_TITLE);
+    r.appTitle = QCoreApplication::translate("lab::Title", APP_TITLE);
     r.idleText = QStringLiteral("Vexlab");
     r.noDocumentMenu = Menu128();
     r.documentMenu = Menu129();

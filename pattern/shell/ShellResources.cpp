@@ -137,7 +137,7 @@ lab::ShellResources PatternResources(const QString& profilePath) {
     r.profilePath = profilePath;
     // The build's version under the program's name, so that a report names both.
     r.aboutText =
-        QString::fromUtf8(MESSAGE_TITLE) +
+        QCoreApplication::translate("lab::Title", MESSAGE_TITLE) +
         QStringLiteral("\nVersion " LAB_VERSION ", %1").arg(QString::fromUtf8(VERSION_NOTE));
     r.ownerText = QStringLiteral("Vexlab");
     r.history = {
