@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>&amp;Quitter</source>
-        <translation>E&amp;xit</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>Une ligne par courbe affichée.</source>
@@ -1365,7 +1365,7 @@ Status bar</translation>
     </message>
     <message>
         <source>&amp;Quitter</source>
-        <translation>E&amp;xit</translation>
+        <translation>&amp;Quit</translation>
     </message>
 </context>
 <context>
@@ -1396,7 +1396,7 @@ Status bar</translation>
     </message>
     <message>
         <source>&amp;Quitter</source>
-        <translation>E&amp;xit</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>Température de la série %1 : tapez un nombre en degrés Celsius.
