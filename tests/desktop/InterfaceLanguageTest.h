@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +21,7 @@
 #include "shared/ui/framework/InterfaceLanguage.h"
 #include "shared/ui/shell/GuiArguments.h"
 #include "shared/ui/shell/StandardCommands.h"
+#include "tests/desktop/DesktopSession.h"
 
 namespace desktop {
 
@@ -94,5 +98,55 @@ protected:
         EXPECT_TRUE(this->WaitForNoMenu());
     }
 };
+
+// The titles of the top-level windows the window manager lists, as another program reads them.
+inline QStringList ManagedTitles() {
+    const auto run = [](const QStringList& args) {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"), args);
+        return xprop.waitForFinished(5000) ? QString::fromUtf8(xprop.readAllStandardOutput())
+                                           : QString();
+    };
+    QStringList titles;
+    static const QRegularExpression id(QStringLiteral("0x[0-9a-f]+"));
+    static const QRegularExpression name(QStringLiteral("= \"(.*)\""));
+    const QString list = run({"-root", "_NET_CLIENT_LIST"});
+    for (auto it = id.globalMatch(list); it.hasNext();) {
+        const auto title = name.match(run({"-id", it.next().captured(), "_NET_WM_NAME"}));
+        if (title.hasMatch()) titles << title.captured(1);
+    }
+    return titles;
+}
+
+// The real program, started with `options` on this desktop, frames a window whose title starts
+// with `title` (found through the catalogue beside the executable for English); Alt+F then opens
+// its file menu, kept in a picture named `shot`.
+inline void ExpectRealProgramTitle(DesktopSession& desk, const QString& program,
+                                   const QStringList& options, const QString& title,
+                                   const QString& shot) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    process.setProcessEnvironment(env);
+    process.start(program, options + QStringList{"--simulate"});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    const bool shown = desk.WaitUntil(
+        [&] {
+            for (const QString& t : ManagedTitles())
+                if (t.startsWith(title)) return true;
+            return false;
+        },
+        20000);
+    if (shown) {
+        desk.Settle(500);
+        desk.Key("alt+f");
+        desk.Settle(800);
+        desk.Screenshot(desk.ShotPath(shot));
+    }
+    process.kill();
+    process.waitForFinished(10000);
+    EXPECT_TRUE(shown) << "no window titled " << title.toStdString() << " among "
+                       << ManagedTitles().join(" | ").toStdString();
+}
 
 }  // namespace desktop
