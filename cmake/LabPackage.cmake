@@ -13,7 +13,7 @@ set(CPACK_PACKAGE_CONTACT "${LAB_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "laser diode test bench and radiation pattern programs")
 # CPack puts the summary first and indents every line; an empty line becomes Debian's " .".
 # Lines stay under 80 columns.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Two programs of an optics teaching laboratory, with French windows.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Two programs of an optics teaching laboratory, in French or English.
 
 vex measures, plots and fits the characteristics of a laser diode
 (.ban documents) from an A/D card and a Labmaster power meter.

@@ -5,22 +5,21 @@
 namespace vex::texts {
 
 std::string SeriesPoint(int series, int row, int rowCapacity, float currentMa, float voltage,
-                        float powerMw) {
-    return lab::CrtFormat("Série %d: %d/%d\nILaser(mA):%1.2f\nVLaser(V) :%1.2f\nP(mW) :%11.3e",
-                          series + 1, row, rowCapacity, static_cast<double>(currentMa),
+                        float powerMw, const char* format) {
+    return lab::CrtFormat(format, series + 1, row, rowCapacity, static_cast<double>(currentMa),
                           static_cast<double>(voltage), static_cast<double>(powerMw));
 }
 
-std::string SeriesCleared(int series) {
-    return lab::CrtFormat("Série %d initialisée !", series + 1);
+std::string SeriesCleared(int series, const char* format) {
+    return lab::CrtFormat(format, series + 1);
 }
 
-std::string SeriesCountText(int count) {
-    return lab::CrtFormat("Nb. de mesures dans la série: %d", count);
+std::string SeriesCountText(int count, const char* format) {
+    return lab::CrtFormat(format, count);
 }
 
-std::string SeriesSorting(int series) {
-    return lab::CrtFormat("Classement série %d", series + 1);
+std::string SeriesSorting(int series, const char* format) {
+    return lab::CrtFormat(format, series + 1);
 }
 
 std::string TimedPoint(int pointIndex, int rowCapacity, int interval, float currentMa,
@@ -35,8 +34,8 @@ std::string ParamsReading(float currentMa, float voltage) {
                           static_cast<double>(voltage));
 }
 
-std::string ParamsConversionError(int samples) {
-    return lab::CrtFormat("(%d)\nErreur de conversion A/N !", samples);
+std::string ParamsConversionError(int samples, const char* format) {
+    return lab::CrtFormat(format, samples);
 }
 
 }  // namespace vex::texts

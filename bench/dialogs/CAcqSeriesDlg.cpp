@@ -18,19 +18,21 @@
 #include "shared/instruments/CEurosmart.h"
 #include "shared/instruments/CLabmasterLink.h"
 #include "shared/ui/dialogs/FocusHandOver.h"
+#include "shared/ui/framework/DialogControls.h"
 
 namespace vex {
 
 CAcqSeriesDlg::CAcqSeriesDlg(CVexApp& app, QWidget* parent) : CMeterAcqDlg(app, parent) {
-    setWindowTitle(QStringLiteral("Acq. P=f(Ilaser) et P=f(Vlaser)"));
+    setWindowTitle(tr("Acq. P=f(Ilaser) et P=f(Vlaser)"));
     auto* layout = new QHBoxLayout(this);
 
     auto* left = new QVBoxLayout;
-    auto* group = new QGroupBox(QStringLiteral("Choix série"));
+    auto* group = new QGroupBox(tr("Choix série"));
     auto* groupLayout = new QVBoxLayout(group);
-    const char* captions[] = {"Série &1", "Série &2", "Série &3"};
+    const char* captions[] = {QT_TR_NOOP("Série &1"), QT_TR_NOOP("Série &2"),
+                              QT_TR_NOOP("Série &3")};
     for (int i = 0; i < 3; ++i) {
-        auto* radio = lab::WithId(new QRadioButton(QString::fromUtf8(captions[i])), ID_SERIES1 + i);
+        auto* radio = lab::WithId(new QRadioButton(tr(captions[i])), ID_SERIES1 + i);
         groupLayout->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, [this] { OnSeriesButton(); });
     }
@@ -39,11 +41,10 @@ CAcqSeriesDlg::CAcqSeriesDlg(CVexApp& app, QWidget* parent) : CMeterAcqDlg(app, 
     layout->addLayout(left);
 
     auto* buttons = new QVBoxLayout;
-    auto* acquire = lab::WithId(new QPushButton(QString::fromUtf8("&Acquérir")), ID_ACQUIRE);
+    auto* acquire = lab::WithId(new QPushButton(tr("&Acquérir")), ID_ACQUIRE);
     acquire->setDefault(true);
-    auto* clear =
-        lab::WithId(new QPushButton(QString::fromUtf8("&Initialiser série")), ID_CLEAR_SERIES);
-    auto* close = lab::WithId(new QPushButton(QStringLiteral("&Fermer")), ID_CLOSE);
+    auto* clear = lab::WithId(new QPushButton(tr("&Initialiser série")), ID_CLEAR_SERIES);
+    auto* close = lab::WithId(new QPushButton(tr("&Fermer")), ID_CLOSE);
     connect(acquire, &QPushButton::clicked, this, [this] { OnAcquire(); });
     connect(clear, &QPushButton::clicked, this, [this] { OnClearSeries(); });
     connect(close, &QPushButton::clicked, this, [this] { OnCancel(); });
@@ -92,17 +93,17 @@ void CAcqSeriesDlg::OnAcquire() {
     const float currentVolts = ReadCardVolts(CurrentChannel(m_app.m_channelOrder));
     const float voltage = ReadCardVolts(VoltageChannel(m_app.m_channelOrder));
     if (currentVolts == lab::NO_VALUE || voltage == lab::NO_VALUE) {
-        m_status = texts::CARD_READ_ERROR;
+        m_status = lab::Translated("vex::texts", texts::CARD_READ_ERROR);
         FinishPoint();
         return;
     }
     if (table::FirstFreeRow(m_doc->m_values, m_doc->m_rowCapacity, m_series) < 0) {
-        m_status = texts::SERIES_FULL;
+        m_status = lab::Translated("vex::texts", texts::SERIES_FULL);
         FinishPoint();
         return;
     }
     if (!m_link || !m_link->Reachable()) {
-        m_status = texts::METER_READ_ERROR;
+        m_status = lab::Translated("vex::texts", texts::METER_READ_ERROR);
         FinishPoint();
         return;
     }
@@ -118,18 +119,19 @@ void CAcqSeriesDlg::OnPowerAccepted(float milliwatts) {
     const PendingPoint point = *m_pending;
     const int row = table::FirstFreeRow(m_doc->m_values, m_doc->m_rowCapacity, point.series);
     if (row < 0) {
-        m_status = texts::SERIES_FULL;
+        m_status = lab::Translated("vex::texts", texts::SERIES_FULL);
     } else {
         BenchChange change(*m_doc,
-                           lab::CrtFormat("Acquisition série %d, ligne %d", point.series + 1, row));
+                           lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Acquisition série %d, ligne %d"), point.series + 1, row));
         change.Cells(row, 1, 3 * point.series, 3);
         table::StoreSeriesPoint(m_doc->m_values, row, point.series, point.currentMa, point.voltage,
                                 milliwatts);
         // FinishPoint marks the measurement, so that its recovery copy is written at once.
         change.Record();
-        m_status = texts::SeriesPoint(point.series, row,
-                                      table::UsableRows(m_doc->m_values, m_doc->m_rowCapacity),
-                                      point.currentMa, point.voltage, milliwatts);
+        m_status = texts::SeriesPoint(
+            point.series, row, table::UsableRows(m_doc->m_values, m_doc->m_rowCapacity),
+            point.currentMa, point.voltage, milliwatts,
+            lab::Translated("vex::texts", texts::SERIES_POINT_FORMAT).c_str());
     }
     FinishPoint();
     RedrawDocumentGraphs(*m_doc, row);
@@ -137,7 +139,7 @@ void CAcqSeriesDlg::OnPowerAccepted(float milliwatts) {
 
 void CAcqSeriesDlg::OnPowerMissing() {
     if (!m_pending) return;
-    m_status = texts::METER_READ_ERROR;
+    m_status = lab::Translated("vex::texts", texts::METER_READ_ERROR);
     FinishPoint();
 }
 
@@ -155,11 +157,12 @@ void CAcqSeriesDlg::FinishPoint() {
 void CAcqSeriesDlg::OnClearSeries() {
     ReadSeries();
     if (!m_doc) return;
-    BenchChange change(*m_doc, lab::CrtFormat("Initialiser la série %d", m_series + 1));
+    BenchChange change(*m_doc, lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Initialiser la série %d"), m_series + 1));
     change.Cells(0, TABLE_ROWS, 3 * m_series, 3);
     table::ClearSeries(m_doc->m_values, m_doc->m_rowCapacity, m_series);
     change.Record();
-    m_status = texts::SeriesCleared(m_series);
+    m_status = texts::SeriesCleared(
+        m_series, lab::Translated("vex::texts", texts::SERIES_CLEARED_FORMAT).c_str());
     UpdateData(false);
     EnableControl(ID_CLEAR_SERIES, false);
 }
@@ -169,7 +172,8 @@ void CAcqSeriesDlg::OnSeriesButton() {
     const int count =
         m_doc ? table::SeriesCount(m_doc->m_values, m_doc->m_rowCapacity, m_series) : 0;
     EnableControl(ID_CLEAR_SERIES, count > 0);
-    m_status = texts::SeriesCountText(count);
+    m_status = texts::SeriesCountText(
+        count, lab::Translated("vex::texts", texts::SERIES_COUNT_FORMAT).c_str());
     UpdateData(false);
 }
 
@@ -190,12 +194,13 @@ void CAcqSeriesDlg::OnCancel() {
     if (m_doc) {
         // Sorting moves points that earlier steps name by their row: it is a step of its own,
         // taking the chosen series with it. A table already in order is left unrecorded.
-        BenchChange sorting(*m_doc, "Classer les séries");
+        BenchChange sorting(*m_doc, QT_TRANSLATE_NOOP("lab::UndoStep", "Classer les séries"));
         const int series = sorting.Cells(0, TABLE_ROWS, 0, 3 * table::SERIES_COUNT);
         sorting.GraphAndCurve();
         m_doc->m_curve = static_cast<int16_t>(m_series);
         for (int s = 0; s < table::SERIES_COUNT; ++s) {
-            m_status = texts::SeriesSorting(s);
+            m_status = texts::SeriesSorting(
+                s, lab::Translated("vex::texts", texts::SERIES_SORTING_FORMAT).c_str());
             ShowStatusNow();
             lab::Clock::Current().SleepMs(200);
             table::SortSeries(m_doc->m_values, m_doc->m_rowCapacity, s);

@@ -17,16 +17,17 @@
 #include "shared/instruments/CEurosmart.h"
 #include "shared/instruments/CLabmasterLink.h"
 #include "shared/ui/dialogs/FocusHandOver.h"
+#include "shared/ui/framework/DialogControls.h"
 
 namespace vex {
 
 CAcqTimeDlg::CAcqTimeDlg(CVexApp& app, QWidget* parent) : CMeterAcqDlg(app, parent) {
-    setWindowTitle(QStringLiteral("Acq. P=f(t) et ILaser=f(t)"));
+    setWindowTitle(tr("Acq. P=f(t) et ILaser=f(t)"));
     auto* layout = new QHBoxLayout(this);
 
     auto* left = new QVBoxLayout;
     auto* intervalRow = new QHBoxLayout;
-    intervalRow->addWidget(new QLabel(QStringLiteral("Intervalle entre les acq.(s):")));
+    intervalRow->addWidget(new QLabel(tr("Intervalle entre les acq.(s):")));
     auto* interval = lab::WithId(new QLineEdit, ID_INTERVAL);
     interval->setMaximumWidth(60);
     connect(interval, &QLineEdit::textEdited, this, [this] { OnIntervalChanged(); });
@@ -36,8 +37,8 @@ CAcqTimeDlg::CAcqTimeDlg(CVexApp& app, QWidget* parent) : CMeterAcqDlg(app, pare
     layout->addLayout(left);
 
     auto* buttons = new QVBoxLayout;
-    auto* acquire = lab::WithId(new QPushButton(QString::fromUtf8("&Acquérir")), ID_ACQUIRE);
-    auto* close = lab::WithId(new QPushButton(QStringLiteral("&Fermer")), ID_CLOSE);
+    auto* acquire = lab::WithId(new QPushButton(tr("&Acquérir")), ID_ACQUIRE);
+    auto* close = lab::WithId(new QPushButton(tr("&Fermer")), ID_CLOSE);
     auto* hidden = lab::WithId(new QPushButton(QStringLiteral("OK")), ID_HIDDEN_DEFAULT);
     hidden->setDefault(true);
     hidden->hide();
@@ -99,8 +100,7 @@ void CAcqTimeDlg::OnAcquire() {
 
 void CAcqTimeDlg::Start() {
     if (!m_doc || !ReadInterval()) return;
-    if (auto* acquire = Control<QPushButton>(ID_ACQUIRE))
-        acquire->setText(QString::fromUtf8("&Arrêter"));
+    if (auto* acquire = Control<QPushButton>(ID_ACQUIRE)) acquire->setText(tr("&Arrêter"));
     // The keys go to "&Arrêter", so that Space or Return stops the run.
     lab::HandFocusOver(this, {ID_CLOSE, ID_INTERVAL}, Control(ID_ACQUIRE));
     EnableControl(ID_CLOSE, false);
@@ -111,7 +111,7 @@ void CAcqTimeDlg::Start() {
 
     // The whole run is one step: what the timed columns held before it, and what they hold
     // when it is undone (the history is locked until the run stops).
-    BenchChange run(*m_doc, "Acquisition P=f(t)");
+    BenchChange run(*m_doc, QT_TRANSLATE_NOOP("lab::UndoStep", "Acquisition P=f(t)"));
     run.Cells(0, TABLE_ROWS, table::FIRST_TIMED_COLUMN, 3);
     table::ClearTimedColumns(m_doc->m_values, m_doc->m_rowCapacity);
     run.RecordOngoing();
@@ -130,8 +130,7 @@ void CAcqTimeDlg::Stop() {
     UnlinkMeter();
     m_pendingCurrentMa.reset();
     KillTimer(READING_TIMER);
-    if (auto* acquire = Control<QPushButton>(ID_ACQUIRE))
-        acquire->setText(QString::fromUtf8("&Acquérir"));
+    if (auto* acquire = Control<QPushButton>(ID_ACQUIRE)) acquire->setText(tr("&Acquérir"));
     EnableControl(ID_CLOSE, true);
     EnableControl(ID_INTERVAL, true);
     if (m_doc) {
@@ -153,9 +152,9 @@ void CAcqTimeDlg::TakeReading() {
     if (m_pendingCurrentMa) OnPowerMissing();
     const float volts = ReadCardVolts(CurrentChannel(m_app.m_channelOrder));
     if (volts == lab::NO_VALUE) {
-        m_status = texts::CARD_READ_ERROR;
+        m_status = lab::Translated("vex::texts", texts::CARD_READ_ERROR);
     } else if (!m_link || !m_link->Reachable()) {
-        m_status = texts::METER_READ_ERROR;
+        m_status = lab::Translated("vex::texts", texts::METER_READ_ERROR);
     } else if (m_pointIndex < table::UsableRows(m_doc->m_values, m_doc->m_rowCapacity)) {
         m_pendingCurrentMa = CurrentMaFromVolts(volts);
         m_cycle.QueryNow();
@@ -183,7 +182,7 @@ void CAcqTimeDlg::OnPowerAccepted(float milliwatts) {
 void CAcqTimeDlg::OnPowerMissing() {
     if (!m_pendingCurrentMa) return;
     m_pendingCurrentMa.reset();
-    m_status = texts::METER_READ_ERROR;
+    m_status = lab::Translated("vex::texts", texts::METER_READ_ERROR);
     UpdateData(false);
 }
 

@@ -26,7 +26,7 @@ namespace vex {
 
 CBenchSimPanel::CBenchSimPanel(lab::SimEnvironment& environment, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_environment(environment) {
-    setWindowTitle(QString::fromUtf8("Banc simulé"));
+    setWindowTitle(tr("Banc simulé"));
     setObjectName(QStringLiteral("benchSimPanel"));
     // A helper window: closing the main window must still end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -52,16 +52,16 @@ CBenchSimPanel::CBenchSimPanel(lab::SimEnvironment& environment, QWidget* parent
     m_temperature->setObjectName(QStringLiteral("temperatureEdit"));
     m_temperature->setRange(MIN_TEMPERATURE_C, MAX_TEMPERATURE_C);
     m_temperature->setSuffix(QString::fromUtf8(" °C"));
-    m_cooler = new QCheckBox(QStringLiteral("Peltier en marche"));
+    m_cooler = new QCheckBox(tr("Peltier en marche"));
     m_cooler->setObjectName(QStringLiteral("coolerSwitch"));
     m_readout = new QLabel;
     m_readout->setObjectName(QStringLiteral("readout"));
 
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Courant laser :"), currentRow);
-    form->addRow(QString::fromUtf8("Température de consigne :"), m_temperature);
+    form->addRow(tr("Courant laser :"), currentRow);
+    form->addRow(tr("Température de consigne :"), m_temperature);
     form->addRow(QString(), m_cooler);
-    form->addRow(QString::fromUtf8("Diode :"), m_readout);
+    form->addRow(tr("Diode :"), m_readout);
 
     // Show what the simulation holds, then follow the controls.
     {

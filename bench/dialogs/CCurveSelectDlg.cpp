@@ -26,12 +26,12 @@ constexpr int SERIES_IDS[] = {1004, 1006, 1007};
 
 CCurveSelectDlg::CCurveSelectDlg(CVexApp& app, QWidget* parent)
     : lab::CDialog(parent), m_app(app), m_docIndex(app.m_curDoc), m_pDoc(app.m_docs[app.m_curDoc]) {
-    setWindowTitle(QString::fromUtf8("Sélection des courbes à visualiser"));
+    setWindowTitle(tr("Sélection des courbes à visualiser"));
     auto* layout = new QVBoxLayout(this);
     auto* groups = new QHBoxLayout;
     layout->addLayout(groups);
 
-    auto* typeBox = new QGroupBox(QString::fromUtf8("Type de graphe"));
+    auto* typeBox = new QGroupBox(tr("Type de graphe"));
     auto* typeLayout = new QVBoxLayout(typeBox);
     const char* radioTexts[] = {"P=f(Il&aser)", "&P=f(Vlaser)", "&V=f(Ilaser)", "P=f(&t)",
                                 "&Ilaser=f(t)"};
@@ -42,18 +42,18 @@ CCurveSelectDlg::CCurveSelectDlg(CVexApp& app, QWidget* parent)
     }
     groups->addWidget(typeBox);
 
-    auto* seriesBox = new QGroupBox(QString::fromUtf8("N° de la série"));
+    auto* seriesBox = new QGroupBox(tr("N° de la série"));
     auto* seriesLayout = new QVBoxLayout(seriesBox);
-    const char* seriesTexts[] = {"Série &1", "&Série &2", "Série &3"};
+    const char* seriesTexts[] = {QT_TR_NOOP("Série &1"), QT_TR_NOOP("&Série &2"),
+                                 QT_TR_NOOP("Série &3")};
     for (int s = 0; s < 3; ++s)
-        seriesLayout->addWidget(
-            lab::WithId(new QCheckBox(QString::fromUtf8(seriesTexts[s])), SERIES_IDS[s]));
+        seriesLayout->addWidget(lab::WithId(new QCheckBox(tr(seriesTexts[s])), SERIES_IDS[s]));
     seriesLayout->addStretch();
     groups->addWidget(seriesBox);
 
     auto* buttons = new QHBoxLayout;
-    auto* ok = lab::WithId(new QPushButton("&OK"), lab::IDOK);
-    auto* quit = lab::WithId(new QPushButton("&Quitter"), lab::IDCANCEL);
+    auto* ok = lab::WithId(new QPushButton(tr("&OK")), lab::IDOK);
+    auto* quit = lab::WithId(new QPushButton(tr("&Quitter")), lab::IDCANCEL);
     ok->setDefault(true);
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -123,7 +123,7 @@ void CCurveSelectDlg::UpdateBoxes() {
 
 bool CCurveSelectDlg::Apply() {
     if (!UpdateData(true) || !m_pDoc) return false;
-    BenchChange change(*m_pDoc, "Sélection des courbes");
+    BenchChange change(*m_pDoc, QT_TRANSLATE_NOOP("lab::UndoStep", "Sélection des courbes"));
     change.GraphAndCurve();
     change.Flags(m_graphRadio, 0, 3);
     m_pDoc->m_graphType = static_cast<int16_t>(m_graphRadio);

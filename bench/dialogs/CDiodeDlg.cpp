@@ -25,11 +25,11 @@
 namespace vex {
 
 CDiodeDlg::CDiodeDlg(CVexDoc& doc, QWidget* parent) : lab::CDialog(parent), m_pDoc(&doc) {
-    setWindowTitle(QString::fromUtf8("Caractéristiques de la diode"));
+    setWindowTitle(tr("Caractéristiques de la diode"));
     auto* layout = new QVBoxLayout(this);
 
     auto* choices = new QGridLayout;
-    auto* methodLabel = new QLabel(QString::fromUtf8("&Méthode du seuil :"));
+    auto* methodLabel = new QLabel(tr("&Méthode du seuil :"));
     auto* method = lab::WithId(new QComboBox, ID_METHOD);
     for (int m = 0; m < lab::THRESHOLD_METHODS; ++m)
         method->addItem(
@@ -37,9 +37,9 @@ CDiodeDlg::CDiodeDlg(CVexDoc& doc, QWidget* parent) : lab::CDialog(parent), m_pD
     methodLabel->setBuddy(method);
     choices->addWidget(methodLabel, 0, 0);
     choices->addWidget(method, 0, 1, 1, 3);
-    choices->addWidget(new QLabel(QString::fromUtf8("Température (°C) :")), 1, 0);
+    choices->addWidget(new QLabel(tr("Température (°C) :")), 1, 0);
     for (int s = 0; s < 3; ++s) {
-        auto* label = new QLabel(QString::fromUtf8(lab::CrtFormat("Série &%d", s + 1).c_str()));
+        auto* label = new QLabel(tr("Série &%1").arg(s + 1));
         auto* edit = lab::WithId(new QLineEdit, ID_TEMPERATURE[s]);
         label->setBuddy(edit);
         auto* cell = new QHBoxLayout;
@@ -56,9 +56,8 @@ CDiodeDlg::CDiodeDlg(CVexDoc& doc, QWidget* parent) : lab::CDialog(parent), m_pD
     results->setMinimumSize(620, 300);
     layout->addWidget(results);
 
-    auto* construction =
-        lab::WithId(new QCheckBox(QString::fromUtf8("Tracer les &constructions sur P=f(Ilaser)")),
-                    ID_CONSTRUCTION);
+    auto* construction = lab::WithId(new QCheckBox(tr("Tracer les &constructions sur P=f(Ilaser)")),
+                                     ID_CONSTRUCTION);
     layout->addWidget(construction);
 
     layout->addLayout(lab::NewCopyQuitRow(*this, ID_COPY, [this] { OnCopy(); }));
@@ -98,13 +97,14 @@ void CDiodeDlg::ReadControls() {
         double value = lab::NO_VALUE;
         if (!text.isEmpty() && !lab::ParseNumber(text, value)) {
             value = lab::NO_VALUE;
-            m_refused += lab::CrtFormat(
-                "Température de la série %d : tapez un nombre en degrés Celsius.\n", s + 1);
+            m_refused += tr("Température de la série %1 : tapez un nombre en degrés Celsius.\n")
+                             .arg(s + 1)
+                             .toStdString();
         }
         // The temperatures are saved with the document: a change asks for a save on closing.
         if (a.celsius[s] == value || (lab::IsNoValue(a.celsius[s]) && lab::IsNoValue(value)))
             continue;
-        BenchChange change(*m_pDoc, lab::CrtFormat("Température de la série %d", s + 1));
+        BenchChange change(*m_pDoc, lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Température de la série %d"), s + 1));
         change.Temperature(s);
         a.celsius[s] = value;
         change.Record();
@@ -123,7 +123,7 @@ std::string CDiodeDlg::ResultsText() const {
     const auto series = DiodeSeriesResults(*m_pDoc);
     const lab::ThresholdMethod method = m_pDoc->m_analysis.method;
     std::string text = m_refused;
-    if (series.empty()) text += "Aucune série ne contient de points.\n";
+    if (series.empty()) text += tr("Aucune série ne contient de points.\n").toStdString();
     text += lab::DiodeResultsText(series, SeriesT0(series, method), method);
     return text;
 }

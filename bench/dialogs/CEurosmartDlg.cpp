@@ -14,23 +14,24 @@
 #include "shared/core/NoValue.h"
 #include "shared/instruments/CEurosmart.h"
 #include "shared/ui/dialogs/FocusHandOver.h"
+#include "shared/ui/framework/DialogControls.h"
 
 namespace vex {
 
 CEurosmartDlg::CEurosmartDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(app) {
-    setWindowTitle(QString::fromUtf8("Lecture paramètres carte Eurosmart"));
+    setWindowTitle(tr("Lecture paramètres carte Eurosmart"));
     // Modal to the program's windows only: the simulated bench panel and the serial window
     // stay usable while measuring.
     setWindowModality(Qt::WindowModal);
     auto* layout = new QHBoxLayout(this);
 
     auto* left = new QVBoxLayout;
-    auto* channels = new QGroupBox(QString::fromUtf8("Voies d'acquisition"));
+    auto* channels = new QGroupBox(tr("Voies d'acquisition"));
     auto* channelsLayout = new QVBoxLayout(channels);
     channelsLayout->addWidget(
-        lab::WithId(new QRadioButton(QStringLiteral("&Ilaser voie 0, Vlaser voie 1")), ID_ORDER0));
+        lab::WithId(new QRadioButton(tr("&Ilaser voie 0, Vlaser voie 1")), ID_ORDER0));
     channelsLayout->addWidget(
-        lab::WithId(new QRadioButton(QStringLiteral("Ilaser voie 1, &Vlaser voie 0")), ID_ORDER1));
+        lab::WithId(new QRadioButton(tr("Ilaser voie 1, &Vlaser voie 0")), ID_ORDER1));
     left->addWidget(channels);
     auto* frame = new QGroupBox;
     auto* frameLayout = new QVBoxLayout(frame);
@@ -48,9 +49,9 @@ CEurosmartDlg::CEurosmartDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m
     layout->addLayout(left);
 
     auto* buttons = new QVBoxLayout;
-    auto* read = lab::WithId(new QPushButton(QStringLiteral("&Lire")), ID_READ);
-    auto* stop = lab::WithId(new QPushButton(QString::fromUtf8("&Arrêter")), ID_STOP);
-    auto* close = lab::WithId(new QPushButton(QStringLiteral("&Fermer")), ID_CLOSE);
+    auto* read = lab::WithId(new QPushButton(tr("&Lire")), ID_READ);
+    auto* stop = lab::WithId(new QPushButton(tr("&Arrêter")), ID_STOP);
+    auto* close = lab::WithId(new QPushButton(tr("&Fermer")), ID_CLOSE);
     connect(read, &QPushButton::clicked, this, [this] { OnRead(); });
     connect(stop, &QPushButton::clicked, this, [this] { OnStop(); });
     connect(close, &QPushButton::clicked, this, [this] { OnCancel(); });
@@ -71,7 +72,8 @@ void CEurosmartDlg::DoDataExchange(lab::DataExchange& dx) {
 
 void CEurosmartDlg::OnInitDialog() {
     m_card = std::make_unique<lab::CEurosmart>(m_app.m_instruments.Cards());
-    m_result = CardOpenStatus(m_card->m_connected, m_card->m_present, texts::PARAMS_WELCOME);
+    m_result = lab::Translated("vex::texts", CardOpenStatus(m_card->m_connected, m_card->m_present,
+                                                            texts::PARAMS_WELCOME));
     EnableControl(ID_READ, m_card->m_connected && m_card->m_present);
     EnableControl(ID_STOP, false);
     // Show the settings the acquisitions actually apply, whatever a file held.
@@ -109,7 +111,8 @@ void CEurosmartDlg::OnTimer(int id) {
     const float currentVolts = m_card->ReadVolts(CurrentChannel(m_channelOrder), 0, samples);
     const float voltage = m_card->ReadVolts(VoltageChannel(m_channelOrder), 0, samples);
     if (currentVolts == lab::NO_VALUE || voltage == lab::NO_VALUE) {
-        m_result = texts::ParamsConversionError(samples);
+        m_result = texts::ParamsConversionError(
+            samples, lab::Translated("vex::texts", texts::CONVERSION_ERROR_FORMAT).c_str());
     } else {
         m_result = texts::ParamsReading(CurrentMaFromVolts(currentVolts), voltage);
     }

@@ -30,15 +30,15 @@ namespace vex {
 
 CFitDlg::CFitDlg(CVexApp& app, QWidget* owner)
     : lab::CDialog(owner), m_pDoc(app.m_docs[app.m_curDoc]), m_docIndex(app.m_curDoc), m_app(app) {
-    setWindowTitle(QString::fromUtf8("Régressions linéaires et polynomiales"));
+    setWindowTitle(tr("Régressions linéaires et polynomiales"));
     setModal(false);
 
     QGroupBox* coefBox = lab::NewFitCoefficientsBox(COEF_IDS, ID_STATISTICS);
 
-    auto* curveBox = new QGroupBox(QString::fromUtf8("N° du graphe"));
+    auto* curveBox = new QGroupBox(tr("N° du graphe"));
     auto* curveLayout = new QVBoxLayout(curveBox);
     for (int c = 0; c < 4; ++c) {
-        auto* radio = lab::WithId(new QRadioButton(QString("Courbe &%1").arg(c)), CURVE_IDS[c]);
+        auto* radio = lab::WithId(new QRadioButton(tr("Courbe &%1").arg(c)), CURVE_IDS[c]);
         curveLayout->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, [this, c] { SelectCurve(c); });
     }
@@ -46,16 +46,16 @@ CFitDlg::CFitDlg(CVexApp& app, QWidget* owner)
     auto* status = lab::WithId(new QLabel, ID_STATUS);
     status->setMinimumHeight(3 * status->fontMetrics().height());
     status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* drawFit = lab::WithId(
-        new QCheckBox(QString::fromUtf8("&Tracer la régression sur le graphe")), ID_DRAW_FIT);
+    auto* drawFit =
+        lab::WithId(new QCheckBox(tr("&Tracer la régression sur le graphe")), ID_DRAW_FIT);
     QComboBox* type = lab::NewFitTypeCombo(ID_TYPE);
-    auto* typeLabel = new QLabel(QString::fromUtf8("&Type:"));
+    auto* typeLabel = new QLabel(tr("&Type:"));
     typeLabel->setBuddy(type);
 
-    auto* add = lab::Button("&Ajouter", ID_ADD);
-    auto* remove = lab::Button("&Retirer", ID_REMOVE);
-    auto* compute = lab::Button("&Calculer", ID_COMPUTE);
-    auto* close = lab::Button("&Fermer", lab::IDCANCEL);
+    auto* add = lab::Button(tr("&Ajouter"), ID_ADD);
+    auto* remove = lab::Button(tr("&Retirer"), ID_REMOVE);
+    auto* compute = lab::Button(tr("&Calculer"), ID_COMPUTE);
+    auto* close = lab::Button(tr("&Fermer"), lab::IDCANCEL);
 
     auto* typeRow = new QHBoxLayout;
     typeRow->addWidget(typeLabel);
@@ -130,8 +130,7 @@ void CFitDlg::Reload() {
     if (!m_pDoc) return;
     m_curveRadio = std::clamp<int32_t>(m_pDoc->m_curve, 0, CURVES - 1);
     m_selCount = CountSelected(Curve());
-    m_status =
-        lab::Utf8(lab::CrtFormat("Courbe %d:\n%d élément(s) sélectionné(s)", Curve(), m_selCount));
+    m_status = tr("Courbe %1:\n%2 élément(s) sélectionné(s)").arg(Curve()).arg(m_selCount);
     EnableControl(ID_COMPUTE, m_selCount != 0);
     m_drawFit = Graphs().m_fitShown[Graph()][Curve()] ? 1 : 0;
     m_statisticsText.clear();
@@ -147,13 +146,13 @@ void CFitDlg::Reload() {
 
 void CFitDlg::OnAdd() {
     m_pickMode = 1;
-    m_status = QString::fromUtf8("Sélectionner les segments à ajouter...");
+    m_status = tr("Sélectionner les segments à ajouter...");
     UpdateData(false);
 }
 
 void CFitDlg::OnRemove() {
     m_pickMode = 0;
-    m_status = QString::fromUtf8("Sélectionner les segments à retirer...");
+    m_status = tr("Sélectionner les segments à retirer...");
     UpdateData(false);
 }
 
@@ -162,13 +161,14 @@ void CFitDlg::UpdateCount(int16_t change) {
     m_lastChange = change;
     m_selCount = static_cast<int16_t>(m_selCount + change);
     EnableControl(ID_COMPUTE, m_selCount >= 2);
-    m_status = change >= 0
-                   ? lab::Utf8(lab::CrtFormat(
-                         "Courbe %d:\n%d élément(s) sélectionné(s)\n%d élément(s) ajouté(s)",
-                         Curve(), m_selCount, change))
-                   : lab::Utf8(lab::CrtFormat(
-                         "Courbe %d:\n%d élément(s) sélectionné(s)\n%d élément(s) retiré(s)",
-                         Curve(), m_selCount, -change));
+    m_status = change >= 0 ? tr("Courbe %1:\n%2 élément(s) sélectionné(s)\n%3 élément(s) ajouté(s)")
+                                 .arg(Curve())
+                                 .arg(m_selCount)
+                                 .arg(change)
+                           : tr("Courbe %1:\n%2 élément(s) sélectionné(s)\n%3 élément(s) retiré(s)")
+                                 .arg(Curve())
+                                 .arg(m_selCount)
+                                 .arg(-change);
     UpdateData(false);
 }
 
@@ -176,7 +176,7 @@ void CFitDlg::SelectCurve(int curve) {
     if (!m_pDoc || curve < 0 || curve >= CURVES) return;
     const int16_t previous = Curve();
     UpdateData(true);
-    BenchChange change(*m_pDoc, lab::CrtFormat("Choisir la courbe %d", curve));
+    BenchChange change(*m_pDoc, lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Choisir la courbe %d"), curve));
     change.GraphAndCurve();
     change.Fit(Graph(), previous);
     m_curveRadio = curve;
@@ -199,7 +199,7 @@ void CFitDlg::OnTypeChange() {
     UpdateData(true);
     const int index = Control<QComboBox>(ID_TYPE)->currentIndex();
     if (index >= 0 && index <= MAX_FIT_TYPE) {
-        BenchChange change(*m_pDoc, lab::CrtFormat("Type de régression de la courbe %d", Curve()));
+        BenchChange change(*m_pDoc, lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Type de régression de la courbe %d"), Curve()));
         change.Fit(Graph(), Curve());
         Graphs().m_fitType[Graph()][Curve()] = static_cast<uint8_t>(index);
         change.Record();
@@ -209,8 +209,8 @@ void CFitDlg::OnTypeChange() {
 void CFitDlg::OnDrawFit() {
     if (!m_pDoc) return;
     UpdateData(true);
-    BenchChange change(*m_pDoc, lab::CrtFormat(m_drawFit ? "Tracer la régression de la courbe %d"
-                                                         : "Cacher la régression de la courbe %d",
+    BenchChange change(*m_pDoc, lab::CrtFormat(m_drawFit ? QT_TRANSLATE_NOOP("lab::UndoStep", "Tracer la régression de la courbe %d")
+                                                         : QT_TRANSLATE_NOOP("lab::UndoStep", "Cacher la régression de la courbe %d"),
                                                Curve()));
     change.Fit(Graph(), Curve());
     Graphs().m_fitShown[Graph()][Curve()] = m_drawFit;
@@ -224,7 +224,7 @@ void CFitDlg::Compute() {
     CGraphSet& graphs = Graphs();
     const int16_t g = Graph();
     const int16_t c = Curve();
-    BenchChange change(*m_pDoc, lab::CrtFormat("Calculer la régression de la courbe %d", c));
+    BenchChange change(*m_pDoc, lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Calculer la régression de la courbe %d"), c));
     change.Fit(g, c);
     const uint8_t xc = graphs.GetXColumn(g, c);
     const uint8_t yc = graphs.GetYColumn(g, c);
@@ -244,10 +244,10 @@ void CFitDlg::Compute() {
                                              result, statistics)) {
             std::copy(result, result + lab::FIT_COEF_COUNT, graphs.m_coef[g][c]);
             m_statisticsText = lab::Utf8(lab::FitStatisticsText(statistics, order));
-            m_status = lab::Utf8(lab::CrtFormat("Calcul régression d'ordre %d OK !", order));
+            m_status = tr("Calcul régression d'ordre %1 OK !").arg(order);
             graphs.m_fitShown[g][c] = m_drawFit;
         } else {
-            m_status = QString::fromUtf8("Le calcul de la régression a échoué !");
+            m_status = tr("Le calcul de la régression a échoué !");
             graphs.m_fitShown[g][c] = 0;
             std::fill(graphs.m_coef[g][c], graphs.m_coef[g][c] + COEFS, lab::NO_VALUE);
         }

@@ -8,6 +8,7 @@
 #include "bench/shell/CVexApp.h"
 #include "shared/instruments/CEurosmart.h"
 #include "shared/instruments/CLabmasterLink.h"
+#include "shared/ui/framework/DialogControls.h"
 
 namespace vex {
 
@@ -35,7 +36,8 @@ QGroupBox* CMeterAcqDlg::StatusFrame(int statusId) {
 
 void CMeterAcqDlg::OpenCard(const char* welcome) {
     m_card = std::make_unique<lab::CEurosmart>(m_app.m_instruments.Cards());
-    m_status = CardOpenStatus(m_card->m_connected, m_card->m_present, welcome);
+    m_status = lab::Translated("vex::texts",
+                               CardOpenStatus(m_card->m_connected, m_card->m_present, welcome));
     EnableControl(ID_ACQUIRE, m_card->m_connected && m_card->m_present && m_doc);
 }
 

@@ -1,5 +1,6 @@
 #include "bench/dialogs/CPointEditDlg.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,10 +40,10 @@ CPointEditDlg::CPointEditDlg(CVexApp& app, CVexView* owner, QWidget* parent)
       m_docIndex(app.m_curDoc),
       m_pDoc(app.m_docs[app.m_curDoc]),
       m_pView(owner) {
-    setWindowTitle(QString::fromUtf8("Edition des points du graphe"));
+    setWindowTitle(tr("Edition des points du graphe"));
     auto* layout = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    head->addWidget(new QLabel(QString::fromUtf8("Valeurs contenues dans le tableau:")));
+    head->addWidget(new QLabel(tr("Valeurs contenues dans le tableau:")));
     head->addStretch();
     head->addWidget(lab::WithId(new QLabel(QStringLiteral("?")), ID_DOC_LABEL));
     layout->addLayout(head);
@@ -66,7 +67,7 @@ CPointEditDlg::CPointEditDlg(CVexApp& app, CVexView* owner, QWidget* parent)
     layout->addLayout(grid);
 
     auto* rowLine = new QHBoxLayout;
-    auto* rowLabel = new QLabel(QString::fromUtf8("&N° de ligne:"));
+    auto* rowLabel = new QLabel(tr("&N° de ligne:"));
     auto* rowEdit = lab::WithId(new QLineEdit, ID_ROW);
     rowEdit->setMaximumWidth(60);
     rowLabel->setBuddy(rowEdit);
@@ -76,12 +77,12 @@ CPointEditDlg::CPointEditDlg(CVexApp& app, CVexView* owner, QWidget* parent)
     layout->addLayout(rowLine);
 
     auto* buttons = new QHBoxLayout;
-    auto* store = lab::Button("&Mémoriser", ID_STORE);
-    auto* clear = lab::Button("&Effacer ligne", ID_CLEAR_ROW);
-    auto* next = lab::Button("Ligne &suivante", ID_NEXT_ROW);
-    auto* prev = lab::Button("Ligne &précédante", ID_PREVIOUS_ROW);
-    auto* go = lab::Button("&Aller à cette ligne", ID_GO_TO_ROW);
-    auto* close = lab::Button("&Fermer", lab::IDCANCEL);
+    auto* store = lab::Button(tr("&Mémoriser"), ID_STORE);
+    auto* clear = lab::Button(tr("&Effacer ligne"), ID_CLEAR_ROW);
+    auto* next = lab::Button(tr("Ligne &suivante"), ID_NEXT_ROW);
+    auto* prev = lab::Button(tr("Ligne &précédante"), ID_PREVIOUS_ROW);
+    auto* go = lab::Button(tr("&Aller à cette ligne"), ID_GO_TO_ROW);
+    auto* close = lab::Button(tr("&Fermer"), lab::IDCANCEL);
     for (QPushButton* b : {store, clear, next, prev, go, close}) buttons->addWidget(b);
     layout->addLayout(buttons);
     connect(store, &QPushButton::clicked, this, [this] { OnStore(); });
@@ -143,7 +144,7 @@ void CPointEditDlg::OnGoToRow() {
 
 void CPointEditDlg::OnClearRow() {
     if (!UpdateData(true) || !RowInTable(m_row)) return;
-    BenchChange change(*m_pDoc, lab::CrtFormat("Effacer la ligne %d", m_row));
+    BenchChange change(*m_pDoc, lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Effacer la ligne %d"), m_row));
     change.Cells(m_row, 1, 0, COL_VLASER2 + 1);
     for (int c = 0; c <= COL_VLASER2; ++c) m_pDoc->Cell(m_row, c) = lab::NO_VALUE;
     change.Record();
@@ -159,8 +160,8 @@ void CPointEditDlg::OnStore() {
         const std::optional<float> value = CellValue(m_cells[1][c].toStdString());
         if (!value) {
             // Nothing of the row is stored: the user corrects the text first.
-            lab::MessageBox(QString::fromUtf8(lab::REFUSE_NUMBER), lab::Buttons::Ok,
-                            lab::Icon::Warning, this);
+            lab::MessageBox(QCoreApplication::translate("lab::DataExchange", lab::REFUSE_NUMBER),
+                            lab::Buttons::Ok, lab::Icon::Warning, this);
             if (auto* edit = lab::FindControl<QLineEdit>(this, MIDDLE_IDS[c])) {
                 edit->setFocus(Qt::OtherFocusReason);
                 edit->selectAll();
@@ -169,7 +170,7 @@ void CPointEditDlg::OnStore() {
         }
         values[c] = *value;
     }
-    BenchChange change(*m_pDoc, lab::CrtFormat("Mémoriser la ligne %d", m_row));
+    BenchChange change(*m_pDoc, lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Mémoriser la ligne %d"), m_row));
     change.Cells(m_row, 1, 0, TABLE_COLS);
     for (int c = 0; c < 12; ++c) m_pDoc->Cell(m_row, c) = values[c];
     change.Record();

@@ -29,6 +29,7 @@
 #include "shared/core/NoValue.h"
 #include "shared/plot/CPlot.h"
 #include "shared/plot/RecordingDrawContext.h"
+#include "shared/ui/framework/DialogControls.h"
 #include "shared/ui/framework/FilePath.h"
 #include "shared/ui/framework/MenuResource.h"
 #include "shared/ui/framework/Prompt.h"
@@ -41,11 +42,11 @@ namespace vex {
 
 namespace {
 
-constexpr const char* TEXT_FILTER =
-    "Fichiers texte (*.txt) | *.txt |Tous les fichiers (*.*) | *.* ||";
+constexpr const char* TEXT_FILTER = QT_TRANSLATE_NOOP(
+    "vex::CVexView", "Fichiers texte (*.txt) | *.txt |Tous les fichiers (*.*) | *.* ||");
 
-constexpr const char* ZOOM_REFUSED_TEXT =
-    "Zoom impossible : le rectangle contient moins de deux points d'une courbe";
+constexpr const char* ZOOM_REFUSED_TEXT = QT_TRANSLATE_NOOP(
+    "vex::CVexView", "Zoom impossible : le rectangle contient moins de deux points d'une courbe");
 
 // Whether the current graph keeps two points of one curve inside the raw window, as the plot
 // engine needs to draw it.
@@ -271,8 +272,8 @@ void CVexView::FinishSelection() {
 
 BenchChange CVexView::PickChange() const {
     BenchChange change(
-        *m_pDoc, lab::CrtFormat(m_pFitDlg->m_pickMode ? "Sélectionner des points de la courbe %d"
-                                                      : "Désélectionner des points de la courbe %d",
+        *m_pDoc, lab::CrtFormat(m_pFitDlg->m_pickMode ? QT_TRANSLATE_NOOP("lab::UndoStep", "Sélectionner des points de la courbe %d")
+                                                      : QT_TRANSLATE_NOOP("lab::UndoStep", "Désélectionner des points de la courbe %d"),
                                 m_pDoc->m_curve));
     change.Flags(m_pDoc->m_graphType, m_pDoc->m_curve, 1);
     return change;
@@ -291,7 +292,7 @@ void CVexView::FinishZoom() {
         m_zoomArm = -1;
         m_zoomUsed = false;
         if (auto* frame = qobject_cast<lab::MdiMainWindow*>(window()))
-            frame->SetPaneText(0, QString::fromUtf8(ZOOM_REFUSED_TEXT));
+            frame->SetPaneText(0, tr(ZOOM_REFUSED_TEXT));
         UpdateAllViews(*m_pDoc);
         return;
     }
@@ -389,19 +390,18 @@ void CVexView::OnZoomAll() {
 void CVexView::OnExportText() {
     // The question about an existing file is asked below, so the dialog must not ask too.
     const QString path =
-        lab::SaveFileName(this, QStringLiteral("*.txt"), TEXT_FILTER, QString(), false);
+        lab::SaveFileName(this, QStringLiteral("*.txt"), tr(TEXT_FILTER), QString(), false);
     if (path.isEmpty()) return;
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly)) {
         existing.close();
-        if (lab::MessageBox(QString::fromUtf8("Ce fichier existe déjà. Voulez-vous le remplacer ?"),
+        if (lab::MessageBox(tr("Ce fichier existe déjà. Voulez-vous le remplacer ?"),
                             lab::Buttons::YesNo, lab::Icon::Question, this) != lab::Answer::Yes)
             return;
     }
     const lab::FileResult result = WriteTextExport(*m_pDoc, lab::PathBytes(path));
     if (!result.ok)
-        lab::MessageBox(QString::fromStdString(result.message), lab::Buttons::Ok, lab::Icon::Error,
-                        this);
+        lab::MessageBox(lab::FileMessage(result.message), lab::Buttons::Ok, lab::Icon::Error, this);
 }
 
 void CVexView::OnRegressions() {

@@ -1,5 +1,7 @@
 #include "bench/shell/ShellResources.h"
 
+#include <QCoreApplication>
+
 #include "bench/shell/BenchCommands.h"
 #include "shared/ui/shell/LabShellResources.h"
 #include "shared/ui/shell/StandardCommands.h"
@@ -10,7 +12,7 @@ namespace {
 // The framework's toolbar and status-bar toggles, and the simulated bench's panel.
 lab::MenuItem BenchViewMenu() {
     lab::MenuItem menu = lab::StandardViewMenu();
-    menu.items.push_back({"Banc &simulé", ID_SIM_PANEL});
+    menu.items.push_back({QT_TRANSLATE_NOOP("lab::Menu", "Banc &simulé"), ID_SIM_PANEL});
     return menu;
 }
 
@@ -18,42 +20,51 @@ lab::MenuResource Menu128() {
     return {
         lab::StandardFileMenu(),
         BenchViewMenu(),
-        {"&?", {{"&A propos de Vex...", lab::ID_APP_ABOUT}}},
+        {QT_TRANSLATE_NOOP("lab::Menu", "&?"),
+         {{QT_TRANSLATE_NOOP("lab::Menu", "&A propos de Vex..."), lab::ID_APP_ABOUT}}},
     };
 }
 
 lab::MenuResource Menu129() {
     return {
         lab::StandardDocumentFileMenu(
-            {{"Ecrire [.txt] Excel...", ID_WRITE_TEXT}, {"Exporter en &SVG...", ID_EXPORT_SVG}}),
+            {{QT_TRANSLATE_NOOP("lab::Menu", "Ecrire [.txt] Excel..."), ID_WRITE_TEXT},
+             {QT_TRANSLATE_NOOP("lab::Menu", "Exporter en &SVG..."), ID_EXPORT_SVG}}),
         BenchViewMenu(),
-        {"&Edition",
-         {{"&Annuler", lab::ID_EDIT_UNDO},
-          {"&Rétablir", lab::ID_EDIT_REDO},
+        {QT_TRANSLATE_NOOP("lab::Menu", "&Edition"),
+         {{QT_TRANSLATE_NOOP("lab::Menu", "&Annuler"), lab::ID_EDIT_UNDO},
+          {QT_TRANSLATE_NOOP("lab::Menu", "&Rétablir"), lab::ID_EDIT_REDO},
           lab::Separator(),
-          {"Copier le &graphique", ID_COPY_GRAPH}}},
+          {QT_TRANSLATE_NOOP("lab::Menu", "Copier le &graphique"), ID_COPY_GRAPH}}},
         lab::StandardWindowMenu(),
-        {"&Zoom", {{"Zoom &fenêtre", ID_ZOOM_WINDOW}, {"Zoom &tout", ID_ZOOM_ALL}}},
-        {"&Graphe",
-         {{"&Courbes à visualiser...", ID_CURVES},
-          {"&Editer les acquisitions...", ID_EDIT_ACQUISITIONS},
-          {"Caractéristiques de la &diode...", ID_DIODE}}},
-        {"&Labmaster", {{"&Connexion et test....", ID_LABMASTER}}},
-        {"&Carte Eurosmart", {{"Paramètres et test...", ID_EUROSMART}}},
-        {"&Acquisition",
-         {{"Acq. &P=f(Ilaser) et P=f(Vlaser)...", ID_ACQ_SERIES},
-          {"&Acq. P=f(t) et Ilaser=f(t)...", ID_ACQ_TIMED}}},
-        {"&Options", {{"&Régressions et DMC...", ID_REGRESSIONS}}},
-        {"&?", {{"&A propos du logiciel...", lab::ID_APP_ABOUT}}},
+        {QT_TRANSLATE_NOOP("lab::Menu", "&Zoom"),
+         {{QT_TRANSLATE_NOOP("lab::Menu", "Zoom &fenêtre"), ID_ZOOM_WINDOW},
+          {QT_TRANSLATE_NOOP("lab::Menu", "Zoom &tout"), ID_ZOOM_ALL}}},
+        {QT_TRANSLATE_NOOP("lab::Menu", "&Graphe"),
+         {{QT_TRANSLATE_NOOP("lab::Menu", "&Courbes à visualiser..."), ID_CURVES},
+          {QT_TRANSLATE_NOOP("lab::Menu", "&Editer les acquisitions..."), ID_EDIT_ACQUISITIONS},
+          {QT_TRANSLATE_NOOP("lab::Menu", "Caractéristiques de la &diode..."), ID_DIODE}}},
+        {QT_TRANSLATE_NOOP("lab::Menu", "&Labmaster"),
+         {{QT_TRANSLATE_NOOP("lab::Menu", "&Connexion et test...."), ID_LABMASTER}}},
+        {QT_TRANSLATE_NOOP("lab::Menu", "&Carte Eurosmart"),
+         {{QT_TRANSLATE_NOOP("lab::Menu", "Paramètres et test..."), ID_EUROSMART}}},
+        {QT_TRANSLATE_NOOP("lab::Menu", "&Acquisition"),
+         {{QT_TRANSLATE_NOOP("lab::Menu", "Acq. &P=f(Ilaser) et P=f(Vlaser)..."), ID_ACQ_SERIES},
+          {QT_TRANSLATE_NOOP("lab::Menu", "&Acq. P=f(t) et Ilaser=f(t)..."), ID_ACQ_TIMED}}},
+        {QT_TRANSLATE_NOOP("lab::Menu", "&Options"),
+         {{QT_TRANSLATE_NOOP("lab::Menu", "&Régressions et DMC..."), ID_REGRESSIONS}}},
+        {QT_TRANSLATE_NOOP("lab::Menu", "&?"),
+         {{QT_TRANSLATE_NOOP("lab::Menu", "&A propos du logiciel..."), lab::ID_APP_ABOUT}}},
     };
 }
 
 }  // namespace
 
 const lab::MenuResource& ContextMenu130() {
-    static const lab::MenuResource menu = {{"_",
-                                            {{"Initialiser coordonnées", ID_INIT_COORDINATES},
-                                             {"Copier le &graphique", ID_COPY_GRAPH}}}};
+    static const lab::MenuResource menu = {
+        {"_",
+         {{QT_TRANSLATE_NOOP("lab::Menu", "Initialiser coordonnées"), ID_INIT_COORDINATES},
+          {QT_TRANSLATE_NOOP("lab::Menu", "Copier le &graphique"), ID_COPY_GRAPH}}}};
     return menu;
 }
 
@@ -77,35 +88,68 @@ lab::ShellResources BenchResources(const QString& profilePath) {
                                        {0, nullptr},
                                        {lab::ID_APP_ABOUT, "?"}});
     r.prompts = {
-        {ID_ZOOM_WINDOW, "Zoomer une zone du graphe à la souris\nZoom fenêtre"},
-        {ID_SIM_PANEL, "Afficher le panneau du banc simulé\nBanc simulé"},
-        {ID_ZOOM_ALL, "Annuler le zoom et tracer tout le graphe\nZoom tout"},
-        {ID_REGRESSIONS, "Tracé de régressions linéaires et polynomiales\nRégressions..."},
-        {ID_WRITE_TEXT, "Ecrire les données dans un fichier texte compatible Microsoft Excel"},
-        {ID_EXPORT_SVG, "Enregistrer le graphe dans une image vectorielle SVG\nExporter en SVG"},
+        {ID_ZOOM_WINDOW,
+         QT_TRANSLATE_NOOP("lab::Prompt", "Zoomer une zone du graphe à la souris\nZoom fenêtre")},
+        {ID_SIM_PANEL,
+         QT_TRANSLATE_NOOP("lab::Prompt", "Afficher le panneau du banc simulé\nBanc simulé")},
+        {ID_ZOOM_ALL,
+         QT_TRANSLATE_NOOP("lab::Prompt", "Annuler le zoom et tracer tout le graphe\nZoom tout")},
+        {ID_REGRESSIONS,
+         QT_TRANSLATE_NOOP("lab::Prompt",
+                           "Tracé de régressions linéaires et polynomiales\nRégressions...")},
+        {ID_WRITE_TEXT,
+         QT_TRANSLATE_NOOP("lab::Prompt",
+                           "Ecrire les données dans un fichier texte compatible Microsoft Excel")},
+        {ID_EXPORT_SVG,
+         QT_TRANSLATE_NOOP(
+             "lab::Prompt",
+             "Enregistrer le graphe dans une image vectorielle SVG\nExporter en SVG")},
         {ID_COPY_GRAPH,
-         "Copier le graphe dans le presse-papiers (image et valeurs des courbes)\nCopier le "
-         "graphique"},
-        {ID_CURVES, "Sélection des courbes à visualiser\nCourbes..."},
+         QT_TRANSLATE_NOOP("lab::Prompt",
+                           "Copier le graphe dans le presse-papiers (image et valeurs des "
+                           "courbes)\nCopier le graphique")},
+        {ID_CURVES,
+         QT_TRANSLATE_NOOP("lab::Prompt", "Sélection des courbes à visualiser\nCourbes...")},
         {ID_LABMASTER,
-         "Sélectionner le port série en connexion avec le labmaster\nConnexion Labmaster..."},
-        {ID_EUROSMART, "Paramètres et test de l'acquisition A/N Eurosmart\nCarte Eurosmart..."},
-        {ID_ACQ_SERIES, "Acquisition P=f(Ilaser) et f(Vlaser)\nP=f(Ilaser)..."},
-        {ID_ACQ_TIMED, "Acquisition P=f(t) et Ilaser=f(t) avec Peltier coupé\nP=f(t)..."},
+         QT_TRANSLATE_NOOP(
+             "lab::Prompt",
+             "Sélectionner le port série en connexion avec le labmaster\nConnexion Labmaster...")},
+        {ID_EUROSMART,
+         QT_TRANSLATE_NOOP(
+             "lab::Prompt",
+             "Paramètres et test de l'acquisition A/N Eurosmart\nCarte Eurosmart...")},
+        {ID_ACQ_SERIES,
+         QT_TRANSLATE_NOOP("lab::Prompt", "Acquisition P=f(Ilaser) et f(Vlaser)\nP=f(Ilaser)...")},
+        {ID_ACQ_TIMED,
+         QT_TRANSLATE_NOOP("lab::Prompt",
+                           "Acquisition P=f(t) et Ilaser=f(t) avec Peltier coupé\nP=f(t)...")},
         {ID_EDIT_ACQUISITIONS,
-         "Edition des valeurs contenues dans le tableau d'acquisition\nEdition acq..."},
-        {ID_DIODE,
-         "Seuil, rendement, résistance série et T0 des séries P=f(Ilaser)\nCaractéristiques..."},
+         QT_TRANSLATE_NOOP(
+             "lab::Prompt",
+             "Edition des valeurs contenues dans le tableau d'acquisition\nEdition acq...")},
+        {ID_DIODE, QT_TRANSLATE_NOOP("lab::Prompt",
+                                     "Seuil, rendement, résistance série et T0 des séries "
+                                     "P=f(Ilaser)\nCaractéristiques...")},
     };
     // The build's version under the program's name, so that a report names it.
-    r.aboutText = QStringLiteral("Logiciel banc de test laser\nVersion " LAB_VERSION);
+    r.aboutText = QCoreApplication::translate("vex::ShellResources",
+                                              "Logiciel banc de test laser\nVersion %1")
+                      .arg(QStringLiteral(LAB_VERSION));
     r.history = {
-        QStringLiteral("18/12/26: Nouvelle interface multi-documents, 8 documents au plus"),
-        QStringLiteral("18/12/26: Lecture des coordonnées relatives dans la barre d'état"),
-        QStringLiteral("18/12/26: Impression et aperçu avant impression du graphe"),
-        QStringLiteral("18/12/26: Liste des 4 derniers fichiers ouverts"),
-        QStringLiteral("17/12/26: Refus des fichiers .ban tronqués ou incohérents"),
-        QStringLiteral("17/12/26: Enregistrement sûr par fichier temporaire"),
+        QCoreApplication::translate(
+            "vex::ShellResources",
+            "18/12/26: Nouvelle interface multi-documents, 8 documents au plus"),
+        QCoreApplication::translate(
+            "vex::ShellResources",
+            "18/12/26: Lecture des coordonnées relatives dans la barre d'état"),
+        QCoreApplication::translate("vex::ShellResources",
+                                    "18/12/26: Impression et aperçu avant impression du graphe"),
+        QCoreApplication::translate("vex::ShellResources",
+                                    "18/12/26: Liste des 4 derniers fichiers ouverts"),
+        QCoreApplication::translate("vex::ShellResources",
+                                    "17/12/26: Refus des fichiers .ban tronqués ou incohérents"),
+        QCoreApplication::translate("vex::ShellResources",
+                                    "17/12/26: Enregistrement sûr par fichier temporaire"),
     };
     return r;
 }

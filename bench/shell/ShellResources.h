@@ -7,7 +7,8 @@
 
 namespace vex {
 
-inline constexpr const char* APP_TITLE = "Banc de test laser";
+// The frame and message-box title, translated where it is shown (lab::Title).
+inline constexpr const char* APP_TITLE = QT_TRANSLATE_NOOP("lab::Title", "Banc de test laser");
 
 // Menu 130: the view's context menu.
 const lab::MenuResource& ContextMenu130();

@@ -42,14 +42,14 @@ QComboBox* EditableList(int id, bool& picked) {
 }  // namespace
 
 CAdCardDlg::CAdCardDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(app) {
-    setWindowTitle(QString::fromUtf8("Carte analogique/numérique"));
+    setWindowTitle(tr("Carte analogique/numérique"));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     auto* channel = EditableList(ID_CHANNEL, m_channelPicked);
     auto* average = EditableList(ID_AVERAGE, m_countPicked);
-    auto* channelLabel = new QLabel(QString::fromUtf8("&N° voie :"));
+    auto* channelLabel = new QLabel(tr("&N° voie :"));
     channelLabel->setBuddy(channel);
-    auto* averageLabel = new QLabel("&Moy :");
+    auto* averageLabel = new QLabel(tr("&Moy :"));
     averageLabel->setBuddy(average);
     grid->addWidget(channelLabel, 0, 0);
     grid->addWidget(channel, 0, 1);
@@ -57,10 +57,10 @@ CAdCardDlg::CAdCardDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(a
     grid->addWidget(average, 1, 1);
     layout->addLayout(grid);
 
-    auto* type = new QGroupBox("Type conversion");
+    auto* type = new QGroupBox(tr("Type conversion"));
     auto* typeLayout = new QHBoxLayout(type);
-    typeLayout->addWidget(lab::WithId(new QRadioButton("&Unipolaire"), ID_UNIPOLAR));
-    typeLayout->addWidget(lab::WithId(new QRadioButton("&Bipolaire"), ID_BIPOLAR));
+    typeLayout->addWidget(lab::WithId(new QRadioButton(tr("&Unipolaire")), ID_UNIPOLAR));
+    typeLayout->addWidget(lab::WithId(new QRadioButton(tr("&Bipolaire")), ID_BIPOLAR));
     layout->addWidget(type);
 
     auto* resultFrame = new QGroupBox;
@@ -71,8 +71,8 @@ CAdCardDlg::CAdCardDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(a
     layout->addWidget(resultFrame);
 
     auto* buttons = new QHBoxLayout;
-    auto* read = lab::WithId(new QPushButton("&Lire"), ID_READ);
-    auto* close = lab::WithId(new QPushButton("&Fermer"), ID_CLOSE);
+    auto* read = lab::WithId(new QPushButton(tr("&Lire")), ID_READ);
+    auto* close = lab::WithId(new QPushButton(tr("&Fermer")), ID_CLOSE);
     buttons->addWidget(read);
     buttons->addWidget(close);
     layout->addLayout(buttons);
@@ -92,8 +92,7 @@ void CAdCardDlg::OnInitDialog() {
     auto* average = Control<QComboBox>(ID_AVERAGE);
     channel->clear();
     average->clear();
-    for (int i = 0; i < 8; ++i)
-        channel->addItem(QString::fromStdString(lab::CrtFormat("Voie %d", i)));
+    for (int i = 0; i < 8; ++i) channel->addItem(tr("Voie %1").arg(i));
     for (int i = 0, n = 1; i < 6; ++i, n *= 4)
         average->addItem(QString::fromStdString(lab::CrtFormat("%d", n)));
 
@@ -112,7 +111,7 @@ void CAdCardDlg::OnInitDialog() {
     m_card = std::make_unique<lab::CEurosmart>(m_app.m_instruments.Cards());
     if (!m_card->m_connected) {
         EnableControl(ID_READ, false);
-        m_result = "Erreur de connexion à DriverX !";
+        m_result = tr("Erreur de connexion à DriverX !").toStdString();
     }
     CDialog::OnInitDialog();
 }
@@ -145,9 +144,9 @@ void CAdCardDlg::OnRead() {
     if (m_reading) {
         KillTimer(TIMER_READ);
         LockChoices(false);
-        read->setText("&Lire");
+        read->setText(tr("&Lire"));
     } else {
-        read->setText(QString::fromUtf8("&Arrêter"));
+        read->setText(tr("&Arrêter"));
         lab::HandFocusOver(this, {ID_CLOSE, ID_UNIPOLAR, ID_BIPOLAR, ID_CHANNEL, ID_AVERAGE}, read);
         LockChoices(true);
         SetTimer(TIMER_READ, READ_PERIOD_MS);
@@ -160,7 +159,7 @@ void CAdCardDlg::OnTimer(int id) {
     const float x = m_card->ReadVolts(m_channel, m_mode, m_sampleCount);
     m_result = x != lab::NO_VALUE
                    ? lab::CrtFormat("U[%d][%d](V): %1.3f", m_channel, m_sampleCount, double(x))
-                   : "U: ? (Carte non trouvée !)";
+                   : tr("U: ? (Carte non trouvée !)").toStdString();
     UpdateData(false);
 }
 

@@ -41,24 +41,24 @@ constexpr int MOVEMENT_BUTTONS[] = {ID_PLUS, ID_MINUS, ID_DEFINE_ORIGIN, ID_GO_O
 }  // namespace
 
 CAxisDlg::CAxisDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(app) {
-    setWindowTitle(lab::Utf8("Déplacement manuel de l'axe motorisé"));
+    setWindowTitle(tr("Déplacement manuel de l'axe motorisé"));
     auto* layout = new QVBoxLayout(this);
     const auto button = [this](const char* text, int id, void (CAxisDlg::*handler)()) {
-        auto* b = lab::WithId(new QPushButton(lab::Utf8(text)), id);
+        auto* b = lab::WithId(new QPushButton(tr(text)), id);
         connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
         return b;
     };
 
-    auto* moves = new QGroupBox(lab::Utf8("Déplacement de l'axe"));
+    auto* moves = new QGroupBox(tr("Déplacement de l'axe"));
     auto* movesLayout = new QHBoxLayout(moves);
-    movesLayout->addWidget(button("Alpha&-", ID_MINUS, &CAxisDlg::OnAlphaMinus));
-    auto* stop = button("&STOP", ID_STOP, &CAxisDlg::OnStop);
+    movesLayout->addWidget(button(QT_TR_NOOP("Alpha&-"), ID_MINUS, &CAxisDlg::OnAlphaMinus));
+    auto* stop = button(QT_TR_NOOP("&STOP"), ID_STOP, &CAxisDlg::OnStop);
     stop->setEnabled(false);
     movesLayout->addWidget(stop);
-    movesLayout->addWidget(button("Alpha&+", ID_PLUS, &CAxisDlg::OnAlphaPlus));
+    movesLayout->addWidget(button(QT_TR_NOOP("Alpha&+"), ID_PLUS, &CAxisDlg::OnAlphaPlus));
     layout->addWidget(moves);
 
-    auto* speed = new QGroupBox(lab::Utf8("Vitesse de l'axe (°/min)"));
+    auto* speed = new QGroupBox(tr("Vitesse de l'axe (°/min)"));
     auto* speedLayout = new QHBoxLayout(speed);
     auto* slider = lab::WithId(new QSlider(Qt::Horizontal), ID_SLIDER);
     slider->setRange(int(MIN_AXIS_SPEED), int(MAX_AXIS_SPEED));
@@ -67,27 +67,30 @@ CAxisDlg::CAxisDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(app) 
     layout->addWidget(speed);
     connect(slider, &QSlider::valueChanged, this, [this](int value) { OnSpeedChanged(value); });
 
-    auto* position = new QGroupBox(lab::Utf8("Position de l'axe (mm)"));
+    auto* position = new QGroupBox(tr("Position de l'axe (mm)"));
     auto* positionLayout = new QGridLayout(position);
     auto* edit = lab::WithId(new QLineEdit, ID_POSITION);
     edit->setAlignment(Qt::AlignRight);
-    auto* alpha = new QLabel("&Alpha :");
+    auto* alpha = new QLabel(tr("&Alpha :"));
     alpha->setBuddy(edit);
     positionLayout->addWidget(alpha, 0, 0);
     positionLayout->addWidget(edit, 0, 1);
     positionLayout->addWidget(
-        button("&Aller à cette position", ID_GO_TARGET, &CAxisDlg::OnGoTarget), 1, 0, 1, 2);
+        button(QT_TR_NOOP("&Aller à cette position"), ID_GO_TARGET, &CAxisDlg::OnGoTarget), 1, 0, 1,
+        2);
     positionLayout->addWidget(lab::WithId(new QLabel, ID_STATUS), 2, 0, 1, 2);
     layout->addWidget(position);
 
     auto* origin = new QGroupBox;
     auto* originLayout = new QHBoxLayout(origin);
     originLayout->addWidget(
-        button("Définir &origine", ID_DEFINE_ORIGIN, &CAxisDlg::OnDefineOrigin));
-    originLayout->addWidget(button("&Revenir origine", ID_GO_ORIGIN, &CAxisDlg::OnGoOrigin));
-    originLayout->addWidget(button("&Initialiser carte", ID_INIT, &CAxisDlg::OnInitCard));
+        button(QT_TR_NOOP("Définir &origine"), ID_DEFINE_ORIGIN, &CAxisDlg::OnDefineOrigin));
+    originLayout->addWidget(
+        button(QT_TR_NOOP("&Revenir origine"), ID_GO_ORIGIN, &CAxisDlg::OnGoOrigin));
+    originLayout->addWidget(
+        button(QT_TR_NOOP("&Initialiser carte"), ID_INIT, &CAxisDlg::OnInitCard));
     layout->addWidget(origin);
-    layout->addWidget(button("&Fermer", ID_CLOSE, &CAxisDlg::OnCancel));
+    layout->addWidget(button(QT_TR_NOOP("&Fermer"), ID_CLOSE, &CAxisDlg::OnCancel));
 }
 
 CAxisDlg::~CAxisDlg() = default;
@@ -128,12 +131,12 @@ void CAxisDlg::OnInitDialog() {
         for (int id : {ID_PLUS, ID_MINUS, ID_GO_TARGET}) EnableControl(id, true);
         EnableControl(ID_STOP, false);
         ShowPosition();
-        m_status = "Axe OK...";
+        m_status = tr("Axe OK...").toStdString();
     } else {
         EnableMovements(false);
         EnableControl(ID_STOP, false);
         m_positionText.assign(1, '?');  // assign(): GCC 12 warns wrongly on "= \"?\""
-        if (m_motor->IsConnected()) m_status = "Axe non OK !";
+        if (m_motor->IsConnected()) m_status = tr("Axe non OK !").toStdString();
     }
     CDialog::OnInitDialog();
 }
@@ -195,9 +198,11 @@ void CAxisDlg::OnGoTarget() {
     // "inf", "nan" or a position beyond the counter would send the stage to its limit switch.
     if (!PositionInRange(typed, COUNTS_PER_DEGREE)) {
         const double limit = std::floor(PositionLimit(COUNTS_PER_DEGREE));
-        lab::RefuseControl(this, Control<QLineEdit>(ID_POSITION),
-                           lab::Utf8(lab::CrtFormat("Tapez un nombre compris entre %.0f et %.0f.",
-                                                    -limit, limit)));
+        lab::RefuseControl(
+            this, Control<QLineEdit>(ID_POSITION),
+            lab::Utf8(lab::CrtFormat(
+                tr("Tapez un nombre compris entre %.0f et %.0f.").toUtf8().constData(), -limit,
+                limit)));
         return;
     }
     if (!m_motor->Check(1)) return;
@@ -212,7 +217,7 @@ void CAxisDlg::OnTimer(int id) {
         KillTimer(TIMER_FOLLOW);
         EnableControl(ID_STOP, false);
         m_mode = IDLE;
-        lab::MessageBox(lab::Utf8("Surcourse axe 1 détectée !"));
+        lab::MessageBox(tr("Surcourse axe 1 détectée !"));
     } else {
         ShowPosition();
         UpdateData(false);
@@ -236,7 +241,8 @@ void CAxisDlg::OnStop() {
     if (m_mode != IDLE) {
         m_motor->StopSmooth(1);
         // A card that never reports the end of the stop is given C832DX's time limit.
-        if (!m_motor->WaitMotionEnd(1)) m_status = "Fin de mouvement non signalée par la carte !";
+        if (!m_motor->WaitMotionEnd(1))
+            m_status = tr("Fin de mouvement non signalée par la carte !").toStdString();
         ShowPosition();
         m_motor->ClearInterrupts(1);
         EndMovement();
@@ -264,7 +270,7 @@ void CAxisDlg::OnDefineOrigin() {
 }
 
 void CAxisDlg::OnInitCard() {
-    m_status = "Reset...";
+    m_status = tr("Reset...").toStdString();
     UpdateData(false);
     m_motor->Reset(1);
     m_motor->InitAxis(1);
@@ -273,9 +279,9 @@ void CAxisDlg::OnInitCard() {
         EnableMovements(true);
         EnableControl(ID_STOP, false);
         ShowPosition();
-        m_status = "Axe OK...";
+        m_status = tr("Axe OK...").toStdString();
     } else {
-        m_status = "Axe non OK !";
+        m_status = tr("Axe non OK !").toStdString();
     }
     UpdateData(false);
 }

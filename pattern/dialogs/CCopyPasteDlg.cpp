@@ -1,6 +1,7 @@
 #include "pattern/dialogs/CCopyPasteDlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,7 +33,7 @@ constexpr int PERIOD_MS = 200;
 QGroupBox* Side(const char* title, int listId, const int (&radios)[4]) {
     auto* group = new QGroupBox(QString::fromUtf8(title));
     auto* layout = new QGridLayout(group);
-    auto* listLabel = new QLabel(QString::fromUtf8("&Fenêtre:"));
+    auto* listLabel = new QLabel(QCoreApplication::translate("goniax::CCopyPasteDlg", "&Fenêtre:"));
     auto* list = lab::WithId(new QComboBox, listId);
     listLabel->setBuddy(list);
     layout->addWidget(listLabel, 0, 0);
@@ -43,8 +44,11 @@ QGroupBox* Side(const char* title, int listId, const int (&radios)[4]) {
     layout->addWidget(list, 0, 1);
     for (int k = 0; k < 4; ++k)
         layout->addWidget(
-            lab::WithId(new QRadioButton(QString("Graphe &%1").arg(k + 1)), radios[k]), 1 + k, 0, 1,
-            2);
+            lab::WithId(
+                new QRadioButton(
+                    QCoreApplication::translate("goniax::CCopyPasteDlg", "Graphe &%1").arg(k + 1)),
+                radios[k]),
+            1 + k, 0, 1, 2);
     return group;
 }
 
@@ -57,11 +61,11 @@ CCopyPasteDlg::CCopyPasteDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m
     sides->addWidget(Side("Origine", SOURCE_LIST, SOURCE_RADIOS));
     sides->addWidget(Side("Destination", DESTINATION_LIST, DESTINATION_RADIOS));
     layout->addLayout(sides);
-    layout->addWidget(new QLabel(
-        QString::fromUtf8("Attention : La copie remplace l'ancien graphe destination !")));
+    layout->addWidget(
+        new QLabel(tr("Attention : La copie remplace l'ancien graphe destination !")));
     auto* buttons = new QHBoxLayout;
-    auto* ok = lab::WithId(new QPushButton(QString::fromUtf8("&OK")), lab::IDOK);
-    auto* cancel = lab::WithId(new QPushButton(QString::fromUtf8("&Annuler")), lab::IDCANCEL);
+    auto* ok = lab::WithId(new QPushButton(tr("&OK")), lab::IDOK);
+    auto* cancel = lab::WithId(new QPushButton(tr("&Annuler")), lab::IDCANCEL);
     ok->setDefault(true);
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -162,7 +166,7 @@ void CCopyPasteDlg::OnOK() {
     destination->m_shownMask = static_cast<int16_t>(shown | (1 << m_destinationGraph));
     destination->m_unitLabel = source->m_unitLabel;
     destination->RecordChange(
-        CurveStep(lab::CrtFormat("Coller dans la courbe %d", m_destinationGraph + 1), *destination,
+        CurveStep(lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Coller dans la courbe %d"), m_destinationGraph + 1), *destination,
                   std::move(before)));
     if (destination->m_window.m_pView) destination->m_window.m_pView->MoveFrameToTopLeft();
     UpdateAllViews(*destination);

@@ -32,14 +32,14 @@ std::string OperationName(const CurveOperation& op, bool retitled, NormaliseOutc
     const bool restored = outcome == NormaliseOutcome::Restored;
     const int done = int(op.invert) + int(op.addOffset) + int(op.shift) + int(retitled) +
                      int(normalised) + int(restored);
-    const char* format = "Opérations sur la courbe %d";
+    const char* format = QT_TRANSLATE_NOOP("lab::UndoStep", "Opérations sur la courbe %d");
     if (done == 1) {
-        if (op.invert) format = "Inverser la courbe %d";
-        if (op.addOffset) format = "Ajouter un offset à la courbe %d";
-        if (op.shift) format = "Décaler la courbe %d";
-        if (retitled) format = "Changer l'intitulé de la courbe %d";
-        if (normalised) format = "Normaliser la courbe %d";
-        if (restored) format = "Dénormaliser la courbe %d";
+        if (op.invert) format = QT_TRANSLATE_NOOP("lab::UndoStep", "Inverser la courbe %d");
+        if (op.addOffset) format = QT_TRANSLATE_NOOP("lab::UndoStep", "Ajouter un offset à la courbe %d");
+        if (op.shift) format = QT_TRANSLATE_NOOP("lab::UndoStep", "Décaler la courbe %d");
+        if (retitled) format = QT_TRANSLATE_NOOP("lab::UndoStep", "Changer l'intitulé de la courbe %d");
+        if (normalised) format = QT_TRANSLATE_NOOP("lab::UndoStep", "Normaliser la courbe %d");
+        if (restored) format = QT_TRANSLATE_NOOP("lab::UndoStep", "Dénormaliser la courbe %d");
     }
     return lab::CrtFormat(format, curve + 1);
 }
@@ -47,11 +47,11 @@ std::string OperationName(const CurveOperation& op, bool retitled, NormaliseOutc
 }  // namespace
 
 CCurveOpsDlg::CCurveOpsDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(app) {
-    setWindowTitle(QString::fromUtf8("Opérations sur les courbes"));
+    setWindowTitle(tr("Opérations sur les courbes"));
     auto* layout = new QVBoxLayout(this);
 
     auto* row = new QHBoxLayout;
-    auto* listLabel = new QLabel(QString::fromUtf8("&N° courbe à modifier :"));
+    auto* listLabel = new QLabel(tr("&N° courbe à modifier :"));
     auto* list = lab::WithId(new QComboBox, ID_CURVE);
     listLabel->setBuddy(list);
     row->addWidget(listLabel);
@@ -59,16 +59,13 @@ CCurveOpsDlg::CCurveOpsDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_a
     row->addWidget(list);
     layout->addLayout(row);
 
-    auto* group = new QGroupBox(QString::fromUtf8("Type d'opération"));
+    auto* group = new QGroupBox(tr("Type d'opération"));
     auto* grid = new QGridLayout(group);
-    auto* invert = lab::WithId(new QCheckBox(QString::fromUtf8("&Inverser")), ID_INVERT);
-    auto* offset =
-        lab::WithId(new QCheckBox(QString::fromUtf8("&Ajouter offset :")), ID_ADD_OFFSET);
-    auto* normalise = lab::WithId(new QCheckBox(QString::fromUtf8("&Normaliser")), ID_NORMALISE);
-    auto* shift =
-        lab::WithId(new QCheckBox(QString::fromUtf8("&Décaler angulairement (°):")), ID_DO_SHIFT);
-    auto* retitle =
-        lab::WithId(new QCheckBox(QString::fromUtf8("&Changer intitulé :")), ID_RETITLE);
+    auto* invert = lab::WithId(new QCheckBox(tr("&Inverser")), ID_INVERT);
+    auto* offset = lab::WithId(new QCheckBox(tr("&Ajouter offset :")), ID_ADD_OFFSET);
+    auto* normalise = lab::WithId(new QCheckBox(tr("&Normaliser")), ID_NORMALISE);
+    auto* shift = lab::WithId(new QCheckBox(tr("&Décaler angulairement (°):")), ID_DO_SHIFT);
+    auto* retitle = lab::WithId(new QCheckBox(tr("&Changer intitulé :")), ID_RETITLE);
     grid->addWidget(invert, 0, 0);
     grid->addWidget(offset, 1, 0);
     grid->addWidget(lab::WithId(new QLineEdit, ID_OFFSET), 1, 1);
@@ -84,8 +81,8 @@ CCurveOpsDlg::CCurveOpsDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_a
     layout->addWidget(status);
 
     auto* buttons = new QHBoxLayout;
-    auto* apply = lab::Button("&Appliquer", ID_APPLY);
-    auto* close = lab::Button("&Fermer", ID_CLOSE);
+    auto* apply = lab::Button(tr("&Appliquer"), ID_APPLY);
+    auto* close = lab::Button(tr("&Fermer"), ID_CLOSE);
     buttons->addStretch();
     buttons->addWidget(apply);
     buttons->addWidget(close);
@@ -180,10 +177,10 @@ void CCurveOpsDlg::OnApply() {
     const NormaliseOutcome outcome =
         ApplyCurveOperation(m_pDoc->m_values, m_pDoc->m_rowCapacity, c, op, curve.m_normFactor);
     m_status = outcome == NormaliseOutcome::AllZero
-                   ? lab::CrtFormat(
-                         "Normalisation impossible : toutes les intensités de la "
-                         "courbe %d sont nulles.",
-                         c + 1)
+                   ? tr("Normalisation impossible : toutes les intensités de la courbe %1 sont "
+                        "nulles.")
+                         .arg(c + 1)
+                         .toStdString()
                    : std::string();
     m_pDoc->RecordChange(
         CurveStep(OperationName(op, m_retitle != 0, outcome, c), *m_pDoc, std::move(before)));

@@ -15,7 +15,7 @@
 namespace goniax {
 
 CEmissionDlg::CEmissionDlg(CVexDoc& doc, QWidget* parent) : lab::CDialog(parent), m_pDoc(&doc) {
-    setWindowTitle(QString::fromUtf8("Caractéristiques du diagramme"));
+    setWindowTitle(tr("Caractéristiques du diagramme"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lab::WithId(new QLabel, ID_MESSAGE));
     auto* table = lab::WithId(new QTableWidget, ID_TABLE);
@@ -24,8 +24,7 @@ CEmissionDlg::CEmissionDlg(CVexDoc& doc, QWidget* parent) : lab::CDialog(parent)
     table->setMinimumSize(760, 220);
     layout->addWidget(table);
     auto* marks = lab::WithId(
-        new QCheckBox(QString::fromUtf8("&Marquer les angles à mi-intensité sur les graphes")),
-        ID_MARKS);
+        new QCheckBox(tr("&Marquer les angles à mi-intensité sur les graphes")), ID_MARKS);
     layout->addWidget(marks);
 
     layout->addLayout(lab::NewCopyQuitRow(*this, ID_COPY, [this] { OnCopy(); }));
@@ -53,9 +52,8 @@ void CEmissionDlg::OnInitDialog() {
     }
     table->resizeColumnsToContents();
     Control<QLabel>(ID_MESSAGE)
-        ->setText(lines.size() > 1 ? QString::fromUtf8("Une ligne par courbe affichée.")
-                                   : QString::fromUtf8("Aucune courbe affichée ne contient de "
-                                                       "points."));
+        ->setText(lines.size() > 1 ? tr("Une ligne par courbe affichée.")
+                                   : tr("Aucune courbe affichée ne contient de points."));
     const QSignalBlocker block(Control<QCheckBox>(ID_MARKS));
     Control<QCheckBox>(ID_MARKS)->setChecked(m_pDoc->m_window.m_halfLevelMarks);
 }

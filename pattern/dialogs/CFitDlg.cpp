@@ -39,27 +39,27 @@ constexpr int COMPUTE_MESSAGE_MS = 300;
 
 CFitDlg::CFitDlg(CVexApp& app, ActiveDocument activeDocument, QWidget* parent)
     : lab::CDialog(parent), m_app(app), m_activeDocument(std::move(activeDocument)) {
-    setWindowTitle(QString::fromUtf8("Tracé de régressions"));
+    setWindowTitle(tr("Tracé de régressions"));
     setModal(false);
 
-    auto* point1 = lab::Button("Point &1", ID_POINT1);
-    auto* point2 = lab::Button("Point &2", ID_POINT2);
+    auto* point1 = lab::Button(tr("Point &1"), ID_POINT1);
+    auto* point2 = lab::Button(tr("Point &2"), ID_POINT2);
 
-    auto* fitBox = new QGroupBox(QString::fromUtf8("N° régres."));
+    auto* fitBox = new QGroupBox(tr("N° régres."));
     auto* fitLayout = new QVBoxLayout(fitBox);
     for (int f = 0; f < 3; ++f) {
-        auto* radio = lab::WithId(new QRadioButton(QString("Régr. &%1").arg(f)), FIT_IDS[f]);
+        auto* radio = lab::WithId(new QRadioButton(tr("Régr. &%1").arg(f)), FIT_IDS[f]);
         fitLayout->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, [this, f] { SelectFit(f); });
     }
 
-    auto* drawFit = lab::WithId(
-        new QCheckBox(QString::fromUtf8("&Tracer la régression sur le graphe")), ID_DRAW_FIT);
+    auto* drawFit =
+        lab::WithId(new QCheckBox(tr("&Tracer la régression sur le graphe")), ID_DRAW_FIT);
     auto* tolerance = lab::WithId(new QLineEdit, ID_TOLERANCE);
-    auto* toleranceLabel = new QLabel(QString::fromUtf8("&Ecart(mm):"));
+    auto* toleranceLabel = new QLabel(tr("&Ecart(mm):"));
     toleranceLabel->setBuddy(tolerance);
     QComboBox* type = lab::NewFitTypeCombo(ID_TYPE);
-    auto* typeLabel = new QLabel(QString::fromUtf8("&Type:"));
+    auto* typeLabel = new QLabel(tr("&Type:"));
     typeLabel->setBuddy(type);
 
     QGroupBox* coefBox = lab::NewFitCoefficientsBox(COEF_IDS, ID_STATISTICS);
@@ -68,8 +68,8 @@ CFitDlg::CFitDlg(CVexApp& app, ActiveDocument activeDocument, QWidget* parent)
     status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status->setWordWrap(true);
 
-    auto* compute = lab::Button("&Calculer", ID_COMPUTE);
-    auto* close = lab::Button("&Fermer", lab::IDCANCEL);
+    auto* compute = lab::Button(tr("&Calculer"), ID_COMPUTE);
+    auto* close = lab::Button(tr("&Fermer"), lab::IDCANCEL);
 
     auto* pickRow = new QHBoxLayout;
     pickRow->addWidget(point1);
@@ -138,7 +138,7 @@ void CFitDlg::SetStatus(const QString& text) {
 void CFitDlg::OnInitDialog() {
     lab::CDialog::OnInitDialog();
     if (m_activeDocument())
-        m_status = QString::fromUtf8(
+        m_status = tr(
             "Cliquez sur Point1 et Point2 pour sélectioner 2 points appartenant à la même courbe");
     ShowDocument();
 }
@@ -171,11 +171,10 @@ void CFitDlg::StartPick(int n) {
     fits.m_pickTolerance = m_tolerance;
     fits.m_picking[f] = n;
     fits.m_curFit = f;
-    SetStatus(QString::fromUtf8(
-        n == 1 ? "Placer le curseur de la souris sur le 1er point de la régression.\r\n"
-                 "Cliquez sur le bouton gauche."
-               : "Placer le curseur de la souris sur le 2ème point de la régression.\r\n"
-                 "Cliquez sur le bouton gauche."));
+    SetStatus(n == 1 ? tr("Placer le curseur de la souris sur le 1er point de la régression.\r\n"
+                          "Cliquez sur le bouton gauche.")
+                     : tr("Placer le curseur de la souris sur le 2ème point de la régression.\r\n"
+                          "Cliquez sur le bouton gauche."));
     UpdateData(false);
 }
 
@@ -188,7 +187,7 @@ void CFitDlg::SelectFit(int n) {
     if (fits.m_curFit != n) {
         const CFitSet before = fits;
         fits.m_curFit = n;
-        doc->RecordChange(FitSetStep(lab::CrtFormat("Choisir la régression %d", n), *doc, before));
+        doc->RecordChange(FitSetStep(lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Choisir la régression %d"), n), *doc, before));
     }
     ShowCoefficients(fits, n);
     m_statisticsText.clear();
@@ -208,7 +207,7 @@ void CFitDlg::OnTypeChange() {
         const int f = Fit(*doc->m_pFits);
         doc->m_pFits->m_fitType[f] = index;
         doc->RecordChange(
-            FitSetStep(lab::CrtFormat("Changer le type de la régression %d", f), *doc, before));
+            FitSetStep(lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Changer le type de la régression %d"), f), *doc, before));
     }
 }
 
@@ -221,7 +220,7 @@ void CFitDlg::OnDrawFit() {
     doc->m_pFits->m_fitShown[f] = m_drawFit ? 1 : 0;
     doc->RecordChange(FitSetStep(
         lab::CrtFormat(
-            m_drawFit ? "Tracer la régression %d" : "Effacer le tracé de la régression %d", f),
+            m_drawFit ? QT_TRANSLATE_NOOP("lab::UndoStep", "Tracer la régression %d") : QT_TRANSLATE_NOOP("lab::UndoStep", "Effacer le tracé de la régression %d"), f),
         *doc, before));
 }
 
@@ -233,16 +232,18 @@ void CFitDlg::Compute() {
     const auto span = PickedSpan(fits, f);
     if (!span) return;
     SetStatus(lab::Utf8(lab::CrtFormat(
-        "Calcul de la régression d'ordre %d en cours sur %d valeurs...\n[%d][%d]",
+        tr("Calcul de la régression d'ordre %d en cours sur %d valeurs...\n[%d][%d]")
+            .toUtf8()
+            .constData(),
         std::clamp(fits.m_fitType[f], 0, MAX_FIT_TYPE) + 1, span->Rows(), span->xCol, span->yCol)));
     if (auto* status = Control<QLabel>(ID_STATUS)) status->repaint();
     lab::Clock::Current().SleepMs(COMPUTE_MESSAGE_MS);
     const CFitSet before = fits;
     lab::FitStatistics statistics;
     const bool ok = ComputeFit(*doc, f, &statistics);
-    doc->RecordChange(FitSetStep(lab::CrtFormat("Calculer la régression %d", f), *doc, before));
-    m_status = QString::fromUtf8(ok ? "Cliquer sur Fermer pour visualiser la courbe de régression"
-                                    : "Le calcul de la régression a échoué !");
+    doc->RecordChange(FitSetStep(lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Calculer la régression %d"), f), *doc, before));
+    m_status = ok ? tr("Cliquer sur Fermer pour visualiser la courbe de régression")
+                  : tr("Le calcul de la régression a échoué !");
     m_statisticsText = ok ? lab::Utf8(lab::FitStatisticsText(
                                 statistics, std::clamp(fits.m_fitType[f], 0, MAX_FIT_TYPE) + 1))
                           : QString();

@@ -35,34 +35,32 @@ std::string ShownExponent(float theta3dB) {
 }  // namespace
 
 CGraphsDlg::CGraphsDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(app) {
-    setWindowTitle(QString::fromUtf8("Graphes à visualiser"));
+    setWindowTitle(tr("Graphes à visualiser"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
 
-    auto* graphs = new QGroupBox(QString::fromUtf8("N° graphe"));
+    auto* graphs = new QGroupBox(tr("N° graphe"));
     auto* graphsLayout = new QVBoxLayout(graphs);
     for (int k = 0; k < 4; ++k)
         graphsLayout->addWidget(
-            lab::WithId(new QCheckBox(QString("&Graphe%1").arg(k + 1)), GRAPH_BOXES[k]));
+            lab::WithId(new QCheckBox(tr("&Graphe%1").arg(k + 1)), GRAPH_BOXES[k]));
     top->addWidget(graphs);
 
     auto* type = new QGroupBox(QString::fromUtf8("Type"));
     auto* typeLayout = new QVBoxLayout(type);
-    typeLayout->addWidget(
-        lab::WithId(new QRadioButton(QString::fromUtf8("Coord. &cartésiennes")), ID_CARTESIAN));
-    typeLayout->addWidget(
-        lab::WithId(new QRadioButton(QString::fromUtf8("Coord. &polaires")), ID_POLAR));
+    typeLayout->addWidget(lab::WithId(new QRadioButton(tr("Coord. &cartésiennes")), ID_CARTESIAN));
+    typeLayout->addWidget(lab::WithId(new QRadioButton(tr("Coord. &polaires")), ID_POLAR));
     top->addWidget(type);
     layout->addLayout(top);
 
     auto* model = new QGridLayout;
     auto* modelRow = new QHBoxLayout;
     modelRow->setSpacing(0);
-    modelRow->addWidget(lab::WithId(new QCheckBox(QString::fromUtf8("&I=I0.cos(a)")), ID_MODEL));
-    modelRow->addWidget(new QLabel(QString::fromUtf8("<sup>m</sup>")));
+    modelRow->addWidget(lab::WithId(new QCheckBox(tr("&I=I0.cos(a)")), ID_MODEL));
+    modelRow->addWidget(new QLabel(tr("<sup>m</sup>")));
     modelRow->addStretch();
     model->addLayout(modelRow, 0, 0, 1, 2);
-    model->addWidget(new QLabel(QString::fromUtf8("teta-3dB (°) :")), 1, 0);
+    model->addWidget(new QLabel(tr("teta-3dB (°) :")), 1, 0);
     model->addWidget(lab::WithId(new QLineEdit, ID_THETA_3DB), 1, 1);
     auto* i0Label = new QLabel(QString::fromUtf8("&I0 :"));
     auto* i0 = lab::WithId(new QLineEdit, ID_I0);
@@ -73,8 +71,8 @@ CGraphsDlg::CGraphsDlg(CVexApp& app, QWidget* parent) : CDialog(parent), m_app(a
     layout->addLayout(model);
 
     auto* buttons = new QHBoxLayout;
-    auto* apply = lab::Button("&Appliquer", ID_APPLY);
-    auto* close = lab::Button("Appliquer et &fermer", ID_APPLY_CLOSE);
+    auto* apply = lab::Button(tr("&Appliquer"), ID_APPLY);
+    auto* close = lab::Button(tr("Appliquer et &fermer"), ID_APPLY_CLOSE);
     buttons->addStretch();
     buttons->addWidget(apply);
     buttons->addWidget(close);
@@ -114,8 +112,8 @@ bool CGraphsDlg::OnApply() {
     if (!UpdateData(true)) return false;
     if (!m_pDoc) return true;
     if (!IsValidTheta3dB(m_theta3dB)) {
-        lab::MessageBox(QString::fromUtf8("La valeur de teta-3dB doit être comprise entre 0 et "
-                                          "180° (bornes exclues)."),
+        lab::MessageBox(tr("La valeur de teta-3dB doit être comprise entre 0 et 180° (bornes "
+                           "exclues)."),
                         lab::Buttons::Ok, lab::Icon::Warning, this);
         return false;
     }
@@ -139,7 +137,7 @@ bool CGraphsDlg::OnApply() {
     for (int f = 0; f < FITS; ++f) m_pDoc->m_pFits->m_fitShown[f] = 0;
     m_pDoc->m_window.m_refX = 0;
     m_pDoc->m_window.m_refY = 0;
-    m_pDoc->RecordChange(CurveStep("Choisir les graphes à tracer", *m_pDoc, std::move(before)));
+    m_pDoc->RecordChange(CurveStep(QT_TRANSLATE_NOOP("lab::UndoStep", "Choisir les graphes à tracer"), *m_pDoc, std::move(before)));
     if (CVexView* view = ActiveView(parentWidget())) view->OnZoomAll();
     UpdateAllViews(*m_pDoc);
     return true;

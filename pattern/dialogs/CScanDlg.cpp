@@ -76,11 +76,13 @@ CScanDlg::CScanDlg(CVexApp& app, CVexDoc& doc, QWidget* parent)
                                .onLateReply =
                                    [this] {
                                        m_status = lab::CrtFormat(
-                                           "Ang(°):%1.2f\nLabmaster en retard : attente de sa "
-                                           "réponse précédente",
+                                           tr("Ang(°):%1.2f\nLabmaster en retard : attente de "
+                                              "sa réponse précédente")
+                                               .toUtf8()
+                                               .constData(),
                                            double(m_angle));
                                    }}) {
-    setWindowTitle("Acquisition diagramme");
+    setWindowTitle(tr("Acquisition diagramme"));
     auto* layout = new QVBoxLayout(this);
     auto* progress = lab::WithId(new QProgressBar, ID_PROGRESS);
     progress->setTextVisible(false);
@@ -92,11 +94,11 @@ CScanDlg::CScanDlg(CVexApp& app, CVexDoc& doc, QWidget* parent)
     statusLayout->addWidget(status);
     layout->addWidget(statusFrame);
 
-    auto* detector = new QGroupBox(lab::Utf8("Détecteur"));
+    auto* detector = new QGroupBox(tr("Détecteur"));
     auto* detectorLayout = new QVBoxLayout(detector);
-    detectorLayout->addWidget(lab::WithId(
-        new QRadioButton(lab::Utf8("&Photodiode && ampli via carte A/N")), ID_PHOTODIODE));
-    detectorLayout->addWidget(lab::WithId(new QRadioButton("&LM2 && Labmaster"), ID_METER));
+    detectorLayout->addWidget(
+        lab::WithId(new QRadioButton(tr("&Photodiode && ampli via carte A/N")), ID_PHOTODIODE));
+    detectorLayout->addWidget(lab::WithId(new QRadioButton(tr("&LM2 && Labmaster")), ID_METER));
     layout->addWidget(detector);
 
     auto* grid = new QGridLayout;
@@ -104,21 +106,21 @@ CScanDlg::CScanDlg(CVexApp& app, CVexDoc& doc, QWidget* parent)
     auto* halfAngle = lab::WithId(new QLineEdit, ID_HALF_ANGLE);
     auto* points = lab::WithId(new QLineEdit, ID_POINTS);
     const auto label = [](const char* text, QWidget* buddy) {
-        auto* l = new QLabel(QString::fromUtf8(text));
+        auto* l = new QLabel(tr(text));
         l->setBuddy(buddy);
         return l;
     };
-    grid->addWidget(label("&Courbe à acquérir :", curve), 0, 0);
+    grid->addWidget(label(QT_TR_NOOP("&Courbe à acquérir :"), curve), 0, 0);
     grid->addWidget(curve, 0, 1);
-    grid->addWidget(label("&Demi-angle d'acq.(°) :", halfAngle), 1, 0);
+    grid->addWidget(label(QT_TR_NOOP("&Demi-angle d'acq.(°) :"), halfAngle), 1, 0);
     grid->addWidget(halfAngle, 1, 1);
-    grid->addWidget(label("&Nb. pts. de mesure :", points), 2, 0);
+    grid->addWidget(label(QT_TR_NOOP("&Nb. pts. de mesure :"), points), 2, 0);
     grid->addWidget(points, 2, 1);
     layout->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
-    auto* start = lab::WithId(new QPushButton(lab::Utf8("&Démarrer")), ID_START);
-    auto* close = lab::WithId(new QPushButton("&Fermer"), ID_CLOSE);
+    auto* start = lab::WithId(new QPushButton(tr("&Démarrer")), ID_START);
+    auto* close = lab::WithId(new QPushButton(tr("&Fermer")), ID_CLOSE);
     buttons->addWidget(start);
     buttons->addWidget(close);
     layout->addLayout(buttons);
@@ -154,18 +156,18 @@ void CScanDlg::OnInitDialog() {
     if (m_motor->IsConnected()) {
         m_motor->InitAxis(1);
         m_motorUsable = m_motor->Check(1);
-        if (!m_motorUsable) lab::MessageBox(lab::Utf8("Carte P.I. C-832 non trouvée !"));
+        if (!m_motorUsable) lab::MessageBox(tr("Carte P.I. C-832 non trouvée !"));
     }
 
     m_card = std::make_unique<lab::CEurosmart>(m_app.m_instruments.Cards());
     if (!m_card->m_present) {
         m_detector = 1;
         EnableControl(ID_PHOTODIODE, false);
-        m_status = "Carte A/N Eurosmart non trouvée !";
+        m_status = tr("Carte A/N Eurosmart non trouvée !").toStdString();
     } else if (m_card->ReadVolts(0, 0, 1) == lab::NO_VALUE) {
         m_detector = 1;
         EnableControl(ID_PHOTODIODE, false);
-        m_status = "Carte A/N Eurosmart non détectée !";
+        m_status = tr("Carte A/N Eurosmart non détectée !").toStdString();
     }
 
     auto* curve = Control<QComboBox>(ID_CURVE);
@@ -201,7 +203,7 @@ void CScanDlg::OnStart() {
     if (m_curve < 0 || m_curve > 3) m_curve = 0;
     UpdateData(false);
 
-    Control<QPushButton>(ID_START)->setText(lab::Utf8("&Arrêter"));
+    Control<QPushButton>(ID_START)->setText(tr("&Arrêter"));
     lab::HandFocusOver(this,
                        {ID_CLOSE, ID_PHOTODIODE, ID_METER, ID_HALF_ANGLE, ID_POINTS, ID_CURVE},
                        Control(ID_START));
@@ -228,9 +230,7 @@ void CScanDlg::OnStart() {
         MoveToAngle(m_angle + 180.0f);
         // The way to the first angle can take seconds: say so, with a busy bar.
         m_travelling = true;
-        m_status = QString::fromUtf8("Déplacement vers %1°…")
-                       .arg(QString::number(double(m_angle)))
-                       .toStdString();
+        m_status = tr("Déplacement vers %1°…").arg(QString::number(double(m_angle))).toStdString();
         SetProgress(0, 0);
         UpdateData(false);
     }
@@ -295,8 +295,10 @@ void CScanDlg::GiveUpMove() {
     m_motor->StopSmooth(1);
     Stop();
     m_status = lab::CrtFormat(
-        "La platine n'a pas signalé la fin de son déplacement vers %1.2f° : acquisition "
-        "arrêtée, %d point(s) gardé(s).",
+        tr("La platine n'a pas signalé la fin de son déplacement vers %1.2f° : acquisition "
+           "arrêtée, %d point(s) gardé(s).")
+            .toUtf8()
+            .constData(),
         double(m_angle), int(m_pointIndex));
     UpdateData(false);
 }
@@ -342,7 +344,7 @@ void CScanDlg::Stop() {
         m_cycle.SetLink(nullptr);
         m_link.reset();
     }
-    Control<QPushButton>(ID_START)->setText("&Demarrer");
+    Control<QPushButton>(ID_START)->setText(tr("&Demarrer"));
     LockControls(false);
     m_running = false;
 

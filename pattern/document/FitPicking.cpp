@@ -4,6 +4,7 @@
 #include "pattern/document/CVexDoc.h"
 #include "pattern/document/FitSetStep.h"
 #include "shared/core/CrtFormat.h"
+#include "shared/core/TranslationMarker.h"
 
 namespace goniax {
 
@@ -26,7 +27,7 @@ std::optional<FitPick> PickFitPoint(CVexDoc& doc, CPointCursor& cursor) {
     point[0] = cursor.m_cursorX;
     point[1] = cursor.m_cursorY;
     doc.RecordChange(
-        FitSetStep(lab::CrtFormat("Choisir le point %d de la régression %d", n, f), doc, before));
+        FitSetStep(lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Choisir le point %d de la régression %d"), n, f), doc, before));
 
     FitPick pick;
     pick.message = lab::CrtFormat("Point %d trouvé:\r\n[%d][%d] - Point n°%d\r\nX:%8.3f Y:%8.3f ",

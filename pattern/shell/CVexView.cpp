@@ -18,6 +18,7 @@
 #include "pattern/shell/PatternPlotPainter.h"
 #include "pattern/shell/ShellResources.h"
 #include "shared/core/NoValue.h"
+#include "shared/ui/framework/DialogControls.h"
 #include "shared/ui/framework/FilePath.h"
 #include "shared/ui/framework/MenuResource.h"
 #include "shared/ui/framework/Prompt.h"
@@ -30,7 +31,8 @@ namespace {
 
 constexpr float CLICK_TOLERANCE = 0.02f;
 
-const char* const TEXT_FILTER = "Fichiers texte (*.txt) | *.txt |Tous les fichiers (*.*) | *.* ||";
+const char* const TEXT_FILTER = QT_TRANSLATE_NOOP(
+    "goniax::CVexView", "Fichiers texte (*.txt) | *.txt |Tous les fichiers (*.*) | *.* ||");
 
 }  // namespace
 
@@ -282,16 +284,16 @@ void CVexView::OnZoomAll() {
 
 void CVexView::OnWriteTxt() {
     // The question about an existing file is asked below, so the dialog must not ask too.
-    const QString path = lab::SaveFileName(this, "*.txt", TEXT_FILTER, QString(), false);
+    const QString path = lab::SaveFileName(this, "*.txt", tr(TEXT_FILTER), QString(), false);
     if (path.isEmpty()) return;
     if (QFile existing(path); existing.open(QIODevice::ReadOnly)) {
         existing.close();
-        if (lab::MessageBox(QString::fromUtf8("Ce fichier existe déjà. Voulez-vous le remplacer ?"),
+        if (lab::MessageBox(tr("Ce fichier existe déjà. Voulez-vous le remplacer ?"),
                             lab::Buttons::YesNo, lab::Icon::Question, this) != lab::Answer::Yes)
             return;
     }
     if (!WriteTextExport(*m_pDoc, lab::PathBytes(path)).ok)
-        lab::MessageBox(QString::fromUtf8(lab::MSG_TEXT_CREATE_FAILED), lab::Buttons::Ok,
+        lab::MessageBox(lab::FileMessage(lab::MSG_TEXT_CREATE_FAILED), lab::Buttons::Ok,
                         lab::Icon::Error, this);
 }
 

@@ -1,5 +1,7 @@
 #include "pattern/shell/ShellResources.h"
 
+#include <QCoreApplication>
+
 #include "pattern/batch/BatchVerbTable.h"
 #include "pattern/shell/PatternCommands.h"
 #include "shared/ui/shell/LabShellResources.h"
@@ -16,7 +18,7 @@ lab::MenuItem Instruments(const char* title, const char* entry, int id) {
 // with --simulate, see ShowSimulatedBenchPanel).
 lab::MenuItem PatternViewMenu() {
     lab::MenuItem menu = lab::StandardViewMenu();
-    menu.items.push_back({"Banc &simulé", ID_SIM_PANEL});
+    menu.items.push_back({QT_TRANSLATE_NOOP("lab::Menu", "Banc &simulé"), ID_SIM_PANEL});
     return menu;
 }
 
@@ -24,48 +26,62 @@ lab::MenuResource Menu128() {
     return {
         lab::StandardFileMenu(),
         PatternViewMenu(),
-        Instruments("&Platine de rotation", "&Déplacement manuel...", ID_STAGE),
-        Instruments("&Labmaster", "&Connexion et test....", ID_LABMASTER),
-        Instruments("&Carte A/N", "&Paramètres et test...", ID_AD_CARD),
-        {"&?", {{"&A propos du logiciel...", lab::ID_APP_ABOUT}}},
+        Instruments(QT_TRANSLATE_NOOP("lab::Menu", "&Platine de rotation"),
+                    QT_TRANSLATE_NOOP("lab::Menu", "&Déplacement manuel..."), ID_STAGE),
+        Instruments(QT_TRANSLATE_NOOP("lab::Menu", "&Labmaster"),
+                    QT_TRANSLATE_NOOP("lab::Menu", "&Connexion et test...."), ID_LABMASTER),
+        Instruments(QT_TRANSLATE_NOOP("lab::Menu", "&Carte A/N"),
+                    QT_TRANSLATE_NOOP("lab::Menu", "&Paramètres et test..."), ID_AD_CARD),
+        {QT_TRANSLATE_NOOP("lab::Menu", "&?"),
+         {{QT_TRANSLATE_NOOP("lab::Menu", "&A propos du logiciel..."), lab::ID_APP_ABOUT}}},
     };
 }
 
 lab::MenuResource Menu129() {
     return {
-        lab::StandardDocumentFileMenu({{"Ecrire fichier [.txt]...", ID_WRITE_TEXT},
-                                       {"&Ecrire fichier Excel  [.xls]", ID_WRITE_XLSX},
-                                       {"Exporter en &SVG...", ID_EXPORT_SVG}}),
+        lab::StandardDocumentFileMenu(
+            {{QT_TRANSLATE_NOOP("lab::Menu", "Ecrire fichier [.txt]..."), ID_WRITE_TEXT},
+             {QT_TRANSLATE_NOOP("lab::Menu", "&Ecrire fichier Excel  [.xls]"), ID_WRITE_XLSX},
+             {QT_TRANSLATE_NOOP("lab::Menu", "Exporter en &SVG..."), ID_EXPORT_SVG}}),
         PatternViewMenu(),
-        {"&Edition",
-         {{"&Annuler", lab::ID_EDIT_UNDO},
-          {"&Rétablir", lab::ID_EDIT_REDO},
+        {QT_TRANSLATE_NOOP("lab::Menu", "&Edition"),
+         {{QT_TRANSLATE_NOOP("lab::Menu", "&Annuler"), lab::ID_EDIT_UNDO},
+          {QT_TRANSLATE_NOOP("lab::Menu", "&Rétablir"), lab::ID_EDIT_REDO},
           lab::Separator(),
-          {"&Copier/Coller...", ID_COPY_PASTE},
-          {"Copier le &graphique", ID_COPY_GRAPH}}},
+          {QT_TRANSLATE_NOOP("lab::Menu", "&Copier/Coller..."), ID_COPY_PASTE},
+          {QT_TRANSLATE_NOOP("lab::Menu", "Copier le &graphique"), ID_COPY_GRAPH}}},
         lab::StandardWindowMenu(),
-        {"&Zoom", {{"Zoom &fenêtre", ID_ZOOM_WINDOW}, {"Zoom &tout", ID_ZOOM_ALL}}},
-        Instruments("&Platine de rotation", "&Déplacement manuel...", ID_STAGE),
-        Instruments("&Labmaster", "&Connexion et test....", ID_LABMASTER),
-        Instruments("&Carte A/N", "&Paramètres et test...", ID_AD_CARD),
-        {"&Acquisition", {{"&Diagramme de rayonnement...", ID_SCAN}}},
-        {"&Graphes",
-         {{"&Graphes à tracer...", ID_GRAPHS}, {"&Caractéristiques du diagramme...", ID_EMISSION}}},
-        {"&Options",
-         {{"&Tracé de régression(s)...", ID_REGRESSIONS},
-          {"&Opérations sur les graphes...", ID_CURVE_OPERATIONS}}},
-        {"&?", {{"&A propos du logiciel...", lab::ID_APP_ABOUT}}},
+        {QT_TRANSLATE_NOOP("lab::Menu", "&Zoom"),
+         {{QT_TRANSLATE_NOOP("lab::Menu", "Zoom &fenêtre"), ID_ZOOM_WINDOW},
+          {QT_TRANSLATE_NOOP("lab::Menu", "Zoom &tout"), ID_ZOOM_ALL}}},
+        Instruments(QT_TRANSLATE_NOOP("lab::Menu", "&Platine de rotation"),
+                    QT_TRANSLATE_NOOP("lab::Menu", "&Déplacement manuel..."), ID_STAGE),
+        Instruments(QT_TRANSLATE_NOOP("lab::Menu", "&Labmaster"),
+                    QT_TRANSLATE_NOOP("lab::Menu", "&Connexion et test...."), ID_LABMASTER),
+        Instruments(QT_TRANSLATE_NOOP("lab::Menu", "&Carte A/N"),
+                    QT_TRANSLATE_NOOP("lab::Menu", "&Paramètres et test..."), ID_AD_CARD),
+        {QT_TRANSLATE_NOOP("lab::Menu", "&Acquisition"),
+         {{QT_TRANSLATE_NOOP("lab::Menu", "&Diagramme de rayonnement..."), ID_SCAN}}},
+        {QT_TRANSLATE_NOOP("lab::Menu", "&Graphes"),
+         {{QT_TRANSLATE_NOOP("lab::Menu", "&Graphes à tracer..."), ID_GRAPHS},
+          {QT_TRANSLATE_NOOP("lab::Menu", "&Caractéristiques du diagramme..."), ID_EMISSION}}},
+        {QT_TRANSLATE_NOOP("lab::Menu", "&Options"),
+         {{QT_TRANSLATE_NOOP("lab::Menu", "&Tracé de régression(s)..."), ID_REGRESSIONS},
+          {QT_TRANSLATE_NOOP("lab::Menu", "&Opérations sur les graphes..."), ID_CURVE_OPERATIONS}}},
+        {QT_TRANSLATE_NOOP("lab::Menu", "&?"),
+         {{QT_TRANSLATE_NOOP("lab::Menu", "&A propos du logiciel..."), lab::ID_APP_ABOUT}}},
     };
 }
 
 }  // namespace
 
 const lab::MenuResource& ContextMenu130() {
-    static const lab::MenuResource menu = {{"_",
-                                            {{"Initialiser curseur souris", ID_INIT_CURSOR},
-                                             {"Zoom fenêtre", ID_CONTEXT_ZOOM_WINDOW},
-                                             {"Zoom tout", ID_CONTEXT_ZOOM_ALL},
-                                             {"Copier le &graphique", ID_COPY_GRAPH}}}};
+    static const lab::MenuResource menu = {
+        {"_",
+         {{QT_TRANSLATE_NOOP("lab::Menu", "Initialiser curseur souris"), ID_INIT_CURSOR},
+          {QT_TRANSLATE_NOOP("lab::Menu", "Zoom fenêtre"), ID_CONTEXT_ZOOM_WINDOW},
+          {QT_TRANSLATE_NOOP("lab::Menu", "Zoom tout"), ID_CONTEXT_ZOOM_ALL},
+          {QT_TRANSLATE_NOOP("lab::Menu", "Copier le &graphique"), ID_COPY_GRAPH}}}};
     return menu;
 }
 
@@ -81,35 +97,59 @@ lab::ShellResources PatternResources(const QString& profilePath) {
                                        {0, nullptr},
                                        {lab::ID_APP_ABOUT, "?"}});
     r.prompts = {
-        {ID_ZOOM_WINDOW, "Zoomer une zone du graphe à la souris\nZoom fenêtre"},
-        {ID_ZOOM_ALL, "Annuler le zoom et tracer tout le graphe\nZoom tout"},
-        {ID_SIM_PANEL, "Afficher le panneau du banc simulé\nBanc simulé"},
-        {ID_WRITE_XLSX, "Ecrire un fichier compatible Microsoft Excel"},
-        {ID_REGRESSIONS, "Tracé de régressions linéaires et polynomiales\nRégressions..."},
-        {ID_STAGE, "Déplacement manuel de la platine de rotation"},
-        {ID_LABMASTER, "Port série et test de la communication"},
-        {ID_AD_CARD, "Paramètres et test de la carte Eurosmart"},
-        {ID_CURVE_OPERATIONS, "Normalisation, suppression d'offset, décalage..."},
-        {ID_SCAN, "Acquisition du diagramme d'émission"},
-        {ID_GRAPHS, "Sélection et type des graphes à visualiser"},
-        {ID_EMISSION, "Pic, largeurs à mi-hauteur et à 1/e², centre et exposant m des courbes"},
-        {ID_WRITE_TEXT, "Ecrire les mesures dans un fichier texte"},
-        {ID_EXPORT_SVG, "Enregistrer le diagramme dans une image vectorielle SVG\nExporter en SVG"},
+        {ID_ZOOM_WINDOW,
+         QT_TRANSLATE_NOOP("lab::Prompt", "Zoomer une zone du graphe à la souris\nZoom fenêtre")},
+        {ID_ZOOM_ALL,
+         QT_TRANSLATE_NOOP("lab::Prompt", "Annuler le zoom et tracer tout le graphe\nZoom tout")},
+        {ID_SIM_PANEL,
+         QT_TRANSLATE_NOOP("lab::Prompt", "Afficher le panneau du banc simulé\nBanc simulé")},
+        {ID_WRITE_XLSX,
+         QT_TRANSLATE_NOOP("lab::Prompt", "Ecrire un fichier compatible Microsoft Excel")},
+        {ID_REGRESSIONS,
+         QT_TRANSLATE_NOOP("lab::Prompt",
+                           "Tracé de régressions linéaires et polynomiales\nRégressions...")},
+        {ID_STAGE,
+         QT_TRANSLATE_NOOP("lab::Prompt", "Déplacement manuel de la platine de rotation")},
+        {ID_LABMASTER, QT_TRANSLATE_NOOP("lab::Prompt", "Port série et test de la communication")},
+        {ID_AD_CARD, QT_TRANSLATE_NOOP("lab::Prompt", "Paramètres et test de la carte Eurosmart")},
+        {ID_CURVE_OPERATIONS,
+         QT_TRANSLATE_NOOP("lab::Prompt", "Normalisation, suppression d'offset, décalage...")},
+        {ID_SCAN, QT_TRANSLATE_NOOP("lab::Prompt", "Acquisition du diagramme d'émission")},
+        {ID_GRAPHS, QT_TRANSLATE_NOOP("lab::Prompt", "Sélection et type des graphes à visualiser")},
+        {ID_EMISSION,
+         QT_TRANSLATE_NOOP(
+             "lab::Prompt",
+             "Pic, largeurs à mi-hauteur et à 1/e², centre et exposant m des courbes")},
+        {ID_WRITE_TEXT,
+         QT_TRANSLATE_NOOP("lab::Prompt", "Ecrire les mesures dans un fichier texte")},
+        {ID_EXPORT_SVG,
+         QT_TRANSLATE_NOOP(
+             "lab::Prompt",
+             "Enregistrer le diagramme dans une image vectorielle SVG\nExporter en SVG")},
         {ID_COPY_GRAPH,
-         "Copier le diagramme dans le presse-papiers (image et valeurs des courbes)\nCopier le "
-         "graphique"},
-        {ID_COPY_PASTE, "Copier de mesures dans une autre fenêtre\nCopier/Coller..."},
+         QT_TRANSLATE_NOOP("lab::Prompt",
+                           "Copier le diagramme dans le presse-papiers (image et valeurs des "
+                           "courbes)\nCopier le graphique")},
+        {ID_COPY_PASTE,
+         QT_TRANSLATE_NOOP("lab::Prompt",
+                           "Copier de mesures dans une autre fenêtre\nCopier/Coller...")},
     };
     // The build's version under the program's name, so that a report names both.
     r.aboutText =
-        QString::fromUtf8(MESSAGE_TITLE) +
+        QCoreApplication::translate("lab::Title", MESSAGE_TITLE) +
         QStringLiteral("\nVersion " LAB_VERSION ", %1").arg(QString::fromUtf8(VERSION_NOTE));
     r.history = {
-        QStringLiteral("18/12/26: Lecture polaire et relative dans la barre d'état"),
-        QStringLiteral("18/12/26: Interface multi-documents, 4 diagrammes au plus"),
-        QStringLiteral("18/12/26: Impression et aperçu avant impression du diagramme"),
-        QStringLiteral("18/12/26: Liste des 4 derniers fichiers ouverts"),
-        QStringLiteral("17/12/26: Enregistrement sûr des fichiers .dia par fichier temporaire"),
+        QCoreApplication::translate("goniax::ShellResources",
+                                    "18/12/26: Lecture polaire et relative dans la barre d'état"),
+        QCoreApplication::translate("goniax::ShellResources",
+                                    "18/12/26: Interface multi-documents, 4 diagrammes au plus"),
+        QCoreApplication::translate("goniax::ShellResources",
+                                    "18/12/26: Impression et aperçu avant impression du diagramme"),
+        QCoreApplication::translate("goniax::ShellResources",
+                                    "18/12/26: Liste des 4 derniers fichiers ouverts"),
+        QCoreApplication::translate(
+            "goniax::ShellResources",
+            "17/12/26: Enregistrement sûr des fichiers .dia par fichier temporaire"),
     };
     return r;
 }

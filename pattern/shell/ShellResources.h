@@ -8,7 +8,9 @@
 namespace goniax {
 
 inline constexpr const char* APP_TITLE = "Goniax V4.0";
-inline constexpr const char* MESSAGE_TITLE = "Logiciel Goniax V4.0";
+// The message-box title, translated where it is shown (lab::Title).
+inline constexpr const char* MESSAGE_TITLE =
+    QT_TRANSLATE_NOOP("lab::Title", "Logiciel Goniax V4.0");
 
 // Menu 130: the view's context menu.
 const lab::MenuResource& ContextMenu130();

@@ -1,5 +1,6 @@
 #include "pattern/shell/SimulatedBenchPanel.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -22,7 +23,8 @@ std::unique_ptr<QWidget> ShowSimulatedBenchPanel(const QStringList& options, lab
     if (!simulate) return nullptr;
     using lab::SimFault;
     auto panel = std::make_unique<QWidget>(owner, Qt::Tool);
-    panel->setWindowTitle(QString::fromUtf8("Banc simulé"));
+    panel->setWindowTitle(
+        QCoreApplication::translate("goniax::SimulatedBenchPanel", "Banc simulé"));
     panel->setObjectName(QStringLiteral("patternSimPanel"));
     // A helper window: closing the main window must still end the program.
     panel->setAttribute(Qt::WA_QuitOnClose, false);

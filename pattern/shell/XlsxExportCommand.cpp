@@ -7,22 +7,28 @@
 #include "pattern/batch/XlsxExport.h"
 #include "pattern/document/CVexDoc.h"
 #include "pattern/shell/CMainFrame.h"
+#include "shared/ui/framework/DialogControls.h"
 #include "shared/ui/framework/FilePath.h"
 #include "shared/ui/framework/Prompt.h"
 
 namespace goniax {
 namespace {
 
-const char* const FILTER = "Classeurs Excel (*.xlsx) | *.xlsx |Tous les fichiers (*.*) | *.* ||";
+const char* const FILTER =
+    QT_TRANSLATE_NOOP("goniax::XlsxExportCommand",
+                      "Classeurs Excel (*.xlsx) | *.xlsx |Tous les fichiers (*.*) | *.* ||");
 
 QString CannotOpen(const QString& path) {
-    return QStringLiteral("Aucune application n'a pu ouvrir le classeur %1.")
+    return QCoreApplication::translate("goniax::XlsxExportCommand",
+                                       "Aucune application n'a pu ouvrir le classeur %1.")
         .arg(QFileInfo(path).fileName());
 }
 
 void ReportFailure(QWidget* parent, const QString& reason) {
-    lab::MessageBox(QStringLiteral("Erreur de démarrage Excel\n") + reason, lab::Buttons::Ok,
-                    lab::Icon::Error, parent);
+    lab::MessageBox(
+        QCoreApplication::translate("goniax::XlsxExportCommand", "Erreur de démarrage Excel\n") +
+            reason,
+        lab::Buttons::Ok, lab::Icon::Error, parent);
 }
 
 // The desktop's opener only says whether it could start, so its exit status is watched: with no
@@ -60,15 +66,19 @@ void SetWorkbookOpener(WorkbookOpener opener) {
 
 void OnExportXlsx(QWidget* parent, const CVexDoc& doc) {
     // The question about an existing file is asked below, so the dialog must not ask too.
-    const QString path = lab::SaveFileName(parent, QStringLiteral("*.xlsx"), FILTER, "xlsx", false);
+    const QString path = lab::SaveFileName(
+        parent, QStringLiteral("*.xlsx"),
+        QCoreApplication::translate("goniax::XlsxExportCommand", FILTER), "xlsx", false);
     if (path.isEmpty()) return;
     if (QFileInfo::exists(path) &&
-        lab::MessageBox("Ce fichier existe déjà. Voulez-vous le remplacer ?", lab::Buttons::YesNo,
-                        lab::Icon::Question, parent) != lab::Answer::Yes)
+        lab::MessageBox(
+            QCoreApplication::translate("goniax::XlsxExportCommand",
+                                        "Ce fichier existe déjà. Voulez-vous le remplacer ?"),
+            lab::Buttons::YesNo, lab::Icon::Question, parent) != lab::Answer::Yes)
         return;
     const lab::FileResult written = WriteWorkbook(doc, lab::PathBytes(path));
     if (!written.ok) {
-        ReportFailure(parent, QString::fromStdString(written.message));
+        ReportFailure(parent, lab::FileMessage(written.message));
         return;
     }
     if (!Opener()(path)) ReportFailure(parent, CannotOpen(path));

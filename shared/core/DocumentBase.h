@@ -8,17 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "shared/core/TranslationMarker.h"
 #include "shared/core/UndoStep.h"
 
 namespace lab {
 
 // Texts the document layer reports to the user.
-inline constexpr const char* MSG_BAD_FORMAT = "Format de fichier inattendu.";
-inline constexpr const char* MSG_OPEN_FAILED = "L'ouverture du document a échoué.";
-inline constexpr const char* MSG_SAVE_FAILED = "L'enregistrement du document a échoué.";
-inline constexpr const char* MSG_TOO_MANY_DOCUMENTS = "Trop de documents ouverts.";
+inline constexpr const char* MSG_BAD_FORMAT =
+    QT_TRANSLATE_NOOP("lab::DocumentBase", "Format de fichier inattendu.");
+inline constexpr const char* MSG_OPEN_FAILED =
+    QT_TRANSLATE_NOOP("lab::DocumentBase", "L'ouverture du document a échoué.");
+inline constexpr const char* MSG_SAVE_FAILED =
+    QT_TRANSLATE_NOOP("lab::DocumentBase", "L'enregistrement du document a échoué.");
+inline constexpr const char* MSG_TOO_MANY_DOCUMENTS =
+    QT_TRANSLATE_NOOP("lab::DocumentBase", "Trop de documents ouverts.");
 inline constexpr const char* MSG_TEXT_CREATE_FAILED =
-    "Erreur d'ouverture du fichier en mode création !";
+    QT_TRANSLATE_NOOP("lab::DocumentBase", "Erreur d'ouverture du fichier en mode création !");
 
 // Outcome of a file operation: on failure, the French message to show and, when the system gave
 // one, the underlying reason (for a second line).

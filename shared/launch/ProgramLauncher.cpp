@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shared/launch/CommandLine.h"
 #include "shared/launch/FontPreparation.h"
@@ -40,11 +41,24 @@ void* OpenModule(const char* file, const ProgramLaunch& launch, std::string* tri
 int LaunchProgram(int argc, char** argv, const ProgramLaunch& launch) {
     const char* file = launch.moduleFile;  // the windows draw text
     bool drawsText = true;
+    CommandWords verbWords;
+    std::vector<char*> verbArgv;
     if (IsBatchVerbInvocation(argc, argv, launch.verbs)) {
+        std::string refused;
+        const auto words = WithoutLanguage(ToCommandWords(argc, argv), &refused);
+        if (!words) {
+            std::fputs(RefusalText(refused, launch.program).c_str(), stderr);
+            return 2;
+        }
+        verbWords = *words;
+        for (std::string& word : verbWords) verbArgv.push_back(word.data());
+        verbArgv.push_back(nullptr);
+        argc = static_cast<int>(verbWords.size());
+        argv = verbArgv.data();
         const BatchVerb* verb = NamedBatchVerb(argc, argv, launch.verbs);
         if (!verb || verb->run)
-            return *RunBatchVerb(ToCommandWords(argc, argv), launch.verbs, launch.program,
-                                 launch.helpText, launch.versionNote);
+            return *RunBatchVerb(verbWords, launch.verbs, launch.program, launch.helpText,
+                                 launch.versionNote);
         if (verb->module) file = verb->module;
         drawsText = verb->drawsText;
     } else {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 #include <string>
 
@@ -21,8 +23,9 @@ struct Outcome {
     QString out, err, loaded;  // loaded: the dynamic loader's list of the files it opened
 };
 
-Outcome Start(const QStringList& args, const std::string& dir) {
+Outcome Start(const QStringList& args, const std::string& dir, const QString& language = "fr") {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LANGUAGE", language);
     // A platform that does not exist and no display: any verb that built a GUI application
     // would abort.
     env.insert("QT_QPA_PLATFORM", "no-such-platform");
@@ -110,6 +113,9 @@ TEST(Launcher, RefusesUnknownOptionsBeforeQtStarts) {
         {{"-h"}, "Option inconnue : -h"},
         {{"--bus", "foo"}, "Option inconnue : --bus foo"},
         {{"--simulate", "mesure.ban", "--bus"}, "Option inconnue : --bus"},
+        {{"--lang", "de"}, "Option inconnue : --lang de (attendu : --lang fr ou en)"},
+        {{"--lang", "english", "--export-txt", "a.ban", "a.txt"},
+         "Option inconnue : --lang english"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -127,8 +133,8 @@ TEST(Launcher, HelpListsEveryOptionOnALineOfItsOwn) {
     const Outcome run = Start({"--help"}, labtest::TempDir());
     ASSERT_EQ(run.status, 0);
     for (const char* option :
-         {"--simulate ", "--bus sim|direct|device ", "-- ", "--export-txt ENTREE.ban SORTIE.txt ",
-          "--render ENTREE.ban ", "--help ", "--version "}) {
+         {"--simulate ", "--bus sim|direct|device ", "--lang fr|en ", "-- ",
+          "--export-txt ENTREE.ban SORTIE.txt ", "--render ENTREE.ban ", "--help ", "--version "}) {
         SCOPED_TRACE(option);
         EXPECT_TRUE(HasLineStarting(run.out, QStringLiteral("  ") + option))
             << run.out.toStdString();
@@ -151,6 +157,49 @@ TEST(Launcher, RenderDrawsOffscreenWithoutTheWidgets) {
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(HasLineStarting(bad.err, "Usage: vex --render ENTREE.ban SORTIE.png"))
         << bad.err.toStdString();
+}
+
+// The footer's "vendredi, 18 décembre 2026 - 23:33:04" of a drawing.
+QByteArray WithoutDrawingTime(QByteArray bytes) {
+    static const QRegularExpression time(QStringLiteral("[^<>]* \\d{4} - \\d\\d:\\d\\d:\\d\\d"));
+    return QString::fromUtf8(bytes).replace(time, QStringLiteral("DATE")).toUtf8();
+}
+
+// Exports and drawings are French whatever the language: the same bytes with --lang en, an
+// English interface language and --lang fr (the drawing's date and time, written when it is
+// drawn, aside).
+TEST(Launcher, VerbsWriteTheSameFilesInEveryLanguage) {
+    const std::string dir = labtest::TempDir();
+    const QString in = QString::fromStdString(SaveDocument(dir));
+    struct Language {
+        const char* name;
+        QStringList options;
+        QString variable;  // LANGUAGE
+    } languages[] = {{"en", {"--lang", "en"}, "fr"},
+                     {"environment", {}, "en_US:en"},
+                     {"fr", {"--lang", "fr"}, "en"}};
+    for (const char* suffix : {"txt", "svg"}) {
+        SCOPED_TRACE(suffix);
+        QByteArray first;
+        for (const Language& language : languages) {
+            // One name in a folder per language: a drawing holds its file's name.
+            const QString folder = QString::fromStdString(dir + "/") + language.name;
+            QDir().mkpath(folder);
+            const QString out = folder + "/out." + suffix;
+            const QString verb = QString::fromUtf8(suffix) == "txt" ? "--export-txt" : "--render";
+            const Outcome run =
+                Start(language.options + QStringList{verb, in, out}, dir, language.variable);
+            ASSERT_EQ(run.status, 0) << language.name << ": " << run.err.toStdString();
+            QFile file(out);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << language.name;
+            const QByteArray bytes = WithoutDrawingTime(file.readAll());
+            ASSERT_FALSE(bytes.isEmpty()) << language.name;
+            if (first.isEmpty())
+                first = bytes;
+            else
+                EXPECT_EQ(bytes, first) << language.name << " differs from en";
+        }
+    }
 }
 
 }  // namespace

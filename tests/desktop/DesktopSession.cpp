@@ -88,6 +88,8 @@ void DesktopSession::SetEnvironment() const {
     set("XDG_CACHE_HOME", m_root + "/cache");
     set("XDG_RUNTIME_DIR", m_root + "/runtime");
     set("DISPLAY", m_displayName);
+    // The programs started here speak French whatever the host's interface language.
+    set("LANGUAGE", QStringLiteral("fr"));
     // No desktop integration from the host: the programs see a plain X session.
     for (const char* name : {"WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
                              "QT_QPA_PLATFORMTHEME", "SESSION_MANAGER", "XAUTHORITY"})

@@ -99,6 +99,15 @@ for program in "${programs[@]}"; do
     zcat "$share/man/fr/man1/$program.1.gz" | grep -q '^\.SH NOM' || fail "fr/$program.1 is not French"
 done
 [ -f "$share/mime/packages/fr.vexlab.documents.xml" ] || fail "the MIME definitions are missing"
+# The English catalogue, where the window modules look for it from the programs' folder, as a
+# compiled Qt catalogue (its magic number) rather than the .ts source.
+catalogue=$share/opticslab/translations/opticslab_en.qm
+if [ -f "$catalogue" ]; then
+    expect_eq "magic number of the English catalogue" "$(head -c 4 "$catalogue" | od -An -tx1 | tr -d ' ')" \
+        "3cb86418"
+else
+    fail "the English catalogue is missing"
+fi
 
 # The install refreshed the prefix's caches; a file manager looking at this prefix alone now
 # types the files by name and finds the program of each type. (The system database is left

@@ -87,7 +87,8 @@ for path in ./usr/bin/vex ./usr/bin/goniax ./usr/share/applications/fr.vexlab.ve
             ./usr/share/icons/hicolor/scalable/apps/fr.vexlab.goniax.svg \
             ./usr/share/man/man1/goniax.1.gz ./usr/share/man/fr/man1/goniax.1.gz \
             ./usr/share/man/man1/vex.1.gz ./usr/share/man/fr/man1/vex.1.gz \
-            ./usr/share/doc/opticslab/copyright ./usr/share/doc/opticslab/changelog.gz; do
+            ./usr/share/doc/opticslab/copyright ./usr/share/doc/opticslab/changelog.gz \
+            ./usr/share/opticslab/translations/opticslab_en.qm; do
     grep -qx -- "$path" <<<"$contents" || fail "the package lacks $path"
 done
 # The executables load their windows, drawing and spreadsheet modules from the private folder.

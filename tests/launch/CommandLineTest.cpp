@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "shared/launch/BatchDispatch.h"
@@ -13,6 +14,7 @@ struct LineCase {
     lab::CommandWords options;
     std::string refused;
     lab::CommandWords files;  // every file named
+    std::string language = {};
 };
 
 class CommandLineWords : public testing::TestWithParam<LineCase> {};
@@ -24,6 +26,7 @@ TEST_P(CommandLineWords, KeepsTheKnownOptionsAndRefusesTheRest) {
     EXPECT_EQ(line.options, c.options);
     EXPECT_EQ(line.refused, c.refused);
     EXPECT_EQ(line.files, c.files);
+    EXPECT_EQ(line.language, c.language);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "a.dia",
                  {"--bogus"},
                  "--bogus",
-                 {"a.dia", "b.dia"}}));
+                 {"a.dia", "b.dia"}},
+        // The language of the windows, in either spelling; anything but fr or en is refused.
+        LineCase{{"vex", "--lang", "en", "a.ban"}, "a.ban", {}, "", {"a.ban"}, "en"},
+        LineCase{{"goniax", "--simulate", "--lang=fr"}, "", {"--simulate"}, "", {}, "fr"},
+        LineCase{{"vex", "--lang", "de"}, "", {}, "--lang de", {}},
+        LineCase{{"vex", "--lang=EN"}, "", {}, "--lang=EN", {}},
+        LineCase{{"vex", "--lang"}, "", {}, "--lang", {}},
+        LineCase{{"vex", "--", "--lang", "en"}, "--lang", {}, "", {"--lang", "en"}}));
 
 TEST(CommandLine, RefusalNamesTheWordAndWhereTheOptionsAreListed) {
     EXPECT_EQ(lab::RefusalText("-h", "vex"),
@@ -69,7 +79,42 @@ TEST(CommandLine, RefusalNamesTheWordAndWhereTheOptionsAreListed) {
     EXPECT_EQ(lab::RefusalText("--bus foo", "goniax"),
               "Option inconnue : --bus foo (attendu : --bus sim, direct ou device)\n"
               "Voir goniax --help pour la liste des options.\n");
+    EXPECT_EQ(lab::RefusalText("--lang de", "vex"),
+              "Option inconnue : --lang de (attendu : --lang fr ou en)\n"
+              "Voir vex --help pour la liste des options.\n");
 }
+
+struct VerbWordsCase {
+    lab::CommandWords args;
+    std::optional<lab::CommandWords> kept;
+    std::string refused;
+};
+
+class VerbWords : public testing::TestWithParam<VerbWordsCase> {};
+
+// The verbs write the same files in every language: --lang is checked, then left out of what
+// they read.
+TEST_P(VerbWords, LeaveOutTheLanguage) {
+    const VerbWordsCase& c = GetParam();
+    std::string refused;
+    EXPECT_EQ(lab::WithoutLanguage(c.args, &refused), c.kept);
+    EXPECT_EQ(refused, c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, VerbWords,
+    testing::Values(
+        VerbWordsCase{{"vex", "--lang", "en", "--export-txt", "a.ban", "a.txt"},
+                      lab::CommandWords{"vex", "--export-txt", "a.ban", "a.txt"},
+                      ""},
+        VerbWordsCase{{"goniax", "--render", "a.dia", "a.png", "--lang=fr"},
+                      lab::CommandWords{"goniax", "--render", "a.dia", "a.png"},
+                      ""},
+        VerbWordsCase{{"vex", "--export-txt", "--", "--lang", "en"},
+                      lab::CommandWords{"vex", "--export-txt", "--", "--lang", "en"},
+                      ""},
+        VerbWordsCase{{"vex", "--lang", "it", "--export-txt", "a", "b"}, std::nullopt, "--lang it"},
+        VerbWordsCase{{"vex", "--render", "a", "b", "--lang"}, std::nullopt, "--lang"}));
 
 int RunVerb(const lab::CommandWords&) {
     return 5;

@@ -25,7 +25,7 @@ CAboutDlg::CAboutDlg(QWidget* parent, const QIcon& icon, const QString& programT
                      const QString& ownerText, QStringList history)
     : CDialog(parent), m_history(std::move(history)) {
     SetControlId(this, 100);
-    setWindowTitle(QStringLiteral("A propos du logiciel"));
+    setWindowTitle(tr("A propos du logiciel"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     auto* iconLabel = new QLabel;
@@ -40,7 +40,7 @@ CAboutDlg::CAboutDlg(QWidget* parent, const QIcon& icon, const QString& programT
     connect(close, &QPushButton::clicked, this, [this] { OnOK(); });
     top->addWidget(close, 0, Qt::AlignTop);
     layout->addLayout(top);
-    auto* group = new QGroupBox(QStringLiteral("Historique des modifications"));
+    auto* group = new QGroupBox(tr("Historique des modifications"));
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(WithId(new QListWidget, 146));
     layout->addWidget(group);

@@ -46,10 +46,10 @@ QWidget* MainWindow() {
 }  // namespace
 
 CConRsDlg::CConRsDlg(QWidget* parent) : CDialog(parent), m_monitor(*this) {
-    setWindowTitle(QString::fromUtf8("Connexion au port série"));
+    setWindowTitle(tr("Connexion au port série"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
-    auto* group = new QGroupBox(QString::fromUtf8("Caractères reçus"));
+    auto* group = new QGroupBox(tr("Caractères reçus"));
     auto* groupLayout = new QVBoxLayout(group);
     // Looks like a static text; it only keeps the characters received in view.
     m_received = WithId(new QPlainTextEdit, ID_RECEIVED);

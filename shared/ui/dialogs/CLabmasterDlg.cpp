@@ -1,4 +1,5 @@
 #include "shared/ui/dialogs/CLabmasterDlg.h"
+#include "shared/ui/framework/DialogControls.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,20 +42,20 @@ protected:
 
 CLabmasterDlg::CLabmasterDlg(MeterSettings& settings, LabmasterTextStyle style, QWidget* parent)
     : CDialog(parent), m_settings(settings), m_style(style), m_cycle(m_timerControl, Rules()) {
-    setWindowTitle(QStringLiteral("Connexion du Labmaster"));
+    setWindowTitle(tr("Connexion du Labmaster"));
     // Modal to the program's windows only: the simulated bench panel and the serial window
     // stay usable while measuring.
     setWindowModality(Qt::WindowModal);
     auto* layout = new QHBoxLayout(this);
 
     auto* left = new QVBoxLayout;
-    auto* type = new QGroupBox(QStringLiteral("Type appareil"));
+    auto* type = new QGroupBox(tr("Type appareil"));
     auto* typeLayout = new QVBoxLayout(type);
     typeLayout->addWidget(WithId(new QRadioButton(QStringLiteral("&Labmaster")), ID_LABMASTER));
     typeLayout->addWidget(WithId(new QRadioButton(QStringLiteral("Labmaster &Ultima")), ID_ULTIMA));
-    typeLayout->addWidget(new QLabel(QStringLiteral("(Sur CHANNEL A)")));
+    typeLayout->addWidget(new QLabel(tr("(Sur CHANNEL A)")));
     left->addWidget(type);
-    auto* port = new QGroupBox(QString::fromUtf8("N° du port"));
+    auto* port = new QGroupBox(tr("N° du port"));
     auto* portLayout = new QHBoxLayout(port);
     portLayout->addWidget(WithId(new QRadioButton(QStringLiteral("COM&1")), ID_COM1));
     portLayout->addWidget(WithId(new QRadioButton(QStringLiteral("COM&2")), ID_COM2));
@@ -69,8 +70,8 @@ CLabmasterDlg::CLabmasterDlg(MeterSettings& settings, LabmasterTextStyle style, 
     layout->addLayout(left);
 
     auto* buttons = new QVBoxLayout;
-    auto* read = WithId(new QPushButton(QStringLiteral("&Lire")), ReadButtonId());
-    auto* close = WithId(new QPushButton(QStringLiteral("&Fermer")), ID_CLOSE);
+    auto* read = WithId(new QPushButton(tr("&Lire")), ReadButtonId());
+    auto* close = WithId(new QPushButton(tr("&Fermer")), ID_CLOSE);
     connect(read, &QPushButton::clicked, this, [this] { OnRead(); });
     connect(close, &QPushButton::clicked, this, [this] { OnCancel(); });
     buttons->addWidget(read);
@@ -109,8 +110,8 @@ void CLabmasterDlg::OnInitDialog() {
     m_port = m_settings.MeterPort() == 1 ? 1 : 0;
     m_model = m_settings.MeterType() == 1 ? 1 : 0;
     m_reading = false;
-    if (auto* read = Control<QPushButton>(ReadButtonId())) read->setText(QStringLiteral("&Lire"));
-    m_result = LABMASTER_WELCOME;
+    if (auto* read = Control<QPushButton>(ReadButtonId())) read->setText(tr("&Lire"));
+    m_result = Translated("lab::LabmasterTexts", LABMASTER_WELCOME);
     CDialog::OnInitDialog();
 }
 
@@ -134,13 +135,13 @@ void CLabmasterDlg::OnRead() {
     auto* read = Control<QPushButton>(ReadButtonId());
     if (m_reading) {
         StopReading();
-        if (read) read->setText(QStringLiteral("&Lire"));
+        if (read) read->setText(tr("&Lire"));
         EnableControl(ID_CLOSE, true);
         EnableControl(ID_COM1, true);
         EnableControl(ID_COM2, true);
         return;
     }
-    if (read) read->setText(QString::fromUtf8("&Arrêter"));
+    if (read) read->setText(tr("&Arrêter"));
     HandFocusOver(this, {ID_CLOSE, ID_COM1, ID_COM2}, read);
     EnableControl(ID_CLOSE, false);
     EnableControl(ID_COM1, false);

@@ -1,5 +1,6 @@
 #include "shared/ui/dialogs/CopyQuitRow.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -10,8 +11,8 @@ namespace lab {
 
 QHBoxLayout* NewCopyQuitRow(CDialog& dialog, int copyId, std::function<void()> onCopy) {
     auto* buttons = new QHBoxLayout;
-    auto* copy = WithId(new QPushButton(QString::fromUtf8("Co&pier")), copyId);
-    auto* quit = WithId(new QPushButton(QString::fromUtf8("&Quitter")), IDCANCEL);
+    auto* copy = WithId(new QPushButton(QCoreApplication::translate("lab::CopyQuitRow", "Co&pier")), copyId);
+    auto* quit = WithId(new QPushButton(QCoreApplication::translate("lab::CopyQuitRow", "&Quitter")), IDCANCEL);
     quit->setDefault(true);
     buttons->addStretch();
     buttons->addWidget(copy);

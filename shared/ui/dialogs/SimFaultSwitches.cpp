@@ -1,6 +1,7 @@
 #include "shared/ui/dialogs/SimFaultSwitches.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QMargins>
 #include <QVBoxLayout>
 
@@ -17,7 +18,8 @@ QString SwitchName(SimFault fault) {
 
 SimFaultSwitches::SimFaultSwitches(SimWorld& world, std::initializer_list<SimFault> faults,
                                    QWidget* parent)
-    : QGroupBox(QString::fromUtf8("Pannes simulées"), parent), m_world(world) {
+    : QGroupBox(QCoreApplication::translate("lab::SimFaultSwitches", "Pannes simulées"), parent),
+      m_world(world) {
     setObjectName(QStringLiteral("simFaults"));
     setCheckable(true);
     setChecked(false);
@@ -62,13 +64,17 @@ QCheckBox* SimFaultSwitches::Switch(SimFault fault) const {
 QString SimFaultSwitches::Label(SimFault fault) {
     switch (fault) {
         case SimFault::MeterUnplugged:
-            return QString::fromUtf8("Câble du Labmaster débranché");
+            return QCoreApplication::translate("lab::SimFaultSwitches",
+                                               "Câble du Labmaster débranché");
         case SimFault::MeterLate:
-            return QString::fromUtf8("Labmaster lent à répondre (3 s)");
+            return QCoreApplication::translate("lab::SimFaultSwitches",
+                                               "Labmaster lent à répondre (3 s)");
         case SimFault::CardNotConverting:
-            return QString::fromUtf8("Carte A/D : plus de conversion");
+            return QCoreApplication::translate("lab::SimFaultSwitches",
+                                               "Carte A/D : plus de conversion");
         case SimFault::StageEndUnreported:
-            return QString::fromUtf8("Platine : fin de mouvement non signalée");
+            return QCoreApplication::translate("lab::SimFaultSwitches",
+                                               "Platine : fin de mouvement non signalée");
     }
     return {};
 }

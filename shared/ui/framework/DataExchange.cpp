@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,7 +84,7 @@ void RefuseControl(QWidget* dialog, QWidget* control, const QString& message) {
 
 void DataExchange::Refuse(QWidget* control, const char* message) {
     m_failed = true;
-    RefuseControl(m_dialog, control, QString::fromUtf8(message));
+    RefuseControl(m_dialog, control, QCoreApplication::translate("lab::DataExchange", message));
 }
 
 bool DataExchange::ReadText(QWidget* control, QString& text) const {

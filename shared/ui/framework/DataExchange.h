@@ -46,8 +46,10 @@ class QWidget;
 
 namespace lab {
 
-inline constexpr const char* REFUSE_INTEGER = "Tapez un nombre entier.";
-inline constexpr const char* REFUSE_NUMBER = "Tapez un nombre.";
+inline constexpr const char* REFUSE_INTEGER =
+    QT_TRANSLATE_NOOP("lab::DataExchange", "Tapez un nombre entier.");
+inline constexpr const char* REFUSE_NUMBER =
+    QT_TRANSLATE_NOOP("lab::DataExchange", "Tapez un nombre.");
 
 // Parsing used by the exchange, exposed for code that reads a text itself. Leading and
 // trailing blanks are allowed; anything else after the number refuses the text. A number may

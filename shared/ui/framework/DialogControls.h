@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QString>
 
@@ -17,10 +18,21 @@ inline QString Utf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A text of a layer without Qt, marked there with QT_TRANSLATE_NOOP(context, text), in the
+// interface's language (UTF-8).
+inline std::string Translated(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text).toStdString();
+}
+
+// A file operation's message (FileResult::message) in the interface's language.
+inline QString FileMessage(const std::string& message) {
+    return QCoreApplication::translate("lab::DocumentBase", message.c_str());
+}
+
 // A command button of a dialog that never becomes its default: Enter in an edit field does not
 // press it.
-inline QPushButton* Button(const char* text, int id) {
-    auto* b = WithId(new QPushButton(Utf8(text)), id);
+inline QPushButton* Button(const QString& text, int id) {
+    auto* b = WithId(new QPushButton(text), id);
     b->setAutoDefault(false);
     return b;
 }

@@ -1,5 +1,6 @@
 #include "shared/ui/framework/FitCoefficientsBox.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -9,7 +10,7 @@
 namespace lab {
 
 QGroupBox* NewFitCoefficientsBox(std::span<const int> coefIds, int statisticsId) {
-    auto* coefBox = new QGroupBox(QString::fromUtf8("Coefficients calculés"));
+    auto* coefBox = new QGroupBox(QCoreApplication::translate("lab::FitCoefficientsBox", "Coefficients calculés"));
     auto* coefLayout = new QVBoxLayout(coefBox);
     for (int id : coefIds) {
         auto* label = WithId(new QLabel, id);

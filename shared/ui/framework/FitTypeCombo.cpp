@@ -1,6 +1,7 @@
 #include "shared/ui/framework/FitTypeCombo.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <algorithm>
 #include <iterator>
@@ -11,9 +12,13 @@ namespace lab {
 namespace {
 
 constexpr const char* FIT_TYPES[] = {
-    "Régression linéaire",   "Polynomiale d'ordre 2", "Polynomiale d'ordre 3",
-    "Polynomiale d'ordre 4", "Polynomiale d'ordre 5", "Polynomiale d'ordre 6",
-    "Polynomiale d'ordre 7",
+    QT_TRANSLATE_NOOP("lab::FitTypeCombo", "Régression linéaire"),
+    QT_TRANSLATE_NOOP("lab::FitTypeCombo", "Polynomiale d'ordre 2"),
+    QT_TRANSLATE_NOOP("lab::FitTypeCombo", "Polynomiale d'ordre 3"),
+    QT_TRANSLATE_NOOP("lab::FitTypeCombo", "Polynomiale d'ordre 4"),
+    QT_TRANSLATE_NOOP("lab::FitTypeCombo", "Polynomiale d'ordre 5"),
+    QT_TRANSLATE_NOOP("lab::FitTypeCombo", "Polynomiale d'ordre 6"),
+    QT_TRANSLATE_NOOP("lab::FitTypeCombo", "Polynomiale d'ordre 7"),
 };
 
 }  // namespace
@@ -23,7 +28,8 @@ QComboBox* NewFitTypeCombo(int id) {
     type->setEditable(true);
     type->lineEdit()->setReadOnly(true);
     type->setInsertPolicy(QComboBox::NoInsert);
-    for (const char* text : FIT_TYPES) type->addItem(QString::fromUtf8(text));
+    for (const char* text : FIT_TYPES)
+        type->addItem(QCoreApplication::translate("lab::FitTypeCombo", text));
     type->setCurrentIndex(-1);
     return type;
 }

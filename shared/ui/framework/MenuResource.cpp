@@ -1,6 +1,7 @@
 #include "shared/ui/framework/MenuResource.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -10,15 +11,19 @@
 namespace lab {
 namespace {
 
+QString MenuText(const char* text) {
+    return QCoreApplication::translate("lab::Menu", text);
+}
+
 void Fill(QMenu* menu, const std::vector<MenuItem>& items, CommandRouter& router) {
     for (const MenuItem& item : items) {
         if (!item.items.empty()) {
-            Fill(menu->addMenu(QString::fromUtf8(item.text)), item.items, router);
+            Fill(menu->addMenu(MenuText(item.text)), item.items, router);
         } else if (item.id == 0) {
             menu->addSeparator();
         } else {
             QAction* action = router.Action(item.id);
-            action->setText(QString::fromUtf8(item.text));
+            action->setText(MenuText(item.text));
             menu->addAction(action);
         }
     }
@@ -29,7 +34,7 @@ void Fill(QMenu* menu, const std::vector<MenuItem>& items, CommandRouter& router
 void BuildMenuBar(QMenuBar* bar, const MenuResource& menu, CommandRouter& router) {
     bar->clear();
     for (const MenuItem& popup : menu) {
-        QMenu* sub = bar->addMenu(QString::fromUtf8(popup.text));
+        QMenu* sub = bar->addMenu(MenuText(popup.text));
         Fill(sub, popup.items, router);
         router.WatchMenu(sub);
     }
@@ -43,7 +48,7 @@ QMenu* BuildContextMenu(const MenuResource& menu, CommandTarget& target, QWidget
             popup->addSeparator();
             continue;
         }
-        QAction* action = popup->addAction(QString::fromUtf8(item.text));
+        QAction* action = popup->addAction(MenuText(item.text));
         action->setObjectName(CommandName(item.id));
         const int id = item.id;
         QObject::connect(action, &QAction::triggered, popup, [&target, id] {

@@ -10,7 +10,9 @@
 //     lab::TrackPopupMenu(MENU_130, event->globalPos(), *this, this);
 //
 // {"text", id} is an entry, {"text", {entries}} a popup, {} or Separator() a separator. Texts keep
-// the resource's '&' mnemonics and "\tCtrl+N" shortcut hints.
+// the resource's '&' mnemonics and "\tCtrl+N" shortcut hints. They are French, marked
+// QT_TRANSLATE_NOOP("lab::Menu", "text") for the catalogue; the menus show them translated in
+// that context.
 
 #include <QPoint>
 #include <vector>

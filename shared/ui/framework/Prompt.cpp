@@ -1,6 +1,7 @@
 #include "shared/ui/framework/Prompt.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -151,11 +152,14 @@ Answer QtPrompt::ShowMessage(QWidget* parent, const QString& title, const QStrin
         ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     const bool noByDefault = buttons == Buttons::YesNoDefaultNo;
     if (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel || noByDefault) {
-        yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+        yes = box.addButton(QCoreApplication::translate("lab::MessageBox", "&Oui"),
+                            QMessageBox::YesRole);
+        no = box.addButton(QCoreApplication::translate("lab::MessageBox", "&Non"),
+                           QMessageBox::NoRole);
     }
     if (buttons == Buttons::OkCancel || buttons == Buttons::YesNoCancel)
-        cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        cancel = box.addButton(QCoreApplication::translate("lab::MessageBox", "Annuler"),
+                               QMessageBox::RejectRole);
     box.setDefaultButton(ok ? ok : noByDefault ? no : yes);
     if (cancel)
         box.setEscapeButton(cancel);

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -16,7 +17,8 @@
 namespace lab {
 namespace {
 
-constexpr const char* SVG_FILTER = "Images SVG (*.svg) | *.svg |Tous les fichiers (*.*) | *.* ||";
+constexpr const char* SVG_FILTER = QT_TRANSLATE_NOOP(
+    "lab::GraphClipboard", "Images SVG (*.svg) | *.svg |Tous les fichiers (*.*) | *.* ||");
 
 QByteArray PngBytes(const QImage& image) {
     QByteArray bytes;
@@ -46,18 +48,20 @@ void CopyGraph(QSize pixels, const QString& title, const PaintFunction& paint,
 
 QString ExportGraphSvg(QWidget* parent, const QString& baseName, QSize pixels,
                        const PaintFunction& paint) {
-    const QString path = SaveFileName(parent, baseName + QStringLiteral(".svg"),
-                                      QString::fromUtf8(SVG_FILTER), QStringLiteral("svg"));
+    const QString path = SaveFileName(
+        parent, baseName + QStringLiteral(".svg"),
+        QCoreApplication::translate("lab::GraphClipboard", SVG_FILTER), QStringLiteral("svg"));
     if (path.isEmpty()) return QString();
     const QByteArray svg = PaintPlotSvg(pixels, QFileInfo(path).completeBaseName(), paint);
     std::string reason;
     const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(svg.constData()),
                                          static_cast<std::size_t>(svg.size()));
     if (WriteFileAtomically(PathBytes(path), bytes, &reason)) return path;
-    MessageBox(QString::fromUtf8("L'écriture du fichier a échoué.") +
-                   (reason.empty() ? QString()
-                                   : QStringLiteral(" (%1)").arg(QString::fromStdString(reason))),
-               Buttons::Ok, Icon::Error, parent);
+    MessageBox(
+        QCoreApplication::translate("lab::GraphClipboard", "L'écriture du fichier a échoué.") +
+            (reason.empty() ? QString()
+                            : QStringLiteral(" (%1)").arg(QString::fromStdString(reason))),
+        Buttons::Ok, Icon::Error, parent);
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #include "shared/ui/output/Printing.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -25,7 +26,8 @@ QPrinter& PrintManager::Printer() {
 }
 
 void PrintManager::Setup(QWidget* parent) {
-    const QString title = QStringLiteral("Configuration de l'impression");
+    const QString title =
+        QCoreApplication::translate("lab::Printing", "Configuration de l'impression");
     if (Printer().outputFormat() == QPrinter::NativeFormat) {
         QPageSetupDialog dialog(m_printer.get(), parent);
         dialog.setWindowTitle(title);
@@ -44,7 +46,7 @@ void PrintManager::Setup(QWidget* parent) {
 
 bool PrintManager::Print(QWidget* parent, Printable& view) {
     QPrintDialog dialog(&Printer(), parent);
-    dialog.setWindowTitle(QStringLiteral("Imprimer"));
+    dialog.setWindowTitle(QCoreApplication::translate("lab::Printing", "Imprimer"));
     if (dialog.exec() != QDialog::Accepted) return false;
     return RenderPage(*m_printer, view);
 }
@@ -55,7 +57,7 @@ bool PrintManager::PrintDirect(Printable& view) {
 
 void PrintManager::Preview(QWidget* parent, Printable& view) {
     QPrintPreviewDialog dialog(&Printer(), parent);
-    dialog.setWindowTitle(QStringLiteral("Aperçu avant impression"));
+    dialog.setWindowTitle(QCoreApplication::translate("lab::Printing", "Aperçu avant impression"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&view](QPrinter* printer) { RenderPage(*printer, view); });
     dialog.exec();

@@ -1,5 +1,6 @@
 #include "shared/ui/shell/DesktopKeys.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
@@ -42,7 +43,9 @@ void InstallManualCommand(MdiMainWindow& frame, const char* program, const char*
         if (HasManualViewer() &&
             QDesktopServices::openUrl(QUrl(QStringLiteral("man:%1(1)").arg(name))))
             return;
-        MessageBox(help + QStringLiteral("\nManuel complet dans un terminal : man %1").arg(name),
+        MessageBox(help + QCoreApplication::translate("lab::DesktopKeys",
+                                                      "\nManuel complet dans un terminal : man %1")
+                              .arg(name),
                    Buttons::Ok, Icon::Information);
     });
 }

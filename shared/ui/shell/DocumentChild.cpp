@@ -1,4 +1,7 @@
 #include "shared/ui/shell/DocumentChild.h"
+#include "shared/ui/framework/DialogControls.h"
+
+#include <QCoreApplication>
 
 #include "shared/core/FileIO.h"
 #include "shared/ui/framework/FilePath.h"
@@ -61,7 +64,7 @@ QString DocumentChild::SaveDocument(const QString& path) {
         if (m_history) m_history->MarkClean();
         return {};
     }
-    QString text = QString::fromStdString(result.message);
+    QString text = FileMessage(result.message);
     if (!result.detail.empty()) text += QLatin1Char('\n') + QString::fromStdString(result.detail);
     return text;
 }
@@ -95,12 +98,14 @@ bool DocumentChild::ChangedByAnotherProgram() const {
 bool DocumentChild::ConfirmSavePath(QString& path) {
     const ShellResources& res = MainWindow()->Resources();
     while (RewritesInPlace(PathBytes(path))) {
-        const Answer answer = MessageBox(
-            QStringLiteral("%1\nle dossier n'est pas modifiable : le fichier sera réécrit "
+        const Answer answer =
+            MessageBox(QCoreApplication::translate(
+                           "lab::DocumentChild",
+                           "%1\nle dossier n'est pas modifiable : le fichier sera réécrit "
                            "sur place.\nUn arrêt pendant l'écriture pourrait "
                            "l'abîmer. Le réécrire ? (Non : choisir un autre nom)")
-                .arg(path),
-            Buttons::YesNoCancel, Icon::Warning, MainWindow());
+                           .arg(path),
+                       Buttons::YesNoCancel, Icon::Warning, MainWindow());
         if (answer == Answer::Yes) return true;
         if (answer != Answer::No) return false;
         path = SaveFileName(MainWindow(), path, res.fileFilter, res.defaultSuffix);
@@ -110,7 +115,9 @@ bool DocumentChild::ConfirmSavePath(QString& path) {
 }
 
 QString DocumentChild::TitleNote() const {
-    return m_recoveryFailed ? QStringLiteral(" (copie de secours impossible)") : QString();
+    return m_recoveryFailed
+               ? QCoreApplication::translate("lab::DocumentChild", " (copie de secours impossible)")
+               : QString();
 }
 
 void DocumentChild::OnDocumentChange(DocumentBase::Change change) {
@@ -168,8 +175,9 @@ void DocumentChild::SetRecoveryFailed(bool failed) {
     m_recoveryFailed = failed;
     if (failed)
         MainWindow()->SetPaneText(
-            0, QStringLiteral("%1 : copie de secours impossible, les mesures non enregistrées ne "
-                              "sont pas protégées")
+            0, QCoreApplication::translate("lab::DocumentChild",
+                                           "%1 : copie de secours impossible, les mesures "
+                                           "non enregistrées ne sont pas protégées")
                    .arg(DocTitle()));
     RefreshTitle();
 }

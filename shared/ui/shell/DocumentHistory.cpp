@@ -1,5 +1,8 @@
 #include "shared/ui/shell/DocumentHistory.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QUndoCommand>
 
 namespace lab {
@@ -26,9 +29,35 @@ private:
     bool m_recorded = true;
 };
 
+// A step's name in the interface's language. Names are made from catalogue texts whose
+// numbers stand as %d ("Normaliser la courbe %d"): the name's numbers are taken out to find
+// its text, then put back into the translation in the same order.
+QString TranslatedName(const QString& name) {
+    static const QRegularExpression NUMBER(QStringLiteral("\\d+"));
+    QStringList numbers;
+    QString key;
+    qsizetype from = 0;
+    for (auto it = NUMBER.globalMatch(name); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        key += name.mid(from, m.capturedStart() - from) + QStringLiteral("%d");
+        numbers << m.captured();
+        from = m.capturedEnd();
+    }
+    key += name.mid(from);
+    const QByteArray source = key.toUtf8();
+    QString text = QCoreApplication::translate("lab::UndoStep", source.constData());
+    if (text == key) return name;
+    for (const QString& number : numbers) {
+        const qsizetype at = text.indexOf(QStringLiteral("%d"));
+        if (at < 0) break;
+        text.replace(at, 2, number);
+    }
+    return text;
+}
+
 QString EntryText(const char* verb, const QString& name) {
-    const QString text = QString::fromUtf8(verb);
-    return name.isEmpty() ? text : text + QLatin1Char(' ') + name;
+    const QString text = QCoreApplication::translate("lab::Menu", verb);
+    return name.isEmpty() ? text : text + QLatin1Char(' ') + TranslatedName(name);
 }
 
 }  // namespace
@@ -46,11 +75,11 @@ DocumentHistory::~DocumentHistory() {
 }
 
 QString DocumentHistory::UndoText() const {
-    return EntryText("&Annuler", m_stack.canUndo() ? m_stack.undoText() : QString());
+    return EntryText(QT_TRANSLATE_NOOP("lab::Menu", "&Annuler"), m_stack.canUndo() ? m_stack.undoText() : QString());
 }
 
 QString DocumentHistory::RedoText() const {
-    return EntryText("&Rétablir", m_stack.canRedo() ? m_stack.redoText() : QString());
+    return EntryText(QT_TRANSLATE_NOOP("lab::Menu", "&Rétablir"), m_stack.canRedo() ? m_stack.redoText() : QString());
 }
 
 void DocumentHistory::Undo() {

@@ -12,6 +12,7 @@ GuiArguments ParseGuiArguments(const QStringList& arguments) {
     result.file = PathText(line.file);
     for (const std::string& file : line.files) result.files << PathText(file);
     for (const std::string& option : line.options) result.options << PathText(option);
+    result.language = line.language;
     result.unknown = PathText(line.refused);
     return result;
 }

@@ -7,10 +7,12 @@
 //     a.file      -> "" or the first plain argument
 //     a.files     -> every plain argument, in order
 //     a.options   -> {"--simulate", "--bus", "sim"}
+//     a.language  -> "" or the --lang value ("fr", "en")
 //     a.unknown   -> the first option the windowed programs do not know ("" when none), which
 //                    they refuse rather than start as if nothing had been asked
 
 #include <QStringList>
+#include <string>
 
 namespace lab {
 
@@ -18,6 +20,7 @@ struct GuiArguments {
     QString file;
     QStringList files;
     QStringList options;
+    std::string language;
     QString unknown;
 };
 

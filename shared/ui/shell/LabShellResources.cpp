@@ -1,5 +1,7 @@
 #include "shared/ui/shell/LabShellResources.h"
 
+#include <QCoreApplication>
+
 #include "shared/ui/shell/DesktopKeys.h"
 #include "shared/ui/shell/StandardCommands.h"
 
@@ -8,7 +10,9 @@ namespace lab {
 ShellResources LabShellResources(const char* appTitle, const char* suffix,
                                  const QString& profilePath) {
     ShellResources r;
-    r.appTitle = QString::fromUtf8(appTitle);
+    // The title names the program in the interface's language (a text with no entry in the
+    // catalogue stays as it is).
+    r.appTitle = QCoreApplication::translate("lab::Title", appTitle);
     r.idleText = QStringLiteral("Vexlab");
     r.toolbar = {{ID_FILE_NEW, "N"},
                  {ID_FILE_OPEN, "O"},
@@ -18,8 +22,10 @@ ShellResources LabShellResources(const char* appTitle, const char* suffix,
     r.accelerators.insert(r.accelerators.end(), DesktopAccelerators().begin(),
                           DesktopAccelerators().end());
     const QString extension = QString::fromUtf8(suffix);
-    r.fileFilter =
-        QStringLiteral("Fichiers (*.%1) | *.%1 |Tous les fichiers (*.*) | *.* ||").arg(extension);
+    r.fileFilter = QCoreApplication::translate(
+                       "lab::ShellResources",
+                       "Fichiers (*.%1) | *.%1 |Tous les fichiers (*.*) | *.* ||")
+                       .arg(extension);
     r.defaultSuffix = extension;
     r.recentCount = 4;
     r.profilePath = profilePath;

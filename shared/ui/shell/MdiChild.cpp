@@ -1,6 +1,7 @@
 #include "shared/ui/shell/MdiChild.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QTimer>
 
@@ -72,8 +73,9 @@ bool MdiChild::DoFileSave() {
     const QString path = PathName();
     if (path.isEmpty()) return DoFileSaveAs();
     if (ChangedByAnotherProgram() &&
-        MessageBox(QStringLiteral("Le fichier %1 a été modifié par un autre programme depuis son "
-                                  "ouverture. Le remplacer ?")
+        MessageBox(QCoreApplication::translate("lab::MdiChild",
+                                               "Le fichier %1 a été modifié par un autre programme "
+                                               "depuis son ouverture. Le remplacer ?")
                        .arg(path),
                    Buttons::YesNoDefaultNo, Icon::Warning, m_main) != Answer::Yes)
         return false;
@@ -109,7 +111,9 @@ bool MdiChild::DoFileSaveAs() {
 bool MdiChild::SaveModified() {
     if (!IsModified()) return true;
     const Answer answer =
-        MessageBox(QStringLiteral("Enregistrer les modifications apportées à %1?").arg(DocTitle()),
+        MessageBox(QCoreApplication::translate("lab::MdiChild",
+                                               "Enregistrer les modifications apportées à %1?")
+                       .arg(DocTitle()),
                    Buttons::YesNoCancel, Icon::Warning, m_main);
     if (answer == Answer::Cancel) return false;
     if (answer == Answer::No) return true;

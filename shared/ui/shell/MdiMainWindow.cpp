@@ -1,7 +1,9 @@
 #include "shared/ui/shell/MdiMainWindow.h"
+#include "shared/ui/framework/DialogControls.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -61,44 +63,50 @@ const std::vector<Accelerator>& StandardAccelerators() {
 }
 
 MenuItem StandardViewMenu() {
-    return {"&Affichage",
-            {{"&Barre d'outils", ID_VIEW_TOOLBAR}, {"Barre d'é&tat", ID_VIEW_STATUS_BAR}}};
+    return {QT_TRANSLATE_NOOP("lab::Menu", "&Affichage"),
+            {{QT_TRANSLATE_NOOP("lab::Menu", "&Barre d'outils"), ID_VIEW_TOOLBAR},
+             {QT_TRANSLATE_NOOP("lab::Menu", "Barre d'é&tat"), ID_VIEW_STATUS_BAR}}};
 }
 
 MenuItem StandardFileMenu() {
-    return {"&Fichier",
-            {{"&Nouveau\tCtrl+N", ID_FILE_NEW},
-             {"&Ouvrir...\tCtrl+O", ID_FILE_OPEN},
-             Separator(),
-             {"C&onfiguration de l'impression...", ID_FILE_PRINT_SETUP},
-             Separator(),
-             {"Fichier récent", ID_FILE_MRU_FILE1},
-             Separator(),
-             {"&Quitter", ID_APP_EXIT}}};
+    return {
+        QT_TRANSLATE_NOOP("lab::Menu", "&Fichier"),
+        {{QT_TRANSLATE_NOOP("lab::Menu", "&Nouveau\tCtrl+N"), ID_FILE_NEW},
+         {QT_TRANSLATE_NOOP("lab::Menu", "&Ouvrir...\tCtrl+O"), ID_FILE_OPEN},
+         Separator(),
+         {QT_TRANSLATE_NOOP("lab::Menu", "C&onfiguration de l'impression..."), ID_FILE_PRINT_SETUP},
+         Separator(),
+         {QT_TRANSLATE_NOOP("lab::Menu", "Fichier récent"), ID_FILE_MRU_FILE1},
+         Separator(),
+         {QT_TRANSLATE_NOOP("lab::Menu", "&Quitter"), ID_APP_EXIT}}};
 }
 
 MenuItem StandardDocumentFileMenu(std::vector<MenuItem> exports) {
-    std::vector<MenuItem> items = {{"&Nouveau\tCtrl+N", ID_FILE_NEW},
-                                   {"&Ouvrir...\tCtrl+O", ID_FILE_OPEN},
-                                   {"&Fermer", ID_FILE_CLOSE},
-                                   {"&Enregistrer\tCtrl+S", ID_FILE_SAVE},
-                                   {"En&registrer sous...", ID_FILE_SAVE_AS},
-                                   Separator()};
+    std::vector<MenuItem> items = {
+        {QT_TRANSLATE_NOOP("lab::Menu", "&Nouveau\tCtrl+N"), ID_FILE_NEW},
+        {QT_TRANSLATE_NOOP("lab::Menu", "&Ouvrir...\tCtrl+O"), ID_FILE_OPEN},
+        {QT_TRANSLATE_NOOP("lab::Menu", "&Fermer"), ID_FILE_CLOSE},
+        {QT_TRANSLATE_NOOP("lab::Menu", "&Enregistrer\tCtrl+S"), ID_FILE_SAVE},
+        {QT_TRANSLATE_NOOP("lab::Menu", "En&registrer sous..."), ID_FILE_SAVE_AS},
+        Separator()};
     for (MenuItem& entry : exports) items.push_back(std::move(entry));
-    const std::vector<MenuItem> rest = {Separator(),
-                                        {"&Imprimer...\tCtrl+P", ID_FILE_PRINT},
-                                        {"Aperçu a&vant impression", ID_FILE_PRINT_PREVIEW},
-                                        {"C&onfiguration de l'impression...", ID_FILE_PRINT_SETUP},
-                                        Separator(),
-                                        {"Fichier récent", ID_FILE_MRU_FILE1},
-                                        Separator(),
-                                        {"&Quitter", ID_APP_EXIT}};
+    const std::vector<MenuItem> rest = {
+        Separator(),
+        {QT_TRANSLATE_NOOP("lab::Menu", "&Imprimer...\tCtrl+P"), ID_FILE_PRINT},
+        {QT_TRANSLATE_NOOP("lab::Menu", "Aperçu a&vant impression"), ID_FILE_PRINT_PREVIEW},
+        {QT_TRANSLATE_NOOP("lab::Menu", "C&onfiguration de l'impression..."), ID_FILE_PRINT_SETUP},
+        Separator(),
+        {QT_TRANSLATE_NOOP("lab::Menu", "Fichier récent"), ID_FILE_MRU_FILE1},
+        Separator(),
+        {QT_TRANSLATE_NOOP("lab::Menu", "&Quitter"), ID_APP_EXIT}};
     items.insert(items.end(), rest.begin(), rest.end());
-    return {"&Fichier", std::move(items)};
+    return {QT_TRANSLATE_NOOP("lab::Menu", "&Fichier"), std::move(items)};
 }
 
 MenuItem StandardWindowMenu() {
-    return {"Fe&nêtre", {{"&Cascade", ID_WINDOW_CASCADE}, {"&Mosaïque", ID_WINDOW_TILE_HORZ}}};
+    return {QT_TRANSLATE_NOOP("lab::Menu", "Fe&nêtre"),
+            {{QT_TRANSLATE_NOOP("lab::Menu", "&Cascade"), ID_WINDOW_CASCADE},
+             {QT_TRANSLATE_NOOP("lab::Menu", "&Mosaïque"), ID_WINDOW_TILE_HORZ}}};
 }
 
 MdiMainWindow::MdiMainWindow(ShellResources resources, QWidget* parent)
@@ -153,7 +161,7 @@ void MdiMainWindow::BuildActions() {
         QAction* action = m_router->Action(id);
         auto own = m_res.prompts.find(id);
         const char* prompt = own != m_res.prompts.end() ? own->second : StandardPrompt(id);
-        if (prompt) ApplyPrompt(action, QString::fromUtf8(prompt));
+        if (prompt) ApplyPrompt(action, QCoreApplication::translate("lab::Prompt", prompt));
         if (auto icon = m_res.commandIcons.find(id); icon != m_res.commandIcons.end())
             action->setIcon(icon->second);
         addAction(action);  // shortcuts work whichever menu shows
@@ -182,7 +190,7 @@ QIcon MdiMainWindow::ButtonIcon(const ToolButton& button) const {
 }
 
 void MdiMainWindow::BuildToolBar() {
-    m_toolBar = new QToolBar(QStringLiteral("Barre d'outils"), this);
+    m_toolBar = new QToolBar(QCoreApplication::translate("lab::Menu", "Barre d'outils"), this);
     m_toolBar->setObjectName(QStringLiteral("toolbar128"));
     m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
     m_toolBar->setMovable(true);
@@ -269,7 +277,7 @@ void MdiMainWindow::RefreshRecentEntries() {
             action->setText(m_recent.MenuText(i));
             action->setVisible(true);
         } else {
-            action->setText(QStringLiteral("Fichier récent"));
+            action->setText(QCoreApplication::translate("lab::Menu", "Fichier récent"));
             action->setVisible(i == 0);
         }
     }
@@ -383,7 +391,7 @@ void MdiMainWindow::OpenDroppedFiles(const QStringList& files) {
         if (file.endsWith(suffix, Qt::CaseInsensitive))
             OpenDocumentFile(file);
         else
-            ReportFileError(QString::fromUtf8("Format de fichier inattendu."), file);
+            ReportFileError(tr("Format de fichier inattendu."), file);
     }
     IdleUpdate();
 }
@@ -411,7 +419,7 @@ void MdiMainWindow::ReportFileError(const QString& message, const QString& detai
 }
 
 void MdiMainWindow::ReportFileError(const FileResult& result) {
-    ReportFileError(QString::fromStdString(result.message), PathText(result.detail));
+    ReportFileError(FileMessage(result.message), PathText(result.detail));
 }
 
 std::vector<CommandTarget*> MdiMainWindow::Chain() const {

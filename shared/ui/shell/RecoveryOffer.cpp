@@ -1,5 +1,7 @@
 #include "shared/ui/shell/RecoveryOffer.h"
+#include "shared/ui/framework/DialogControls.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "shared/core/FileIO.h"
@@ -24,7 +26,7 @@ void Recover(MdiMainWindow& main, RecoveryStore& store,
             continue;
         }
         // Left for a later start, the reason said now.
-        MdiMainWindow::ReportFileError(QString::fromUtf8(MSG_OPEN_FAILED),
+        MdiMainWindow::ReportFileError(FileMessage(MSG_OPEN_FAILED),
                                        QDir::toNativeSeparators(copy.file) + QLatin1Char('\n') +
                                            QString::fromStdString(failure.reason));
     }
@@ -43,7 +45,7 @@ void Recover(MdiMainWindow& main, RecoveryStore& store,
         if (!child || child == before) break;
         if (!child->Recover(bytes, copy->originalPath, copy->originalStamp, copy->title)) {
             child->close();
-            MdiMainWindow::ReportFileError(QString::fromUtf8(MSG_BAD_FORMAT),
+            MdiMainWindow::ReportFileError(FileMessage(MSG_BAD_FORMAT),
                                            QDir::toNativeSeparators(copy->file));
             store.Forget(*copy);
             continue;
@@ -66,9 +68,11 @@ void OfferRecovery(MdiMainWindow& main) {
     RecoveryStore& store = RecoveryStore::Current();
     const std::vector<RecoveryStore::Copy> copies = store.TakeOrphans();
     if (!copies.empty()) {
-        const Answer answer = MessageBox(
-            QStringLiteral("Des mesures non enregistrées ont été retrouvées. Les récupérer ?"),
-            Buttons::YesNo, Icon::Question, &main);
+        const Answer answer =
+            MessageBox(QCoreApplication::translate(
+                           "lab::RecoveryOffer",
+                           "Des mesures non enregistrées ont été retrouvées. Les récupérer ?"),
+                       Buttons::YesNo, Icon::Question, &main);
         if (answer == Answer::Yes) {
             Recover(main, store, copies);
         } else {

@@ -15,7 +15,7 @@
 
 #include "shared/launch/CommandLine.h"
 #include "shared/ui/framework/FilePath.h"
-#include "shared/ui/framework/FrenchTranslations.h"
+#include "shared/ui/framework/InterfaceLanguage.h"
 #include "shared/ui/shell/GuiArguments.h"
 #include "shared/ui/shell/InstrumentServices.h"
 #include "shared/ui/shell/RecoveryOffer.h"
@@ -27,8 +27,8 @@ int RunShellGui(QApplication& app, const char* program, SimEnvironment::Bench be
                 ShowPanel showSimulatedBenchPanel) {
     QApplication::setOrganizationName(QStringLiteral("Vexlab"));
     QApplication::setApplicationName(QString::fromUtf8(program));
-    InstallFrenchTranslations();
     const GuiArguments args = ParseGuiArguments(ProgramArguments());
+    InstallInterfaceLanguage(ChooseLanguage(args.language));
     if (!args.unknown.isEmpty()) {
         std::fputs(RefusalText(PathBytes(args.unknown), program).c_str(), stderr);
         return 2;

@@ -8,54 +8,72 @@ namespace lab {
 const char* StandardPrompt(int id) {
     switch (id) {
         case ID_FILE_NEW:
-            return "Crée un nouveau document\nNouveau";
+            return QT_TRANSLATE_NOOP("lab::Prompt", "Crée un nouveau document\nNouveau");
         case ID_FILE_OPEN:
-            return "Ouvre un document existant\nOuvrir...";
+            return QT_TRANSLATE_NOOP("lab::Prompt", "Ouvre un document existant\nOuvrir...");
         case ID_FILE_CLOSE:
-            return "Ferme le document actif\nFermer";
+            return QT_TRANSLATE_NOOP("lab::Prompt", "Ferme le document actif\nFermer");
         case ID_FILE_SAVE:
-            return "Enregistre le document actif\nEnregistrer";
+            return QT_TRANSLATE_NOOP("lab::Prompt", "Enregistre le document actif\nEnregistrer");
         case ID_FILE_SAVE_AS:
-            return "Enregistre le document actif sous un nouveau nom\nEnregistrer sous";
+            return QT_TRANSLATE_NOOP(
+                "lab::Prompt",
+                "Enregistre le document actif sous un nouveau nom\nEnregistrer sous");
         case ID_FILE_PRINT_SETUP:
-            return "Modifie les options d'impression\nConfiguration de l'impression";
+            return QT_TRANSLATE_NOOP(
+                "lab::Prompt", "Modifie les options d'impression\nConfiguration de l'impression");
         case ID_FILE_PRINT:
-            return "Imprime le document actif\nImprimer";
+            return QT_TRANSLATE_NOOP("lab::Prompt", "Imprime le document actif\nImprimer");
         case ID_FILE_PRINT_DIRECT:
-            return "Imprime le document actif avec les options actuelles\nImpression rapide";
+            return QT_TRANSLATE_NOOP(
+                "lab::Prompt",
+                "Imprime le document actif avec les options actuelles\nImpression rapide");
         case ID_FILE_PRINT_PREVIEW:
-            return "Affiche des pages entières\nAperçu avant impression";
+            return QT_TRANSLATE_NOOP("lab::Prompt",
+                                     "Affiche des pages entières\nAperçu avant impression");
         case ID_EDIT_COPY:
-            return "Copie la sélection et la place dans le Presse-papiers\nCopier";
+            return QT_TRANSLATE_NOOP(
+                "lab::Prompt", "Copie la sélection et la place dans le Presse-papiers\nCopier");
         case ID_EDIT_CUT:
-            return "Coupe la sélection et la place dans le Presse-papiers\nCouper";
+            return QT_TRANSLATE_NOOP(
+                "lab::Prompt", "Coupe la sélection et la place dans le Presse-papiers\nCouper");
         case ID_EDIT_PASTE:
-            return "Insère le contenu du Presse-papiers\nColler";
+            return QT_TRANSLATE_NOOP("lab::Prompt", "Insère le contenu du Presse-papiers\nColler");
         case ID_EDIT_UNDO:
-            return "Annule la dernière action\nAnnuler";
+            return QT_TRANSLATE_NOOP("lab::Prompt", "Annule la dernière action\nAnnuler");
         case ID_EDIT_REDO:
-            return "Rétablit l'action annulée\nRétablir";
+            return QT_TRANSLATE_NOOP("lab::Prompt", "Rétablit l'action annulée\nRétablir");
         case ID_WINDOW_CASCADE:
-            return "Réorganise les fenêtres en cascade\nCascade";
+            return QT_TRANSLATE_NOOP("lab::Prompt", "Réorganise les fenêtres en cascade\nCascade");
         case ID_WINDOW_TILE_HORZ:
-            return "Réorganise les fenêtres en mosaïque\nMosaïque";
+            return QT_TRANSLATE_NOOP("lab::Prompt",
+                                     "Réorganise les fenêtres en mosaïque\nMosaïque");
         case ID_APP_ABOUT:
-            return "Affiche des informations sur le programme, le numéro de version et le "
-                   "copyright\nA propos de";
+            return QT_TRANSLATE_NOOP(
+                "lab::Prompt",
+                "Affiche des informations sur le programme, le numéro de version et le "
+                "copyright\nA propos de");
         case ID_APP_EXIT:
-            return "Quitte l'application ; propose d'enregistrer les documents\nQuitter";
+            return QT_TRANSLATE_NOOP(
+                "lab::Prompt",
+                "Quitte l'application ; propose d'enregistrer les documents\nQuitter");
         case ID_NEXT_PANE:
-            return "Passe au volet de fenêtre suivant\nVolet suivant";
+            return QT_TRANSLATE_NOOP("lab::Prompt",
+                                     "Passe au volet de fenêtre suivant\nVolet suivant");
         case ID_PREV_PANE:
-            return "Revient au volet de fenêtre précédent\nVolet précédent";
+            return QT_TRANSLATE_NOOP("lab::Prompt",
+                                     "Revient au volet de fenêtre précédent\nVolet précédent");
         case ID_VIEW_TOOLBAR:
-            return "Affiche ou masque la barre d'outils\nBarre d'outils";
+            return QT_TRANSLATE_NOOP("lab::Prompt",
+                                     "Affiche ou masque la barre d'outils\nBarre d'outils");
         case ID_VIEW_STATUS_BAR:
-            return "Affiche ou masque la barre d'état\nBarre d'état";
+            return QT_TRANSLATE_NOOP("lab::Prompt",
+                                     "Affiche ou masque la barre d'état\nBarre d'état");
         default:
             break;
     }
-    if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + 16) return "Ouvre ce document";
+    if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + 16)
+        return QT_TRANSLATE_NOOP("lab::Prompt", "Ouvre ce document");
     return nullptr;
 }
 

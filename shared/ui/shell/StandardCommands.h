@@ -1,7 +1,8 @@
 #pragma once
 
 // Numbers and French prompts of the framework's own commands, shared by both programs.
-// A prompt is "status-bar text\ntooltip"; ApplyPrompt() puts both halves on an action.
+// A prompt is "status-bar text\ntooltip"; ApplyPrompt() puts both halves on an action. Prompts
+// are marked QT_TRANSLATE_NOOP("lab::Prompt", ...) and shown translated in that context.
 
 class QAction;
 class QString;

@@ -11,7 +11,7 @@
 #include "pattern/shell/CChildFrame.h"
 #include "pattern/shell/CMainFrame.h"
 #include "pattern/shell/CShellApp.h"
-#include "shared/ui/framework/FrenchTranslations.h"
+#include "shared/ui/framework/InterfaceLanguage.h"
 #include "shared/ui/shell/MdiChild.h"
 #include "shared/ui/shell/RecoveryStore.h"
 #include "tests/desktop/DesktopTest.h"
@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         DesktopTest::SetUp();
         if (IsSkipped()) return;
-        lab::InstallFrenchTranslations();
+        lab::InstallInterfaceLanguage(lab::Language::French);
         ASSERT_TRUE(app.InitInstance(
             QString(), {QString::fromStdString(labtest::TempDir()) + "/recent.ini", true}));
         ASSERT_TRUE(desk.Activate(app.MainFrame()));
