@@ -212,14 +212,6 @@
         <translation>&amp;Mark the half-intensity angles on the graphs</translation>
     </message>
     <message>
-        <source>Co&amp;pier</source>
-        <translation>Co&amp;py</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>&amp;Quit</translation>
-    </message>
-    <message>
         <source>Une ligne par courbe affichée.</source>
         <translation>One line for each curve shown.</translation>
     </message>
@@ -261,10 +253,6 @@
     <message>
         <source>&amp;Type:</source>
         <translation>&amp;Type:</translation>
-    </message>
-    <message>
-        <source>Coefficients calculés</source>
-        <translation>Computed coefficients</translation>
     </message>
     <message>
         <source>&amp;Calculer</source>
@@ -439,10 +427,6 @@ Labmaster late: waiting for its previous reply</translation>
 <context>
     <name>goniax::ShellResources</name>
     <message>
-        <source>Fichiers (*.dia) | *.dia |Tous les fichiers (*.*) | *.* ||</source>
-        <translation>Files (*.dia) | *.dia |All files (*.*) | *.* ||</translation>
-    </message>
-    <message>
         <source>18/12/26: Lecture polaire et relative dans la barre d&apos;état</source>
         <translation>18/12/26: Polar and relative readings in the status bar</translation>
     </message>
@@ -545,6 +529,17 @@ Labmaster late: waiting for its previous reply</translation>
     </message>
 </context>
 <context>
+    <name>lab::CopyQuitRow</name>
+    <message>
+        <source>Co&amp;pier</source>
+        <translation>Co&amp;py</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+</context>
+<context>
     <name>lab::DataExchange</name>
     <message>
         <source>Tapez un nombre entier.</source>
@@ -604,6 +599,13 @@ A stop while writing could damage it. Rewrite it? (No: choose another name)</tra
     <message>
         <source>%1 : copie de secours impossible, les mesures non enregistrées ne sont pas protégées</source>
         <translation>%1: no recovery copy could be written, the unsaved measurements are not protected</translation>
+    </message>
+</context>
+<context>
+    <name>lab::FitCoefficientsBox</name>
+    <message>
+        <source>Coefficients calculés</source>
+        <translation>Computed coefficients</translation>
     </message>
 </context>
 <context>
@@ -911,6 +913,14 @@ A stop while writing could damage it. Rewrite it? (No: choose another name)</tra
         <source>Barre d&apos;outils</source>
         <translation>Toolbar</translation>
     </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Rétablir</source>
+        <translation>&amp;Redo</translation>
+    </message>
 </context>
 <context>
     <name>lab::MessageBox</name>
@@ -1210,12 +1220,25 @@ Status bar</translation>
         <source>Ouvre ce document</source>
         <translation>Open this document</translation>
     </message>
+    <message>
+        <source>Rétablit l&apos;action annulée
+Rétablir</source>
+        <translation>Redo the action undone
+Redo</translation>
+    </message>
 </context>
 <context>
     <name>lab::RecoveryOffer</name>
     <message>
         <source>Des mesures non enregistrées ont été retrouvées. Les récupérer ?</source>
         <translation>Unsaved measurements were found. Recover them?</translation>
+    </message>
+</context>
+<context>
+    <name>lab::ShellResources</name>
+    <message>
+        <source>Fichiers (*.%1) | *.%1 |Tous les fichiers (*.*) | *.* ||</source>
+        <translation>Files (*.%1) | *.%1 |All files (*.*) | *.* ||</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1273,133 @@ Status bar</translation>
     <message>
         <source>Logiciel Goniax V4.0</source>
         <translation>Goniax V4.0 software</translation>
+    </message>
+</context>
+<context>
+    <name>lab::UndoStep</name>
+    <message>
+        <source>Acquisition série %d, ligne %d</source>
+        <translation>Acquisition series %d, row %d</translation>
+    </message>
+    <message>
+        <source>Initialiser la série %d</source>
+        <translation>Clear series %d</translation>
+    </message>
+    <message>
+        <source>Classer les séries</source>
+        <translation>Sort the series</translation>
+    </message>
+    <message>
+        <source>Acquisition P=f(t)</source>
+        <translation>Acquisition P=f(t)</translation>
+    </message>
+    <message>
+        <source>Sélection des courbes</source>
+        <translation>Curve selection</translation>
+    </message>
+    <message>
+        <source>Température de la série %d</source>
+        <translation>Temperature of series %d</translation>
+    </message>
+    <message>
+        <source>Choisir la courbe %d</source>
+        <translation>Choose curve %d</translation>
+    </message>
+    <message>
+        <source>Type de régression de la courbe %d</source>
+        <translation>Regression type of curve %d</translation>
+    </message>
+    <message>
+        <source>Tracer la régression de la courbe %d</source>
+        <translation>Draw the regression of curve %d</translation>
+    </message>
+    <message>
+        <source>Cacher la régression de la courbe %d</source>
+        <translation>Hide the regression of curve %d</translation>
+    </message>
+    <message>
+        <source>Calculer la régression de la courbe %d</source>
+        <translation>Compute the regression of curve %d</translation>
+    </message>
+    <message>
+        <source>Effacer la ligne %d</source>
+        <translation>Clear row %d</translation>
+    </message>
+    <message>
+        <source>Mémoriser la ligne %d</source>
+        <translation>Store row %d</translation>
+    </message>
+    <message>
+        <source>Sélectionner des points de la courbe %d</source>
+        <translation>Select points of curve %d</translation>
+    </message>
+    <message>
+        <source>Désélectionner des points de la courbe %d</source>
+        <translation>Deselect points of curve %d</translation>
+    </message>
+    <message>
+        <source>Coller dans la courbe %d</source>
+        <translation>Paste into curve %d</translation>
+    </message>
+    <message>
+        <source>Opérations sur la courbe %d</source>
+        <translation>Operations on curve %d</translation>
+    </message>
+    <message>
+        <source>Inverser la courbe %d</source>
+        <translation>Invert curve %d</translation>
+    </message>
+    <message>
+        <source>Ajouter un offset à la courbe %d</source>
+        <translation>Add an offset to curve %d</translation>
+    </message>
+    <message>
+        <source>Décaler la courbe %d</source>
+        <translation>Shift curve %d</translation>
+    </message>
+    <message>
+        <source>Changer l&apos;intitulé de la courbe %d</source>
+        <translation>Rename curve %d</translation>
+    </message>
+    <message>
+        <source>Normaliser la courbe %d</source>
+        <translation>Normalise curve %d</translation>
+    </message>
+    <message>
+        <source>Dénormaliser la courbe %d</source>
+        <translation>Denormalise curve %d</translation>
+    </message>
+    <message>
+        <source>Choisir la régression %d</source>
+        <translation>Choose regression %d</translation>
+    </message>
+    <message>
+        <source>Changer le type de la régression %d</source>
+        <translation>Change the type of regression %d</translation>
+    </message>
+    <message>
+        <source>Tracer la régression %d</source>
+        <translation>Draw regression %d</translation>
+    </message>
+    <message>
+        <source>Effacer le tracé de la régression %d</source>
+        <translation>Hide regression %d</translation>
+    </message>
+    <message>
+        <source>Calculer la régression %d</source>
+        <translation>Compute regression %d</translation>
+    </message>
+    <message>
+        <source>Choisir les graphes à tracer</source>
+        <translation>Choose the graphs to draw</translation>
+    </message>
+    <message>
+        <source>Choisir le point %d de la régression %d</source>
+        <translation>Pick point %d of regression %d</translation>
+    </message>
+    <message>
+        <source>Balayage de la courbe %d</source>
+        <translation>Scan of curve %d</translation>
     </message>
 </context>
 <context>
@@ -1391,14 +1541,6 @@ Status bar</translation>
         <translation>Draw the &amp;constructions on P=f(Ilaser)</translation>
     </message>
     <message>
-        <source>Co&amp;pier</source>
-        <translation>Co&amp;py</translation>
-    </message>
-    <message>
-        <source>&amp;Quitter</source>
-        <translation>&amp;Quit</translation>
-    </message>
-    <message>
         <source>Température de la série %1 : tapez un nombre en degrés Celsius.
 </source>
         <translation>Temperature of series %1: type a number in degrees Celsius.
@@ -1447,10 +1589,6 @@ Status bar</translation>
     <message>
         <source>Régressions linéaires et polynomiales</source>
         <translation>Linear and polynomial regressions</translation>
-    </message>
-    <message>
-        <source>Coefficients calculés</source>
-        <translation>Computed coefficients</translation>
     </message>
     <message>
         <source>N° du graphe</source>
@@ -1579,10 +1717,6 @@ Status bar</translation>
 </context>
 <context>
     <name>vex::ShellResources</name>
-    <message>
-        <source>Fichiers (*.ban) | *.ban |Tous les fichiers (*.*) | *.* ||</source>
-        <translation>Files (*.ban) | *.ban |All files (*.*) | *.* ||</translation>
-    </message>
     <message>
         <source>Logiciel banc de test laser
 Version %1</source>

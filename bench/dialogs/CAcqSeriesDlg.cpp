@@ -121,8 +121,10 @@ void CAcqSeriesDlg::OnPowerAccepted(float milliwatts) {
     if (row < 0) {
         m_status = lab::Translated("vex::texts", texts::SERIES_FULL);
     } else {
-        BenchChange change(*m_doc,
-                           lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Acquisition série %d, ligne %d"), point.series + 1, row));
+        BenchChange change(
+            *m_doc,
+            lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Acquisition série %d, ligne %d"),
+                           point.series + 1, row));
         change.Cells(row, 1, 3 * point.series, 3);
         table::StoreSeriesPoint(m_doc->m_values, row, point.series, point.currentMa, point.voltage,
                                 milliwatts);
@@ -157,7 +159,9 @@ void CAcqSeriesDlg::FinishPoint() {
 void CAcqSeriesDlg::OnClearSeries() {
     ReadSeries();
     if (!m_doc) return;
-    BenchChange change(*m_doc, lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Initialiser la série %d"), m_series + 1));
+    BenchChange change(*m_doc,
+                       lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Initialiser la série %d"),
+                                      m_series + 1));
     change.Cells(0, TABLE_ROWS, 3 * m_series, 3);
     table::ClearSeries(m_doc->m_values, m_doc->m_rowCapacity, m_series);
     change.Record();

@@ -104,7 +104,9 @@ void CDiodeDlg::ReadControls() {
         // The temperatures are saved with the document: a change asks for a save on closing.
         if (a.celsius[s] == value || (lab::IsNoValue(a.celsius[s]) && lab::IsNoValue(value)))
             continue;
-        BenchChange change(*m_pDoc, lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Température de la série %d"), s + 1));
+        BenchChange change(
+            *m_pDoc, lab::CrtFormat(
+                         QT_TRANSLATE_NOOP("lab::UndoStep", "Température de la série %d"), s + 1));
         change.Temperature(s);
         a.celsius[s] = value;
         change.Record();

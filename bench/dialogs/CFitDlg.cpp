@@ -176,7 +176,8 @@ void CFitDlg::SelectCurve(int curve) {
     if (!m_pDoc || curve < 0 || curve >= CURVES) return;
     const int16_t previous = Curve();
     UpdateData(true);
-    BenchChange change(*m_pDoc, lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Choisir la courbe %d"), curve));
+    BenchChange change(
+        *m_pDoc, lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Choisir la courbe %d"), curve));
     change.GraphAndCurve();
     change.Fit(Graph(), previous);
     m_curveRadio = curve;
@@ -199,7 +200,10 @@ void CFitDlg::OnTypeChange() {
     UpdateData(true);
     const int index = Control<QComboBox>(ID_TYPE)->currentIndex();
     if (index >= 0 && index <= MAX_FIT_TYPE) {
-        BenchChange change(*m_pDoc, lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Type de régression de la courbe %d"), Curve()));
+        BenchChange change(
+            *m_pDoc,
+            lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Type de régression de la courbe %d"),
+                           Curve()));
         change.Fit(Graph(), Curve());
         Graphs().m_fitType[Graph()][Curve()] = static_cast<uint8_t>(index);
         change.Record();
@@ -209,9 +213,12 @@ void CFitDlg::OnTypeChange() {
 void CFitDlg::OnDrawFit() {
     if (!m_pDoc) return;
     UpdateData(true);
-    BenchChange change(*m_pDoc, lab::CrtFormat(m_drawFit ? QT_TRANSLATE_NOOP("lab::UndoStep", "Tracer la régression de la courbe %d")
-                                                         : QT_TRANSLATE_NOOP("lab::UndoStep", "Cacher la régression de la courbe %d"),
-                                               Curve()));
+    BenchChange change(
+        *m_pDoc,
+        lab::CrtFormat(
+            m_drawFit ? QT_TRANSLATE_NOOP("lab::UndoStep", "Tracer la régression de la courbe %d")
+                      : QT_TRANSLATE_NOOP("lab::UndoStep", "Cacher la régression de la courbe %d"),
+            Curve()));
     change.Fit(Graph(), Curve());
     Graphs().m_fitShown[Graph()][Curve()] = m_drawFit;
     change.Record();
@@ -224,7 +231,10 @@ void CFitDlg::Compute() {
     CGraphSet& graphs = Graphs();
     const int16_t g = Graph();
     const int16_t c = Curve();
-    BenchChange change(*m_pDoc, lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Calculer la régression de la courbe %d"), c));
+    BenchChange change(
+        *m_pDoc,
+        lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Calculer la régression de la courbe %d"),
+                       c));
     change.Fit(g, c);
     const uint8_t xc = graphs.GetXColumn(g, c);
     const uint8_t yc = graphs.GetYColumn(g, c);

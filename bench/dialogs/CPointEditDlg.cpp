@@ -144,7 +144,8 @@ void CPointEditDlg::OnGoToRow() {
 
 void CPointEditDlg::OnClearRow() {
     if (!UpdateData(true) || !RowInTable(m_row)) return;
-    BenchChange change(*m_pDoc, lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Effacer la ligne %d"), m_row));
+    BenchChange change(
+        *m_pDoc, lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Effacer la ligne %d"), m_row));
     change.Cells(m_row, 1, 0, COL_VLASER2 + 1);
     for (int c = 0; c <= COL_VLASER2; ++c) m_pDoc->Cell(m_row, c) = lab::NO_VALUE;
     change.Record();
@@ -170,7 +171,9 @@ void CPointEditDlg::OnStore() {
         }
         values[c] = *value;
     }
-    BenchChange change(*m_pDoc, lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Mémoriser la ligne %d"), m_row));
+    BenchChange change(
+        *m_pDoc,
+        lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Mémoriser la ligne %d"), m_row));
     change.Cells(m_row, 1, 0, TABLE_COLS);
     for (int c = 0; c < 12; ++c) m_pDoc->Cell(m_row, c) = values[c];
     change.Record();

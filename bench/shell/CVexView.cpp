@@ -272,9 +272,12 @@ void CVexView::FinishSelection() {
 
 BenchChange CVexView::PickChange() const {
     BenchChange change(
-        *m_pDoc, lab::CrtFormat(m_pFitDlg->m_pickMode ? QT_TRANSLATE_NOOP("lab::UndoStep", "Sélectionner des points de la courbe %d")
-                                                      : QT_TRANSLATE_NOOP("lab::UndoStep", "Désélectionner des points de la courbe %d"),
-                                m_pDoc->m_curve));
+        *m_pDoc,
+        lab::CrtFormat(
+            m_pFitDlg->m_pickMode
+                ? QT_TRANSLATE_NOOP("lab::UndoStep", "Sélectionner des points de la courbe %d")
+                : QT_TRANSLATE_NOOP("lab::UndoStep", "Désélectionner des points de la courbe %d"),
+            m_pDoc->m_curve));
     change.Flags(m_pDoc->m_graphType, m_pDoc->m_curve, 1);
     return change;
 }

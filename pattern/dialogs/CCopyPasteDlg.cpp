@@ -166,8 +166,9 @@ void CCopyPasteDlg::OnOK() {
     destination->m_shownMask = static_cast<int16_t>(shown | (1 << m_destinationGraph));
     destination->m_unitLabel = source->m_unitLabel;
     destination->RecordChange(
-        CurveStep(lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Coller dans la courbe %d"), m_destinationGraph + 1), *destination,
-                  std::move(before)));
+        CurveStep(lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Coller dans la courbe %d"),
+                                 m_destinationGraph + 1),
+                  *destination, std::move(before)));
     if (destination->m_window.m_pView) destination->m_window.m_pView->MoveFrameToTopLeft();
     UpdateAllViews(*destination);
     EndDialog(lab::IDOK);

@@ -35,9 +35,11 @@ std::string OperationName(const CurveOperation& op, bool retitled, NormaliseOutc
     const char* format = QT_TRANSLATE_NOOP("lab::UndoStep", "Opérations sur la courbe %d");
     if (done == 1) {
         if (op.invert) format = QT_TRANSLATE_NOOP("lab::UndoStep", "Inverser la courbe %d");
-        if (op.addOffset) format = QT_TRANSLATE_NOOP("lab::UndoStep", "Ajouter un offset à la courbe %d");
+        if (op.addOffset)
+            format = QT_TRANSLATE_NOOP("lab::UndoStep", "Ajouter un offset à la courbe %d");
         if (op.shift) format = QT_TRANSLATE_NOOP("lab::UndoStep", "Décaler la courbe %d");
-        if (retitled) format = QT_TRANSLATE_NOOP("lab::UndoStep", "Changer l'intitulé de la courbe %d");
+        if (retitled)
+            format = QT_TRANSLATE_NOOP("lab::UndoStep", "Changer l'intitulé de la courbe %d");
         if (normalised) format = QT_TRANSLATE_NOOP("lab::UndoStep", "Normaliser la courbe %d");
         if (restored) format = QT_TRANSLATE_NOOP("lab::UndoStep", "Dénormaliser la courbe %d");
     }

@@ -187,7 +187,9 @@ void CFitDlg::SelectFit(int n) {
     if (fits.m_curFit != n) {
         const CFitSet before = fits;
         fits.m_curFit = n;
-        doc->RecordChange(FitSetStep(lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Choisir la régression %d"), n), *doc, before));
+        doc->RecordChange(FitSetStep(
+            lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Choisir la régression %d"), n), *doc,
+            before));
     }
     ShowCoefficients(fits, n);
     m_statisticsText.clear();
@@ -206,8 +208,10 @@ void CFitDlg::OnTypeChange() {
         const CFitSet before = *doc->m_pFits;
         const int f = Fit(*doc->m_pFits);
         doc->m_pFits->m_fitType[f] = index;
-        doc->RecordChange(
-            FitSetStep(lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Changer le type de la régression %d"), f), *doc, before));
+        doc->RecordChange(FitSetStep(
+            lab::CrtFormat(
+                QT_TRANSLATE_NOOP("lab::UndoStep", "Changer le type de la régression %d"), f),
+            *doc, before));
     }
 }
 
@@ -220,7 +224,9 @@ void CFitDlg::OnDrawFit() {
     doc->m_pFits->m_fitShown[f] = m_drawFit ? 1 : 0;
     doc->RecordChange(FitSetStep(
         lab::CrtFormat(
-            m_drawFit ? QT_TRANSLATE_NOOP("lab::UndoStep", "Tracer la régression %d") : QT_TRANSLATE_NOOP("lab::UndoStep", "Effacer le tracé de la régression %d"), f),
+            m_drawFit ? QT_TRANSLATE_NOOP("lab::UndoStep", "Tracer la régression %d")
+                      : QT_TRANSLATE_NOOP("lab::UndoStep", "Effacer le tracé de la régression %d"),
+            f),
         *doc, before));
 }
 
@@ -241,7 +247,9 @@ void CFitDlg::Compute() {
     const CFitSet before = fits;
     lab::FitStatistics statistics;
     const bool ok = ComputeFit(*doc, f, &statistics);
-    doc->RecordChange(FitSetStep(lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Calculer la régression %d"), f), *doc, before));
+    doc->RecordChange(FitSetStep(
+        lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Calculer la régression %d"), f), *doc,
+        before));
     m_status = ok ? tr("Cliquer sur Fermer pour visualiser la courbe de régression")
                   : tr("Le calcul de la régression a échoué !");
     m_statisticsText = ok ? lab::Utf8(lab::FitStatisticsText(

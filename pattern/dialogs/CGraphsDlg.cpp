@@ -137,7 +137,9 @@ bool CGraphsDlg::OnApply() {
     for (int f = 0; f < FITS; ++f) m_pDoc->m_pFits->m_fitShown[f] = 0;
     m_pDoc->m_window.m_refX = 0;
     m_pDoc->m_window.m_refY = 0;
-    m_pDoc->RecordChange(CurveStep(QT_TRANSLATE_NOOP("lab::UndoStep", "Choisir les graphes à tracer"), *m_pDoc, std::move(before)));
+    m_pDoc->RecordChange(
+        CurveStep(QT_TRANSLATE_NOOP("lab::UndoStep", "Choisir les graphes à tracer"), *m_pDoc,
+                  std::move(before)));
     if (CVexView* view = ActiveView(parentWidget())) view->OnZoomAll();
     UpdateAllViews(*m_pDoc);
     return true;

@@ -26,8 +26,10 @@ std::optional<FitPick> PickFitPoint(CVexDoc& doc, CPointCursor& cursor) {
     float* point = n == 1 ? fits.m_point1[f] : fits.m_point2[f];
     point[0] = cursor.m_cursorX;
     point[1] = cursor.m_cursorY;
-    doc.RecordChange(
-        FitSetStep(lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Choisir le point %d de la régression %d"), n, f), doc, before));
+    doc.RecordChange(FitSetStep(
+        lab::CrtFormat(
+            QT_TRANSLATE_NOOP("lab::UndoStep", "Choisir le point %d de la régression %d"), n, f),
+        doc, before));
 
     FitPick pick;
     pick.message = lab::CrtFormat("Point %d trouvé:\r\n[%d][%d] - Point n°%d\r\nX:%8.3f Y:%8.3f ",

@@ -23,7 +23,8 @@ void ScanStep::Stored() {
     const std::shared_ptr<const CurveSnapshot> before = m_before;
     const std::shared_ptr<const CurveSnapshot> after = m_after;
     m_doc.RecordChange(
-        {lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Balayage de la courbe %d"), before->curve + 1),
+        {lab::CrtFormat(QT_TRANSLATE_NOOP("lab::UndoStep", "Balayage de la courbe %d"),
+                        before->curve + 1),
          [&doc, before] { before->PutInto(doc); }, [&doc, after] { after->PutInto(doc); }},
         lab::DocumentBase::Change::Measured);
 }

@@ -11,8 +11,10 @@ namespace lab {
 
 QHBoxLayout* NewCopyQuitRow(CDialog& dialog, int copyId, std::function<void()> onCopy) {
     auto* buttons = new QHBoxLayout;
-    auto* copy = WithId(new QPushButton(QCoreApplication::translate("lab::CopyQuitRow", "Co&pier")), copyId);
-    auto* quit = WithId(new QPushButton(QCoreApplication::translate("lab::CopyQuitRow", "&Quitter")), IDCANCEL);
+    auto* copy =
+        WithId(new QPushButton(QCoreApplication::translate("lab::CopyQuitRow", "Co&pier")), copyId);
+    auto* quit = WithId(
+        new QPushButton(QCoreApplication::translate("lab::CopyQuitRow", "&Quitter")), IDCANCEL);
     quit->setDefault(true);
     buttons->addStretch();
     buttons->addWidget(copy);

@@ -10,7 +10,8 @@
 namespace lab {
 
 QGroupBox* NewFitCoefficientsBox(std::span<const int> coefIds, int statisticsId) {
-    auto* coefBox = new QGroupBox(QCoreApplication::translate("lab::FitCoefficientsBox", "Coefficients calculés"));
+    auto* coefBox = new QGroupBox(
+        QCoreApplication::translate("lab::FitCoefficientsBox", "Coefficients calculés"));
     auto* coefLayout = new QVBoxLayout(coefBox);
     for (int id : coefIds) {
         auto* label = WithId(new QLabel, id);

@@ -75,11 +75,13 @@ DocumentHistory::~DocumentHistory() {
 }
 
 QString DocumentHistory::UndoText() const {
-    return EntryText(QT_TRANSLATE_NOOP("lab::Menu", "&Annuler"), m_stack.canUndo() ? m_stack.undoText() : QString());
+    return EntryText(QT_TRANSLATE_NOOP("lab::Menu", "&Annuler"),
+                     m_stack.canUndo() ? m_stack.undoText() : QString());
 }
 
 QString DocumentHistory::RedoText() const {
-    return EntryText(QT_TRANSLATE_NOOP("lab::Menu", "&Rétablir"), m_stack.canRedo() ? m_stack.redoText() : QString());
+    return EntryText(QT_TRANSLATE_NOOP("lab::Menu", "&Rétablir"),
+                     m_stack.canRedo() ? m_stack.redoText() : QString());
 }
 
 void DocumentHistory::Undo() {

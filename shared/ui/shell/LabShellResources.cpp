@@ -22,10 +22,10 @@ ShellResources LabShellResources(const char* appTitle, const char* suffix,
     r.accelerators.insert(r.accelerators.end(), DesktopAccelerators().begin(),
                           DesktopAccelerators().end());
     const QString extension = QString::fromUtf8(suffix);
-    r.fileFilter = QCoreApplication::translate(
-                       "lab::ShellResources",
-                       "Fichiers (*.%1) | *.%1 |Tous les fichiers (*.*) | *.* ||")
-                       .arg(extension);
+    r.fileFilter =
+        QCoreApplication::translate("lab::ShellResources",
+                                    "Fichiers (*.%1) | *.%1 |Tous les fichiers (*.*) | *.* ||")
+            .arg(extension);
     r.defaultSuffix = extension;
     r.recentCount = 4;
     r.profilePath = profilePath;
