@@ -9,17 +9,10 @@
 namespace vex {
 namespace {
 
-// The framework's toolbar and status-bar toggles, and the simulated bench's panel.
-lab::MenuItem BenchViewMenu() {
-    lab::MenuItem menu = lab::StandardViewMenu();
-    menu.items.push_back({QT_TRANSLATE_NOOP("lab::Menu", "Banc &simulé"), ID_SIM_PANEL});
-    return menu;
-}
-
 lab::MenuResource Menu128() {
     return {
         lab::StandardFileMenu(),
-        BenchViewMenu(),
+        lab::SimulatedBenchViewMenu(ID_SIM_PANEL),
         {QT_TRANSLATE_NOOP("lab::Menu", "&?"),
          {{QT_TRANSLATE_NOOP("lab::Menu", "&A propos de Vex..."), lab::ID_APP_ABOUT}}},
     };
@@ -30,7 +23,7 @@ lab::MenuResource Menu129() {
         lab::StandardDocumentFileMenu(
             {{QT_TRANSLATE_NOOP("lab::Menu", "Ecrire [.txt] Excel..."), ID_WRITE_TEXT},
              {QT_TRANSLATE_NOOP("lab::Menu", "Exporter en &SVG..."), ID_EXPORT_SVG}}),
-        BenchViewMenu(),
+        lab::SimulatedBenchViewMenu(ID_SIM_PANEL),
         {QT_TRANSLATE_NOOP("lab::Menu", "&Edition"),
          {{QT_TRANSLATE_NOOP("lab::Menu", "&Annuler"), lab::ID_EDIT_UNDO},
           {QT_TRANSLATE_NOOP("lab::Menu", "&Rétablir"), lab::ID_EDIT_REDO},

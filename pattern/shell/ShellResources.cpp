@@ -14,18 +14,10 @@ lab::MenuItem Instruments(const char* title, const char* entry, int id) {
     return {title, {{entry, id}}};
 }
 
-// The framework's toolbar and status-bar toggles, and the simulated bench's panel (shown only
-// with --simulate, see ShowSimulatedBenchPanel).
-lab::MenuItem PatternViewMenu() {
-    lab::MenuItem menu = lab::StandardViewMenu();
-    menu.items.push_back({QT_TRANSLATE_NOOP("lab::Menu", "Banc &simulé"), ID_SIM_PANEL});
-    return menu;
-}
-
 lab::MenuResource Menu128() {
     return {
         lab::StandardFileMenu(),
-        PatternViewMenu(),
+        lab::SimulatedBenchViewMenu(ID_SIM_PANEL),
         Instruments(QT_TRANSLATE_NOOP("lab::Menu", "&Platine de rotation"),
                     QT_TRANSLATE_NOOP("lab::Menu", "&Déplacement manuel..."), ID_STAGE),
         Instruments(QT_TRANSLATE_NOOP("lab::Menu", "&Labmaster"),
@@ -43,7 +35,7 @@ lab::MenuResource Menu129() {
             {{QT_TRANSLATE_NOOP("lab::Menu", "Ecrire fichier [.txt]..."), ID_WRITE_TEXT},
              {QT_TRANSLATE_NOOP("lab::Menu", "&Ecrire fichier Excel  [.xls]"), ID_WRITE_XLSX},
              {QT_TRANSLATE_NOOP("lab::Menu", "Exporter en &SVG..."), ID_EXPORT_SVG}}),
-        PatternViewMenu(),
+        lab::SimulatedBenchViewMenu(ID_SIM_PANEL),
         {QT_TRANSLATE_NOOP("lab::Menu", "&Edition"),
          {{QT_TRANSLATE_NOOP("lab::Menu", "&Annuler"), lab::ID_EDIT_UNDO},
           {QT_TRANSLATE_NOOP("lab::Menu", "&Rétablir"), lab::ID_EDIT_REDO},

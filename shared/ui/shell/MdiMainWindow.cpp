@@ -68,6 +68,12 @@ MenuItem StandardViewMenu() {
              {QT_TRANSLATE_NOOP("lab::Menu", "Barre d'é&tat"), ID_VIEW_STATUS_BAR}}};
 }
 
+MenuItem SimulatedBenchViewMenu(int panelId) {
+    MenuItem menu = StandardViewMenu();
+    menu.items.push_back({QT_TRANSLATE_NOOP("lab::Menu", "Banc &simulé"), panelId});
+    return menu;
+}
+
 MenuItem StandardFileMenu() {
     return {
         QT_TRANSLATE_NOOP("lab::Menu", "&Fichier"),

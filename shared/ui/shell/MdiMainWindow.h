@@ -67,6 +67,9 @@ struct ToolButton {
 const std::vector<Accelerator>& StandardAccelerators();
 // The framework's "&Affichage" popup: the toolbar and status-bar toggles the main window handles.
 MenuItem StandardViewMenu();
+// The same with "Banc &simulé" after the toggles, the command panelId bringing back the
+// simulated bench's panel.
+MenuItem SimulatedBenchViewMenu(int panelId);
 // The framework's "&Fichier" popup without a document (menu 128), and with one (menu 129),
 // the program's export entries between "En&registrer sous..." and "&Imprimer...".
 MenuItem StandardFileMenu();
