@@ -81,15 +81,6 @@ lab::ShellResources BenchResources(const QString& profilePath) {
                                        {0, nullptr},
                                        {lab::ID_APP_ABOUT, "?"}});
     r.prompts = {
-        {ID_ZOOM_WINDOW,
-         QT_TRANSLATE_NOOP("lab::Prompt", "Zoomer une zone du graphe à la souris\nZoom fenêtre")},
-        {ID_SIM_PANEL,
-         QT_TRANSLATE_NOOP("lab::Prompt", "Afficher le panneau du banc simulé\nBanc simulé")},
-        {ID_ZOOM_ALL,
-         QT_TRANSLATE_NOOP("lab::Prompt", "Annuler le zoom et tracer tout le graphe\nZoom tout")},
-        {ID_REGRESSIONS,
-         QT_TRANSLATE_NOOP("lab::Prompt",
-                           "Tracé de régressions linéaires et polynomiales\nRégressions...")},
         {ID_WRITE_TEXT,
          QT_TRANSLATE_NOOP("lab::Prompt",
                            "Ecrire les données dans un fichier texte compatible Microsoft Excel")},
@@ -124,6 +115,7 @@ lab::ShellResources BenchResources(const QString& profilePath) {
                                      "Seuil, rendement, résistance série et T0 des séries "
                                      "P=f(Ilaser)\nCaractéristiques...")},
     };
+    lab::AddGraphCommandPrompts(r, {ID_ZOOM_WINDOW, ID_ZOOM_ALL, ID_SIM_PANEL, ID_REGRESSIONS});
     // The build's version under the program's name, so that a report names it.
     r.aboutText = QCoreApplication::translate("vex::ShellResources",
                                               "Logiciel banc de test laser\nVersion %1")

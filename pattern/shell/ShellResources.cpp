@@ -10,20 +10,29 @@
 namespace goniax {
 namespace {
 
-lab::MenuItem Instruments(const char* title, const char* entry, int id) {
-    return {title, {{entry, id}}};
+// The instruments' menus, the same with or without a document.
+lab::MenuItem StageMenu() {
+    return {QT_TRANSLATE_NOOP("lab::Menu", "&Platine de rotation"),
+            {{QT_TRANSLATE_NOOP("lab::Menu", "&Déplacement manuel..."), ID_STAGE}}};
+}
+
+lab::MenuItem LabmasterMenu() {
+    return {QT_TRANSLATE_NOOP("lab::Menu", "&Labmaster"),
+            {{QT_TRANSLATE_NOOP("lab::Menu", "&Connexion et test...."), ID_LABMASTER}}};
+}
+
+lab::MenuItem AdCardMenu() {
+    return {QT_TRANSLATE_NOOP("lab::Menu", "&Carte A/N"),
+            {{QT_TRANSLATE_NOOP("lab::Menu", "&Paramètres et test..."), ID_AD_CARD}}};
 }
 
 lab::MenuResource Menu128() {
     return {
         lab::StandardFileMenu(),
         lab::SimulatedBenchViewMenu(ID_SIM_PANEL),
-        Instruments(QT_TRANSLATE_NOOP("lab::Menu", "&Platine de rotation"),
-                    QT_TRANSLATE_NOOP("lab::Menu", "&Déplacement manuel..."), ID_STAGE),
-        Instruments(QT_TRANSLATE_NOOP("lab::Menu", "&Labmaster"),
-                    QT_TRANSLATE_NOOP("lab::Menu", "&Connexion et test...."), ID_LABMASTER),
-        Instruments(QT_TRANSLATE_NOOP("lab::Menu", "&Carte A/N"),
-                    QT_TRANSLATE_NOOP("lab::Menu", "&Paramètres et test..."), ID_AD_CARD),
+        StageMenu(),
+        LabmasterMenu(),
+        AdCardMenu(),
         {QT_TRANSLATE_NOOP("lab::Menu", "&?"),
          {{QT_TRANSLATE_NOOP("lab::Menu", "&A propos du logiciel..."), lab::ID_APP_ABOUT}}},
     };
@@ -46,12 +55,9 @@ lab::MenuResource Menu129() {
         {QT_TRANSLATE_NOOP("lab::Menu", "&Zoom"),
          {{QT_TRANSLATE_NOOP("lab::Menu", "Zoom &fenêtre"), ID_ZOOM_WINDOW},
           {QT_TRANSLATE_NOOP("lab::Menu", "Zoom &tout"), ID_ZOOM_ALL}}},
-        Instruments(QT_TRANSLATE_NOOP("lab::Menu", "&Platine de rotation"),
-                    QT_TRANSLATE_NOOP("lab::Menu", "&Déplacement manuel..."), ID_STAGE),
-        Instruments(QT_TRANSLATE_NOOP("lab::Menu", "&Labmaster"),
-                    QT_TRANSLATE_NOOP("lab::Menu", "&Connexion et test...."), ID_LABMASTER),
-        Instruments(QT_TRANSLATE_NOOP("lab::Menu", "&Carte A/N"),
-                    QT_TRANSLATE_NOOP("lab::Menu", "&Paramètres et test..."), ID_AD_CARD),
+        StageMenu(),
+        LabmasterMenu(),
+        AdCardMenu(),
         {QT_TRANSLATE_NOOP("lab::Menu", "&Acquisition"),
          {{QT_TRANSLATE_NOOP("lab::Menu", "&Diagramme de rayonnement..."), ID_SCAN}}},
         {QT_TRANSLATE_NOOP("lab::Menu", "&Graphes"),
@@ -89,17 +95,8 @@ lab::ShellResources PatternResources(const QString& profilePath) {
                                        {0, nullptr},
                                        {lab::ID_APP_ABOUT, "?"}});
     r.prompts = {
-        {ID_ZOOM_WINDOW,
-         QT_TRANSLATE_NOOP("lab::Prompt", "Zoomer une zone du graphe à la souris\nZoom fenêtre")},
-        {ID_ZOOM_ALL,
-         QT_TRANSLATE_NOOP("lab::Prompt", "Annuler le zoom et tracer tout le graphe\nZoom tout")},
-        {ID_SIM_PANEL,
-         QT_TRANSLATE_NOOP("lab::Prompt", "Afficher le panneau du banc simulé\nBanc simulé")},
         {ID_WRITE_XLSX,
          QT_TRANSLATE_NOOP("lab::Prompt", "Ecrire un fichier compatible Microsoft Excel")},
-        {ID_REGRESSIONS,
-         QT_TRANSLATE_NOOP("lab::Prompt",
-                           "Tracé de régressions linéaires et polynomiales\nRégressions...")},
         {ID_STAGE,
          QT_TRANSLATE_NOOP("lab::Prompt", "Déplacement manuel de la platine de rotation")},
         {ID_LABMASTER, QT_TRANSLATE_NOOP("lab::Prompt", "Port série et test de la communication")},
@@ -126,6 +123,7 @@ lab::ShellResources PatternResources(const QString& profilePath) {
          QT_TRANSLATE_NOOP("lab::Prompt",
                            "Copier de mesures dans une autre fenêtre\nCopier/Coller...")},
     };
+    lab::AddGraphCommandPrompts(r, {ID_ZOOM_WINDOW, ID_ZOOM_ALL, ID_SIM_PANEL, ID_REGRESSIONS});
     // The build's version under the program's name, so that a report names both.
     r.aboutText =
         QCoreApplication::translate("lab::Title", MESSAGE_TITLE) +

@@ -33,4 +33,15 @@ ShellResources LabShellResources(const char* appTitle, const char* suffix,
     return r;
 }
 
+void AddGraphCommandPrompts(ShellResources& r, const GraphCommandIds& ids) {
+    r.prompts[ids.zoomWindow] =
+        QT_TRANSLATE_NOOP("lab::Prompt", "Zoomer une zone du graphe à la souris\nZoom fenêtre");
+    r.prompts[ids.zoomAll] =
+        QT_TRANSLATE_NOOP("lab::Prompt", "Annuler le zoom et tracer tout le graphe\nZoom tout");
+    r.prompts[ids.simPanel] =
+        QT_TRANSLATE_NOOP("lab::Prompt", "Afficher le panneau du banc simulé\nBanc simulé");
+    r.prompts[ids.regressions] = QT_TRANSLATE_NOOP(
+        "lab::Prompt", "Tracé de régressions linéaires et polynomiales\nRégressions...");
+}
+
 }  // namespace lab

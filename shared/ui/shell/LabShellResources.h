@@ -14,4 +14,15 @@ namespace lab {
 ShellResources LabShellResources(const char* appTitle, const char* suffix,
                                  const QString& profilePath);
 
+// The commands both programs have, each under its own number.
+struct GraphCommandIds {
+    int zoomWindow;
+    int zoomAll;
+    int simPanel;
+    int regressions;
+};
+
+// Adds the status-bar prompts of those commands to r.prompts.
+void AddGraphCommandPrompts(ShellResources& r, const GraphCommandIds& ids);
+
 }  // namespace lab
