@@ -35,14 +35,14 @@ TEST(EnglishMenus, UndoEntriesNameTheStepInEnglish) {
     const struct {
         const char* name;
         const char* undoText;
-    } CASES[] = {
+    } cases[] = {
         {"Normaliser la courbe 2", "&Undo Normalise curve 2"},
         {"Choisir le point 1 de la régression 3", "&Undo Pick point 1 of regression 3"},
         {"Acquisition série 2, ligne 17", "&Undo Acquisition series 2, row 17"},
         {"Choisir les graphes à tracer", "&Undo Choose the graphs to draw"},
         {"Nom inconnu 4", "&Undo Nom inconnu 4"},
     };
-    for (const auto& c : CASES) {
+    for (const auto& c : cases) {
         NamedChanges doc;
         lab::DocumentHistory history(doc);
         doc.Change(c.name);

@@ -33,11 +33,11 @@ private:
 // numbers stand as %d ("Normaliser la courbe %d"): the name's numbers are taken out to find
 // its text, then put back into the translation in the same order.
 QString TranslatedName(const QString& name) {
-    static const QRegularExpression NUMBER(QStringLiteral("\\d+"));
+    static const QRegularExpression numberRun(QStringLiteral("\\d+"));
     QStringList numbers;
     QString key;
     qsizetype from = 0;
-    for (auto it = NUMBER.globalMatch(name); it.hasNext();) {
+    for (auto it = numberRun.globalMatch(name); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         key += name.mid(from, m.capturedStart() - from) + QStringLiteral("%d");
         numbers << m.captured();
