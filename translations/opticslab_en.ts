@@ -529,6 +529,99 @@ Labmaster late: waiting for its previous reply</translation>
     </message>
 </context>
 <context>
+    <name>lab::ConnectionAdvice</name>
+    <message>
+        <source>
+ou lancez le programme avec --simulate pour travailler sans matériel.</source>
+        <translation>
+or start the program with --simulate to work without instruments.</translation>
+    </message>
+    <message>
+        <source>
+
+Périphérique : %1
+Cause : %2
+Remède : %3</source>
+        <translation>
+
+Device: %1
+Cause: %2
+Remedy: %3</translation>
+    </message>
+    <message>
+        <source>port déjà ouvert par un autre programme</source>
+        <translation>port already opened by another program</translation>
+    </message>
+    <message>
+        <source>ce fichier n&apos;est pas un port série</source>
+        <translation>this file is not a serial port</translation>
+    </message>
+    <message>
+        <source>ajoutez votre compte au groupe dialout (sudo adduser $USER dialout)
+puis ouvrez une nouvelle session,</source>
+        <translation>add your account to the dialout group (sudo adduser $USER dialout)
+then open a new session,</translation>
+    </message>
+    <message>
+        <source>fermez le programme qui utilise ce port,</source>
+        <translation>close the program using this port,</translation>
+    </message>
+    <message>
+        <source>branchez le port ou l&apos;adaptateur série,
+ou indiquez son chemin dans le réglage instruments/com1 (com2) du profil,</source>
+        <translation>plug in the port or the serial adapter,
+or give its path in the instruments/com1 (com2) setting of the profile,</translation>
+    </message>
+    <message>
+        <source>%1 (accès direct aux ports)</source>
+        <translation>%1 (direct port access)</translation>
+    </message>
+    <message>
+        <source>le système refuse l&apos;accès direct aux ports (%1).</source>
+        <translation>the system refuses direct port access (%1).</translation>
+    </message>
+    <message>
+        <source>lancez le programme en root ou donnez-lui la capacité CAP_SYS_RAWIO
+(sudo setcap cap_sys_rawio+ep sur le programme),</source>
+        <translation>run the program as root or give it the CAP_SYS_RAWIO capability
+(sudo setcap cap_sys_rawio+ep on the program),</translation>
+    </message>
+    <message>
+        <source>le pilote DriverX ne connaît pas ce périphérique.</source>
+        <translation>the DriverX driver does not know this device.</translation>
+    </message>
+    <message>
+        <source>vérifiez sa configuration,</source>
+        <translation>check its configuration,</translation>
+    </message>
+    <message>
+        <source>le fichier de configuration %1 est absent (%2).</source>
+        <translation>the configuration file %1 is missing (%2).</translation>
+    </message>
+    <message>
+        <source>le fichier de configuration %1 est illisible ou mal formé.</source>
+        <translation>the configuration file %1 is unreadable or malformed.</translation>
+    </message>
+    <message>
+        <source>la plage de ports de %1 manque ou déborde dans %2.</source>
+        <translation>the port range of %1 is missing or out of bounds in %2.</translation>
+    </message>
+    <message>
+        <source>le fichier de configuration %1 ne décrit pas %2.</source>
+        <translation>the configuration file %1 does not describe %2.</translation>
+    </message>
+    <message>
+        <source>%1 (pilote DriverX)</source>
+        <translation>%1 (DriverX driver)</translation>
+    </message>
+    <message>
+        <source>décrivez %1 dans %2
+(valeurs PortBase et PortCount de sa clé),</source>
+        <translation>describe %1 in %2
+(PortBase and PortCount values of its key),</translation>
+    </message>
+</context>
+<context>
     <name>lab::CopyQuitRow</name>
     <message>
         <source>Co&amp;pier</source>
@@ -1262,6 +1355,101 @@ Redo</translation>
     <message>
         <source>Platine : fin de mouvement non signalée</source>
         <translation>Stage: end of move not reported</translation>
+    </message>
+</context>
+<context>
+    <name>lab::SystemReason</name>
+    <message>
+        <source>fichier introuvable</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>dossier introuvable</source>
+        <translation>folder not found</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>un dossier porte ce nom</source>
+        <translation>a folder has this name</translation>
+    </message>
+    <message>
+        <source>système de fichiers en lecture seule</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>disque plein</source>
+        <translation>disk full</translation>
+    </message>
+    <message>
+        <source>fichier trop volumineux</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée/sortie</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>le fichier existe déjà</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>périphérique absent ou sans lecteur</source>
+        <translation>device missing or without a driver</translation>
+    </message>
+    <message>
+        <source>fichier ou périphérique occupé</source>
+        <translation>file or device busy</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>ressource momentanément indisponible</source>
+        <translation>resource temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>opération interrompue</source>
+        <translation>operation interrupted</translation>
+    </message>
+    <message>
+        <source>liaison interrompue</source>
+        <translation>broken link</translation>
+    </message>
+    <message>
+        <source>lien entre deux supports différents</source>
+        <translation>link across two different devices</translation>
+    </message>
+    <message>
+        <source>opération non prise en charge</source>
+        <translation>operation not supported</translation>
+    </message>
+    <message>
+        <source>trop de liens</source>
+        <translation>too many links</translation>
+    </message>
+    <message>
+        <source>fichier réseau périmé</source>
+        <translation>stale network file</translation>
+    </message>
+    <message>
+        <source>erreur système n° %1</source>
+        <translation>system error no. %1</translation>
     </message>
 </context>
 <context>

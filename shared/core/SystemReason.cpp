@@ -2,62 +2,65 @@
 
 #include <cerrno>
 
+#include "shared/core/TranslateText.h"
+
 namespace lab {
 
 std::string SystemReason(int err) {
     switch (err) {
         case ENOENT:
-            return "fichier introuvable";
+            return TranslateText("lab::SystemReason", "fichier introuvable");
         case ENOTDIR:
-            return "dossier introuvable";
+            return TranslateText("lab::SystemReason", "dossier introuvable");
         case EACCES:
         case EPERM:
-            return "accès refusé";
+            return TranslateText("lab::SystemReason", "accès refusé");
         case EISDIR:
-            return "un dossier porte ce nom";
+            return TranslateText("lab::SystemReason", "un dossier porte ce nom");
         case EROFS:
-            return "système de fichiers en lecture seule";
+            return TranslateText("lab::SystemReason", "système de fichiers en lecture seule");
         case ENOSPC:
         case EDQUOT:
-            return "disque plein";
+            return TranslateText("lab::SystemReason", "disque plein");
         case EFBIG:
-            return "fichier trop volumineux";
+            return TranslateText("lab::SystemReason", "fichier trop volumineux");
         case EIO:
-            return "erreur d'entrée/sortie";
+            return TranslateText("lab::SystemReason", "erreur d'entrée/sortie");
         case ENAMETOOLONG:
-            return "nom de fichier trop long";
+            return TranslateText("lab::SystemReason", "nom de fichier trop long");
         case ELOOP:
-            return "trop de liens symboliques";
+            return TranslateText("lab::SystemReason", "trop de liens symboliques");
         case EEXIST:
-            return "le fichier existe déjà";
+            return TranslateText("lab::SystemReason", "le fichier existe déjà");
         case ENXIO:
         case ENODEV:
-            return "périphérique absent ou sans lecteur";
+            return TranslateText("lab::SystemReason", "périphérique absent ou sans lecteur");
         case EBUSY:
         case ETXTBSY:
-            return "fichier ou périphérique occupé";
+            return TranslateText("lab::SystemReason", "fichier ou périphérique occupé");
         case EMFILE:
         case ENFILE:
-            return "trop de fichiers ouverts";
+            return TranslateText("lab::SystemReason", "trop de fichiers ouverts");
         case ENOMEM:
-            return "mémoire insuffisante";
+            return TranslateText("lab::SystemReason", "mémoire insuffisante");
         case EAGAIN:
-            return "ressource momentanément indisponible";
+            return TranslateText("lab::SystemReason", "ressource momentanément indisponible");
         case EINTR:
-            return "opération interrompue";
+            return TranslateText("lab::SystemReason", "opération interrompue");
         case EPIPE:
-            return "liaison interrompue";
+            return TranslateText("lab::SystemReason", "liaison interrompue");
         case EXDEV:
-            return "lien entre deux supports différents";
+            return TranslateText("lab::SystemReason", "lien entre deux supports différents");
         case EINVAL:
         case EOPNOTSUPP:
-            return "opération non prise en charge";
+            return TranslateText("lab::SystemReason", "opération non prise en charge");
         case EMLINK:
-            return "trop de liens";
+            return TranslateText("lab::SystemReason", "trop de liens");
         case ESTALE:
-            return "fichier réseau périmé";
+            return TranslateText("lab::SystemReason", "fichier réseau périmé");
         default:
-            return "erreur système n° " + std::to_string(err);
+            return Fill(TranslateText("lab::SystemReason", "erreur système n° %1"),
+                        {std::to_string(err)});
     }
 }
 

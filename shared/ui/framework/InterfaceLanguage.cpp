@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "shared/core/TranslateText.h"
+
 namespace lab {
 namespace {
 
@@ -48,6 +50,9 @@ QStringList CatalogueFolders() {
 }
 
 bool InstallInterfaceLanguage(Language language, const QStringList& folders) {
+    SetTextLookup([](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text).toStdString();
+    });
     if (language == Language::French)
         return Install(QStringLiteral("qtbase_fr"),
                        {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});

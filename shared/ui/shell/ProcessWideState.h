@@ -13,8 +13,11 @@
 // - The instrument message sink (SetInstrumentMessageSink): the serial line's one box ("Erreur
 //   fonction BuildCommDCB") is raised below the meter link, from a monitor that knows nothing of
 //   its owner; it goes through the prompt service like every other box.
+// - The text lookup (SetTextLookup): reasons and advice are composed deep in the layers without
+//   Qt, from any thread; the window layer gives them its catalogue once at start.
 
 #include "shared/core/Clock.h"
+#include "shared/core/TranslateText.h"
 #include "shared/instruments/InstrumentMessages.h"
 #include "shared/ui/framework/Prompt.h"
 #include "shared/ui/shell/RecoveryStore.h"
