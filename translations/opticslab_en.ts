@@ -653,6 +653,57 @@ Full manual in a terminal: man %1</translation>
     </message>
 </context>
 <context>
+    <name>lab::DiodeReport</name>
+    <message>
+        <source>intersection des deux droites</source>
+        <translation>intersection of the two lines</translation>
+    </message>
+    <message>
+        <source>pic de d²P/dI² (lissage de Savitzky-Golay, %d points, ordre %d)</source>
+        <translation>peak of d²P/dI² (Savitzky-Golay smoothing, %d points, order %d)</translation>
+    </message>
+    <message>
+        <source>extrapolation de la droite laser à P = 0</source>
+        <translation>extrapolation of the laser line to P = 0</translation>
+    </message>
+    <message>
+        <source>Caractéristiques de la diode
+</source>
+        <translation>Diode characteristics
+</translation>
+    </message>
+    <message>
+        <source>Série %d (%d points)
+</source>
+        <translation>Series %d (%d points)
+</translation>
+    </message>
+    <message>
+        <source>Température</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Seuil Ith, </source>
+        <translation>Threshold Ith, </translation>
+    </message>
+    <message>
+        <source>Rendement dP/dI au-dessus du seuil</source>
+        <translation>Slope efficiency dP/dI above threshold</translation>
+    </message>
+    <message>
+        <source>Résistance série dV/dI au-dessus du seuil</source>
+        <translation>Series resistance dV/dI above threshold</translation>
+    </message>
+    <message>
+        <source>Tension de coude (V à I = 0)</source>
+        <translation>Turn-on voltage (V at I = 0)</translation>
+    </message>
+    <message>
+        <source>Température caractéristique T0 : </source>
+        <translation>Characteristic temperature T0: </translation>
+    </message>
+</context>
+<context>
     <name>lab::DocumentBase</name>
     <message>
         <source>Format de fichier inattendu.</source>
@@ -695,10 +746,96 @@ A stop while writing could damage it. Rewrite it? (No: choose another name)</tra
     </message>
 </context>
 <context>
+    <name>lab::EmissionReport</name>
+    <message>
+        <source>non atteint</source>
+        <translation>not reached</translation>
+    </message>
+    <message>
+        <source>%1 et %2, largeur %3</source>
+        <translation>%1 and %2, width %3</translation>
+    </message>
+    <message>
+        <source>gauche %1, droite %2</source>
+        <translation>left %1, right %2</translation>
+    </message>
+    <message>
+        <source>Caractéristiques du diagramme
+</source>
+        <translation>Pattern characteristics
+</translation>
+    </message>
+    <message>
+        <source>Courbe %d (%d points)
+</source>
+        <translation>Curve %d (%d points)
+</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>%.4g à %.2f°</source>
+        <translation>%.4g at %.2f°</translation>
+    </message>
+    <message>
+        <source>Angles à mi-intensité</source>
+        <translation>Half-intensity angles</translation>
+    </message>
+    <message>
+        <source>Demi-largeurs à mi-intensité</source>
+        <translation>Half-widths at half intensity</translation>
+    </message>
+    <message>
+        <source>Angles à 1/e²</source>
+        <translation>Angles at 1/e²</translation>
+    </message>
+    <message>
+        <source>Demi-largeurs à 1/e²</source>
+        <translation>Half-widths at 1/e²</translation>
+    </message>
+    <message>
+        <source>Barycentre angulaire</source>
+        <translation>Angular centroid</translation>
+    </message>
+    <message>
+        <source>m de l&apos;ajustement en cos^m</source>
+        <translation>m of the cos^m fit</translation>
+    </message>
+    <message>
+        <source>m déduit de l&apos;angle à mi-intensité</source>
+        <translation>m from the half-intensity angle</translation>
+    </message>
+</context>
+<context>
     <name>lab::FitCoefficientsBox</name>
     <message>
         <source>Coefficients calculés</source>
         <translation>Computed coefficients</translation>
+    </message>
+</context>
+<context>
+    <name>lab::FitStatisticsText</name>
+    <message>
+        <source>indéfini</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>R²: </source>
+        <translation>R²: </translation>
+    </message>
+    <message>
+        <source>
+Ecart-type résiduel: </source>
+        <translation>
+Residual standard deviation: </translation>
+    </message>
+    <message>
+        <source>
+Erreur a%d: </source>
+        <translation>
+Error a%d: </translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1165,53 @@ A stop while writing could damage it. Rewrite it? (No: choose another name)</tra
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>lab::Outcome</name>
+    <message>
+        <source>Trop peu de points pour ce calcul.</source>
+        <translation>Too few points for this computation.</translation>
+    </message>
+    <message>
+        <source>Pas de partie laser : la puissance ne croît pas plus vite au-delà d&apos;un seuil.</source>
+        <translation>No lasing part: the power does not rise faster beyond a threshold.</translation>
+    </message>
+    <message>
+        <source>La série ne franchit pas le seuil dans la plage de courant mesurée.</source>
+        <translation>The series does not cross the threshold within the measured current range.</translation>
+    </message>
+    <message>
+        <source>Trop peu de valeurs de Vlaser au-dessus du seuil.</source>
+        <translation>Too few Vlaser values above the threshold.</translation>
+    </message>
+    <message>
+        <source>Il faut au moins deux séries de températures différentes ayant un seuil.</source>
+        <translation>At least two series at different temperatures with a threshold are needed.</translation>
+    </message>
+    <message>
+        <source>Le seuil ne croît pas avec la température : T0 n&apos;est pas défini.</source>
+        <translation>The threshold does not rise with temperature: T0 is not defined.</translation>
+    </message>
+    <message>
+        <source>La courbe n&apos;a pas de maximum positif.</source>
+        <translation>The curve has no positive maximum.</translation>
+    </message>
+    <message>
+        <source>La courbe ne descend pas à la moitié de son maximum dans la plage mesurée.</source>
+        <translation>The curve does not fall to half its maximum within the measured range.</translation>
+    </message>
+    <message>
+        <source>La courbe ne descend pas à 1/e² de son maximum dans la plage mesurée.</source>
+        <translation>The curve does not fall to 1/e² of its maximum within the measured range.</translation>
+    </message>
+    <message>
+        <source>L&apos;angle à mi-puissance ne donne pas d&apos;exposant m.</source>
+        <translation>The half-power angle gives no exponent m.</translation>
+    </message>
+    <message>
+        <source>L&apos;ajustement en cos^m ne converge pas.</source>
+        <translation>The cos^m fit does not converge.</translation>
     </message>
 </context>
 <context>

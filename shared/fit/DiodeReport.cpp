@@ -1,6 +1,7 @@
 #include "shared/fit/DiodeReport.h"
 
 #include "shared/core/CrtFormat.h"
+#include "shared/core/TranslateText.h"
 #include "shared/fit/MeasureText.h"
 #include "shared/fit/SavitzkyGolay.h"
 
@@ -24,12 +25,15 @@ std::string ResultsText(std::span<const DiodeSeriesResult> series, const Measure
 std::string ThresholdMethodName(ThresholdMethod method) {
     switch (method) {
         case ThresholdMethod::TwoLines:
-            return "intersection des deux droites";
+            return TranslateText("lab::DiodeReport", "intersection des deux droites");
         case ThresholdMethod::SecondDerivative:
-            return CrtFormat("pic de d²P/dI² (lissage de Savitzky-Golay, %d points, ordre %d)",
-                             SAVITZKY_GOLAY_WINDOW, SAVITZKY_GOLAY_ORDER);
+            return CrtFormat(
+                TranslateText("lab::DiodeReport",
+                              "pic de d²P/dI² (lissage de Savitzky-Golay, %d points, ordre %d)")
+                    .c_str(),
+                SAVITZKY_GOLAY_WINDOW, SAVITZKY_GOLAY_ORDER);
         case ThresholdMethod::Extrapolation:
-            return "extrapolation de la droite laser à P = 0";
+            return TranslateText("lab::DiodeReport", "extrapolation de la droite laser à P = 0");
     }
     return "";
 }
@@ -47,11 +51,12 @@ namespace {
 
 std::string ResultsText(std::span<const DiodeSeriesResult> series, const Measure& t0,
                         const ThresholdMethod* only) {
-    std::string text = "Caractéristiques de la diode\n";
+    std::string text = TranslateText("lab::DiodeReport", "Caractéristiques de la diode\n");
     for (const DiodeSeriesResult& s : series) {
-        text += CrtFormat("Série %d (%d points)\n", s.number, s.pointCount);
+        text += CrtFormat(TranslateText("lab::DiodeReport", "Série %d (%d points)\n").c_str(),
+                          s.number, s.pointCount);
         if (!IsNoValue(s.celsius))
-            text += ResultLine("Température",
+            text += ResultLine(TranslateText("lab::DiodeReport", "Température"),
                                MeasureText(Measure::Of(s.celsius), CELSIUS_FORMAT, "°C"));
         // A series refused as a whole gives its reason once.
         if (!s.values.slopeEfficiency.Ok()) {
@@ -62,18 +67,19 @@ std::string ResultsText(std::span<const DiodeSeriesResult> series, const Measure
         }
         for (int m = 0; m < THRESHOLD_METHODS; ++m) {
             if (only && static_cast<int>(*only) != m) continue;
-            std::string label = "Seuil Ith, ";
+            std::string label = TranslateText("lab::DiodeReport", "Seuil Ith, ");
             label += ThresholdMethodName(static_cast<ThresholdMethod>(m));
             text += ResultLine(label, MeasureText(s.values.threshold[m], CURRENT_FORMAT, "mA"));
         }
-        text += ResultLine("Rendement dP/dI au-dessus du seuil",
+        text += ResultLine(TranslateText("lab::DiodeReport", "Rendement dP/dI au-dessus du seuil"),
                            MeasureText(s.values.slopeEfficiency, EFFICIENCY_FORMAT, "mW/mA"));
-        text += ResultLine("Résistance série dV/dI au-dessus du seuil",
-                           MeasureText(s.values.seriesResistance, RESISTANCE_FORMAT, "Ω"));
-        text += ResultLine("Tension de coude (V à I = 0)",
+        text += ResultLine(
+            TranslateText("lab::DiodeReport", "Résistance série dV/dI au-dessus du seuil"),
+            MeasureText(s.values.seriesResistance, RESISTANCE_FORMAT, "Ω"));
+        text += ResultLine(TranslateText("lab::DiodeReport", "Tension de coude (V à I = 0)"),
                            MeasureText(s.values.turnOnVoltage, VOLTAGE_FORMAT, "V"));
     }
-    text += "Température caractéristique T0 : ";
+    text += TranslateText("lab::DiodeReport", "Température caractéristique T0 : ");
     text += MeasureText(t0, T0_FORMAT, "K");
     text += '\n';
     return text;

@@ -1,6 +1,7 @@
 #include "shared/fit/EmissionReport.h"
 
 #include "shared/core/CrtFormat.h"
+#include "shared/core/TranslateText.h"
 #include "shared/fit/MeasureText.h"
 
 namespace lab {
@@ -13,26 +14,20 @@ constexpr const char* EXPONENT_FORMAT = "%.2f";
 constexpr int TSV_COLUMNS = 16;
 
 std::string AngleText(double value) {
-    return IsNoValue(value) ? std::string("non atteint") : CrtFormat("%.2f°", value);
+    return IsNoValue(value) ? TranslateText("lab::EmissionReport", "non atteint")
+                            : CrtFormat("%.2f°", value);
 }
 
 // "-12.34° et 12.34°, largeur 24.68°", or the reason when a side is missing.
 std::string WidthText(const LevelWidth& w) {
     if (w.outcome != Outcome::Computed) return OutcomeText(w.outcome);
-    std::string text = AngleText(w.left);
-    text += " et ";
-    text += AngleText(w.right);
-    text += ", largeur ";
-    text += AngleText(w.width);
-    return text;
+    return Fill(TranslateText("lab::EmissionReport", "%1 et %2, largeur %3"),
+                {AngleText(w.left), AngleText(w.right), AngleText(w.width)});
 }
 
 std::string SidesText(const LevelWidth& w) {
-    std::string text = "gauche ";
-    text += AngleText(w.leftHalfWidth);
-    text += ", droite ";
-    text += AngleText(w.rightHalfWidth);
-    return text;
+    return Fill(TranslateText("lab::EmissionReport", "gauche %1, droite %2"),
+                {AngleText(w.leftHalfWidth), AngleText(w.rightHalfWidth)});
 }
 
 std::string Cell(double value, const char* format) {
@@ -49,24 +44,33 @@ void AddLevelCells(std::string& row, const LevelWidth& w) {
 }  // namespace
 
 std::string EmissionResultsText(std::span<const EmissionCurveResult> curves) {
-    std::string text = "Caractéristiques du diagramme\n";
+    std::string text = TranslateText("lab::EmissionReport", "Caractéristiques du diagramme\n");
     for (const EmissionCurveResult& c : curves) {
         const EmissionMetrics& v = c.values;
-        text += CrtFormat("Courbe %d (%d points)\n", c.number, c.pointCount);
+        text += CrtFormat(TranslateText("lab::EmissionReport", "Courbe %d (%d points)\n").c_str(),
+                          c.number, c.pointCount);
         if (v.outcome != Outcome::Computed) {
-            text += ResultLine("Maximum", OutcomeText(v.outcome));
+            text +=
+                ResultLine(TranslateText("lab::EmissionReport", "Maximum"), OutcomeText(v.outcome));
             continue;
         }
-        text += ResultLine("Maximum", CrtFormat("%.4g à %.2f°", v.peakIntensity, v.peakAngle));
-        text += ResultLine("Angles à mi-intensité", WidthText(v.half));
-        text += ResultLine("Demi-largeurs à mi-intensité", SidesText(v.half));
-        text += ResultLine("Angles à 1/e²", WidthText(v.e2));
-        text += ResultLine("Demi-largeurs à 1/e²", SidesText(v.e2));
-        text += ResultLine("Barycentre angulaire", MeasureText(v.centroid, "%.2f°", ""));
+        text += ResultLine(TranslateText("lab::EmissionReport", "Maximum"),
+                           CrtFormat(TranslateText("lab::EmissionReport", "%.4g à %.2f°").c_str(),
+                                     v.peakIntensity, v.peakAngle));
+        text += ResultLine(TranslateText("lab::EmissionReport", "Angles à mi-intensité"),
+                           WidthText(v.half));
+        text += ResultLine(TranslateText("lab::EmissionReport", "Demi-largeurs à mi-intensité"),
+                           SidesText(v.half));
+        text += ResultLine(TranslateText("lab::EmissionReport", "Angles à 1/e²"), WidthText(v.e2));
+        text += ResultLine(TranslateText("lab::EmissionReport", "Demi-largeurs à 1/e²"),
+                           SidesText(v.e2));
+        text += ResultLine(TranslateText("lab::EmissionReport", "Barycentre angulaire"),
+                           MeasureText(v.centroid, "%.2f°", ""));
+        text += ResultLine(TranslateText("lab::EmissionReport", "m de l'ajustement en cos^m"),
+                           MeasureText(v.fittedM, EXPONENT_FORMAT, ""));
         text +=
-            ResultLine("m de l'ajustement en cos^m", MeasureText(v.fittedM, EXPONENT_FORMAT, ""));
-        text += ResultLine("m déduit de l'angle à mi-intensité",
-                           MeasureText(v.halfPowerM, EXPONENT_FORMAT, ""));
+            ResultLine(TranslateText("lab::EmissionReport", "m déduit de l'angle à mi-intensité"),
+                       MeasureText(v.halfPowerM, EXPONENT_FORMAT, ""));
     }
     return text;
 }

@@ -1,35 +1,50 @@
 #include "shared/fit/Outcome.h"
 
+#include "shared/core/TranslateText.h"
+
 namespace lab {
 
-const char* OutcomeText(Outcome outcome) {
+std::string OutcomeText(Outcome outcome) {
     switch (outcome) {
         case Outcome::Computed:
-            return "";
+            return {};
         case Outcome::TooFewPoints:
-            return "Trop peu de points pour ce calcul.";
+            return TranslateText("lab::Outcome", "Trop peu de points pour ce calcul.");
         case Outcome::NoLasingPart:
-            return "Pas de partie laser : la puissance ne croît pas plus vite au-delà d'un seuil.";
+            return TranslateText(
+                "lab::Outcome",
+                "Pas de partie laser : la puissance ne croît pas plus vite au-delà d'un seuil.");
         case Outcome::NoThreshold:
-            return "La série ne franchit pas le seuil dans la plage de courant mesurée.";
+            return TranslateText(
+                "lab::Outcome",
+                "La série ne franchit pas le seuil dans la plage de courant mesurée.");
         case Outcome::NoVoltage:
-            return "Trop peu de valeurs de Vlaser au-dessus du seuil.";
+            return TranslateText("lab::Outcome",
+                                 "Trop peu de valeurs de Vlaser au-dessus du seuil.");
         case Outcome::TooFewTemperatures:
-            return "Il faut au moins deux séries de températures différentes ayant un seuil.";
+            return TranslateText(
+                "lab::Outcome",
+                "Il faut au moins deux séries de températures différentes ayant un seuil.");
         case Outcome::ThresholdNotRising:
-            return "Le seuil ne croît pas avec la température : T0 n'est pas défini.";
+            return TranslateText(
+                "lab::Outcome", "Le seuil ne croît pas avec la température : T0 n'est pas défini.");
         case Outcome::NoPositivePeak:
-            return "La courbe n'a pas de maximum positif.";
+            return TranslateText("lab::Outcome", "La courbe n'a pas de maximum positif.");
         case Outcome::NoHalfLevel:
-            return "La courbe ne descend pas à la moitié de son maximum dans la plage mesurée.";
+            return TranslateText(
+                "lab::Outcome",
+                "La courbe ne descend pas à la moitié de son maximum dans la plage mesurée.");
         case Outcome::NoE2Level:
-            return "La courbe ne descend pas à 1/e² de son maximum dans la plage mesurée.";
+            return TranslateText(
+                "lab::Outcome",
+                "La courbe ne descend pas à 1/e² de son maximum dans la plage mesurée.");
         case Outcome::NoHalfPowerExponent:
-            return "L'angle à mi-puissance ne donne pas d'exposant m.";
+            return TranslateText("lab::Outcome",
+                                 "L'angle à mi-puissance ne donne pas d'exposant m.");
         case Outcome::NoConvergence:
-            return "L'ajustement en cos^m ne converge pas.";
+            return TranslateText("lab::Outcome", "L'ajustement en cos^m ne converge pas.");
     }
-    return "";
+    return {};
 }
 
 }  // namespace lab

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace lab {
 
 // Why a characteristic could not be computed from a measurement, or Computed when it was.
@@ -20,6 +22,6 @@ enum class Outcome {
 };
 
 // The French sentence shown in place of the value; empty for Computed.
-const char* OutcomeText(Outcome outcome);
+std::string OutcomeText(Outcome outcome);
 
 }  // namespace lab
