@@ -46,8 +46,7 @@ lab::MenuResource Menu129() {
           {QT_TRANSLATE_NOOP("lab::Menu", "&Acq. P=f(t) et Ilaser=f(t)..."), ID_ACQ_TIMED}}},
         {QT_TRANSLATE_NOOP("lab::Menu", "&Options"),
          {{QT_TRANSLATE_NOOP("lab::Menu", "&Régressions et DMC..."), ID_REGRESSIONS}}},
-        {QT_TRANSLATE_NOOP("lab::Menu", "&?"),
-         {{QT_TRANSLATE_NOOP("lab::Menu", "&A propos du logiciel..."), lab::ID_APP_ABOUT}}},
+        lab::AboutMenu(),
     };
 }
 

@@ -33,8 +33,7 @@ lab::MenuResource Menu128() {
         StageMenu(),
         LabmasterMenu(),
         AdCardMenu(),
-        {QT_TRANSLATE_NOOP("lab::Menu", "&?"),
-         {{QT_TRANSLATE_NOOP("lab::Menu", "&A propos du logiciel..."), lab::ID_APP_ABOUT}}},
+        lab::AboutMenu(),
     };
 }
 
@@ -66,8 +65,7 @@ lab::MenuResource Menu129() {
         {QT_TRANSLATE_NOOP("lab::Menu", "&Options"),
          {{QT_TRANSLATE_NOOP("lab::Menu", "&Tracé de régression(s)..."), ID_REGRESSIONS},
           {QT_TRANSLATE_NOOP("lab::Menu", "&Opérations sur les graphes..."), ID_CURVE_OPERATIONS}}},
-        {QT_TRANSLATE_NOOP("lab::Menu", "&?"),
-         {{QT_TRANSLATE_NOOP("lab::Menu", "&A propos du logiciel..."), lab::ID_APP_ABOUT}}},
+        lab::AboutMenu(),
     };
 }
 

@@ -74,6 +74,11 @@ MenuItem SimulatedBenchViewMenu(int panelId) {
     return menu;
 }
 
+MenuItem AboutMenu() {
+    return {QT_TRANSLATE_NOOP("lab::Menu", "&?"),
+            {{QT_TRANSLATE_NOOP("lab::Menu", "&A propos du logiciel..."), ID_APP_ABOUT}}};
+}
+
 MenuItem StandardFileMenu() {
     return {
         QT_TRANSLATE_NOOP("lab::Menu", "&Fichier"),

@@ -70,6 +70,8 @@ MenuItem StandardViewMenu();
 // The same with "Banc &simulé" after the toggles, the command panelId bringing back the
 // simulated bench's panel.
 MenuItem SimulatedBenchViewMenu(int panelId);
+// The "&?" popup with "&A propos du logiciel...".
+MenuItem AboutMenu();
 // The framework's "&Fichier" popup without a document (menu 128), and with one (menu 129),
 // the program's export entries between "En&registrer sous..." and "&Imprimer...".
 MenuItem StandardFileMenu();
