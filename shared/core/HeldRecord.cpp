@@ -8,12 +8,11 @@
 
 #include <atomic>
 #include <cerrno>
-#include <charconv>
-#include <csignal>
 #include <ctime>
 #include <string_view>
 
 #include "shared/core/Descriptor.h"
+#include "shared/core/ProcessTag.h"
 #include "shared/core/WriteAll.h"
 
 namespace lab {
@@ -42,16 +41,8 @@ std::string PartName(unsigned n) {
 // Whether a record being written under name was left by a process of this computer that has
 // ended.
 bool PartOfEndedProcess(std::string_view name) {
-    const std::string host = HostName();
-    name.remove_prefix(PART_PREFIX.size());
-    if (!name.starts_with(host) || name.size() <= host.size() || name[host.size()] != '.')
-        return false;
-    name.remove_prefix(host.size() + 1);
-    long pid = 0;
-    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
-    if (ec != std::errc() || end == name.data() + name.size() || *end != '.' || pid <= 0)
-        return false;
-    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    const pid_t pid = PidInName(name, std::string(PART_PREFIX) + HostName() + ".");
+    return pid != 0 && HasEnded(pid);
 }
 
 bool ReadAll(int fd, std::vector<uint8_t>& bytes) {

@@ -2,15 +2,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <ctime>
 #include <string_view>
+
+#include "shared/core/ProcessTag.h"
 
 namespace lab {
 namespace {
@@ -21,18 +21,7 @@ constexpr time_t STALE_AFTER_SECONDS = 30;
 
 // The process id a temporary file's name carries; 0 when the name is not one of ours.
 pid_t OwnerOf(std::string_view name) {
-    if (!name.starts_with(TEMPORARY_PREFIX)) return 0;
-    name.remove_prefix(TEMPORARY_PREFIX.size());
-    long pid = 0;
-    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
-    if (ec != std::errc() || end == name.data() || end == name.data() + name.size() ||
-        *end != '.' || pid <= 0)
-        return 0;
-    return static_cast<pid_t>(pid);
-}
-
-bool IsRunning(pid_t pid) {
-    return ::kill(pid, 0) == 0 || errno != ESRCH;
+    return PidInName(name, TEMPORARY_PREFIX);
 }
 
 }  // namespace
@@ -60,7 +49,7 @@ int RemoveStaleSaveTemporaries(int dirFd) {
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
         const pid_t owner = OwnerOf(entry->d_name);
-        if (owner == 0 || owner == self || IsRunning(owner)) continue;
+        if (owner == 0 || owner == self || !HasEnded(owner)) continue;
         struct stat st {};
         if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(st.st_mode) || now - st.st_mtime < STALE_AFTER_SECONDS)

@@ -2,15 +2,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <cstdlib>
 #include <string_view>
+
+#include "shared/core/ProcessTag.h"
 
 namespace lab {
 namespace {
@@ -28,17 +28,6 @@ void RemoveFolder(const std::string& path) {
     ::rmdir(path.c_str());
 }
 
-// The process id that a folder named "<prefix>.<pid>.<n>" carries; 0 for any other name.
-pid_t OwnerOf(std::string_view name, std::string_view prefix) {
-    if (!name.starts_with(prefix) || name.size() <= prefix.size() + 1 || name[prefix.size()] != '.')
-        return 0;
-    name.remove_prefix(prefix.size() + 1);
-    long pid = 0;
-    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
-    if (ec != std::errc() || end == name.data() + name.size() || *end != '.' || pid <= 0) return 0;
-    return static_cast<pid_t>(pid);
-}
-
 }  // namespace
 
 std::string ScratchFolder::Parent() {
@@ -52,8 +41,9 @@ int ScratchFolder::RemoveStale(const std::string& prefix) {
     if (!dir) return 0;
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
-        const pid_t owner = OwnerOf(entry->d_name, prefix);
-        if (owner == 0 || owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        // Folders are named "<prefix>.<pid>.<n>".
+        const pid_t owner = PidInName(entry->d_name, prefix + ".");
+        if (owner == 0 || owner == ::getpid() || !HasEnded(owner)) continue;
         struct stat st {};
         const std::string path = parent + "/" + entry->d_name;
         // Only a folder this user made: never follow a link another user planted.
