@@ -10,26 +10,33 @@ void DocumentBase::SetPathName(std::string path) {
 }
 
 void DocumentBase::SetModifiedFlag(bool modified) {
-    m_bModified = modified;
-    if (modified && !m_applyingStep && m_stepListener) m_stepListener(std::nullopt);
-    if (m_listener) m_listener(modified ? Change::Edited : Change::Clean);
+    if (modified) {
+        TellHistory(std::nullopt);
+        MarkWithinStep(Change::Edited);
+        return;
+    }
+    m_bModified = false;
+    if (m_listener) m_listener(Change::Clean);
 }
 
 void DocumentBase::NoteMeasurement() {
-    m_bModified = true;
-    if (!m_applyingStep && m_stepListener) m_stepListener(std::nullopt);
-    if (m_listener) m_listener(Change::Measured);
+    TellHistory(std::nullopt);
+    MarkWithinStep(Change::Measured);
 }
 
 void DocumentBase::RecordChange(UndoStep step, Change kind) {
-    m_bModified = true;
-    if (m_stepListener && !m_applyingStep) m_stepListener(std::move(step));
-    if (m_listener) m_listener(kind == Change::Clean ? Change::Edited : kind);
+    TellHistory(std::move(step));
+    MarkWithinStep(kind);
 }
 
 void DocumentBase::MarkWithinStep(Change kind) {
     m_bModified = true;
     if (m_listener) m_listener(kind == Change::Clean ? Change::Edited : kind);
+}
+
+void DocumentBase::TellHistory(std::optional<UndoStep> step) {
+    // What an undo or a redo changes is the step itself, not a new change.
+    if (m_stepListener && !m_applyingStep) m_stepListener(std::move(step));
 }
 
 void DocumentBase::ApplyStep(const std::function<void()>& action) {

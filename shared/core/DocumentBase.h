@@ -124,6 +124,9 @@ protected:
     static FileResult WriteDocumentFile(const std::string& path, std::span<const uint8_t> bytes);
 
 private:
+    // Hands the history a step, or nullopt for a change it cannot undo.
+    void TellHistory(std::optional<UndoStep> step);
+
     std::string m_strTitle;
     std::string m_strPathName;
     bool m_bModified = false;
