@@ -1,11 +1,14 @@
-// vex started (as its recovery probe) by an ordinary user under faults: a recovery folder it
-// cannot read, and saves that killed processes left halfway.
+// vex started (as its recovery probe) under faults: a recovery folder it cannot read, and saves
+// that killed processes left halfway. Folder permissions must apply to it as to an ordinary
+// user, even when the tests run as root.
 
 #include <fcntl.h>
-#include <grp.h>
+#include <linux/capability.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,24 +27,33 @@
 
 namespace {
 
-using filetest::NOBODY;
-
 const QString QUESTION =
     QString::fromUtf8("Des mesures non enregistrées ont été retrouvées. Les récupérer ?");
 
-// Becomes the ordinary user when run as root, so that folder permissions apply.
-void BecomeOrdinaryUser() {
-    if (::getuid() != 0) return;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0) ::_exit(99);
+// Run as root, gives up the two capabilities that override file permissions, for this process
+// and (through the bounding set) for what it starts, so that folder modes apply as to anyone.
+// Unlike becoming another user, the build tree stays reachable wherever it was cloned.
+void ObeyPermissions() {
+    if (::geteuid() != 0) return;
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+        if (::prctl(PR_CAPBSET_DROP, cap, 0, 0, 0) != 0) ::_exit(99);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (::syscall(SYS_capget, &header, data) != 0) ::_exit(99);
+    const unsigned kept = ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    data[0].effective &= kept;
+    data[0].permitted &= kept;
+    data[0].inheritable &= kept;
+    if (::syscall(SYS_capset, &header, data) != 0) ::_exit(99);
 }
 
-// The probe, run as the ordinary user; its standard output read line by line.
+// The probe, run without permission overrides; its standard output read line by line.
 class Probe {
 public:
     Probe(const QStringList& args, const QProcessEnvironment& env) {
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.setChildProcessModifier(BecomeOrdinaryUser);
+        m_process.setChildProcessModifier(ObeyPermissions);
         m_process.start(QStringLiteral(VEX_RECOVERY_PROBE), args);
     }
     ~Probe() { Kill(); }
@@ -78,24 +90,16 @@ private:
     QProcess m_process;
 };
 
-// A home of the ordinary user's, with the state folder where saves keep what a kill must not
-// lose.
-struct OrdinaryHome {
+// A home with the state folder where saves keep what a kill must not lose.
+struct ProbeHome {
     std::string path = filetest::OpenFolder() + "/home";
     QProcessEnvironment env;
 
-    OrdinaryHome() {
+    ProbeHome() {
         ::mkdir(path.c_str(), 0755);
         env = labtest::IsolatedEnvironment(QString::fromStdString(path));
         env.insert("XDG_STATE_HOME", QString::fromStdString(path) + "/state");
         ::mkdir((path + "/state").c_str(), 0700);
-        Own(path);
-    }
-    static void Own(const std::string& where) {
-        if (::geteuid() != 0) return;
-        ::chown(where.c_str(), NOBODY, NOBODY);
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(where))
-            ::lchown(entry.path().c_str(), NOBODY, NOBODY);
     }
 };
 
@@ -110,7 +114,7 @@ QStringList Starting(const QStringList& lines, const QString& prefix) {
 // and the status bar that its measurements are not protected, and touches nothing in it; the
 // copy a killed instance left there is offered once the folder is readable again.
 TEST(ProgramStart, AnUnreadableRecoveryFolderIsSaidAndLosesNothing) {
-    const OrdinaryHome home;
+    const ProbeHome home;
     const std::string root = home.path + "/data/Vexlab/vex/recovery";
     QStringList measured;
     {
@@ -161,7 +165,7 @@ std::size_t Temporaries(const std::string& dir) {
 // left in a folder, are finished by the program's next start: the document whole, the folder
 // holding the document alone.
 TEST(ProgramStart, SavesKilledHalfwayAreFinishedAtTheNextStart) {
-    const OrdinaryHome home;
+    const ProbeHome home;
     const std::string closed = home.path + "/ferme";
     const std::string open = home.path + "/ouvert";
     const std::string rewritten = closed + "/diode.ban";
@@ -171,7 +175,6 @@ TEST(ProgramStart, SavesKilledHalfwayAreFinishedAtTheNextStart) {
     ::mkdir(closed.c_str(), 0777);
     ::mkdir(open.c_str(), 0777);
     filetest::WriteRaw(rewritten, std::string(a.begin(), a.end()), 0666);
-    OrdinaryHome::Own(home.path);
     ::chmod(closed.c_str(), 0555);
     const std::string state = home.path + "/state";
     const std::string journals = state + "/opticslab/rewrites";
@@ -188,7 +191,7 @@ TEST(ProgramStart, SavesKilledHalfwayAreFinishedAtTheNextStart) {
             if (::unshare(CLONE_NEWNS) == 0 &&
                 ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
                 ::mount("tmpfs", "/proc", "tmpfs", 0, "size=4k");
-            BecomeOrdinaryUser();
+            ObeyPermissions();
             ::setenv("XDG_STATE_HOME", state.c_str(), 1);
             for (unsigned n = 0;; ++n) {
                 lab::WriteFileAtomically(rewritten, n % 2 ? a : b);
